@@ -1,0 +1,141 @@
+#include "runtime/forms/control.h"
+
+#include <algorithm>
+
+#include "runtime/forms/form.h"
+
+namespace rt {
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::UpDown: return "UpDown";
+    case ControlKind::ScrollBar: return "ScrollBar";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::Image: return "Image";
+  }
+  return "?";
+}
+
+void Control::Move(int left, int top, int width, int height) {
+  const bool resized = width != bounds_.width || height != bounds_.height;
+  bounds_ = {left, top, std::max(0, width), std::max(0, height)};
+  if (resized) Resized();
+}
+
+bool Control::Usable() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->enabled || !c->visible) return false;
+  return !form_ || form_->enabled;
+}
+
+bool Control::Shown() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->visible) return false;
+  return true;
+}
+
+void Control::SetFocus() {
+  if (form_) form_->SetFocus(this);
+}
+
+bool Control::HasFocus() const { return form_ && form_->Focused() == this; }
+
+void Control::Press() {
+  if (Usable() && onClick) onClick();
+}
+
+void OptionButton::SetValue(bool value) {
+  if (!value) {
+    value_ = false;
+    return;
+  }
+  if (Form* form = Owner()) {
+    for (Control* sibling : form->ChildrenOf(Parent()))
+      if (sibling != this && sibling->Kind() == ControlKind::OptionButton)
+        static_cast<OptionButton*>(sibling)->value_ = false;
+  }
+  const bool changed = !value_;
+  value_ = true;
+  if (changed && onClick) onClick();
+}
+
+void OptionButton::Press() {
+  if (!Usable()) return;
+  if (value_) {
+    if (onClick) onClick();
+  } else {
+    SetValue(true);
+  }
+}
+
+void CheckBox::SetValue(int value) {
+  value = std::clamp(value, 0, 2);
+  if (value == value_) return;
+  value_ = value;
+  if (onClick) onClick();
+}
+
+void CheckBox::Press() {
+  if (Usable()) SetValue(value_ == kChecked ? kUnchecked : kChecked);
+}
+
+void TextBox::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (onChange) onChange();
+}
+
+void UpDown::Bind(TextBox* buddy) {
+  buddy_ = buddy;
+  if (buddy_) buddy_->SetText(std::to_string(value_));
+}
+
+void UpDown::SetValue(int value) {
+  value = std::clamp(value, std::min(min, max), std::max(min, max));
+  if (value == value_) return;
+  value_ = value;
+  if (buddy_) buddy_->SetText(std::to_string(value_));
+  if (onChange) onChange();
+}
+
+void UpDown::Step(int delta) {
+  if (Usable()) SetValue(value_ + delta);
+}
+
+int ScrollBar::Clamp(int value) const { return std::clamp(value, std::min(min_, max_), std::max(min_, max_)); }
+
+void ScrollBar::SetValue(int value) {
+  value = Clamp(value);
+  dragged_ = false;
+  if (value == value_) return;
+  value_ = value;
+  if (onChange) onChange();
+}
+
+void ScrollBar::SetRange(int min, int max) {
+  min_ = min;
+  max_ = max;
+  SetValue(value_);
+}
+
+void ScrollBar::Drag(int value) {
+  value = Clamp(value);
+  if (value == value_) return;
+  value_ = value;
+  dragged_ = true;
+  if (onScroll) onScroll();
+}
+
+void ScrollBar::Release() {
+  if (!dragged_) return;
+  dragged_ = false;
+  if (onChange) onChange();
+}
+
+}  // namespace rt

@@ -1,0 +1,124 @@
+#pragma once
+// A picture box: a drawing surface with a background picture, text printing
+// at a current position, and the mouse events of the area.
+//
+// It keeps two images. The persistent image holds the background picture and
+// everything drawn while persistent drawing (AutoRedraw) is on; the screen
+// image is what the window shows. With persistent drawing on, drawing goes to
+// the persistent image and reaches the screen at the next refresh or repaint.
+// With it off, drawing goes to the screen image only, and the next refresh or
+// repaint of a changed persistent image wipes it.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "runtime/forms/control.h"
+
+namespace rt {
+
+enum class PrintEnd { NewLine, Continue };
+
+struct MouseEvent {
+  int button = 0;  // 1 left, 2 right, 4 middle
+  int shift = 0;   // 1 shift, 2 control, 4 alt
+  double x = 0, y = 0;  // pixels of the drawing area
+};
+
+// How a number prints on its own: a blank (or minus) in front, a blank behind.
+std::string PrintedNumber(long value);
+// A number turned into text: the blank (or minus) in front only.
+std::string NumberText(long value);
+
+class PictureBox : public Control {
+ public:
+  PictureBox();
+  ControlKind Kind() const override { return ControlKind::PictureBox; }
+
+  // 0: no border; 1: a sunken frame of 2 pixels inside the control's size.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+  int BorderWidth() const { return borderStyle_ ? 2 : 0; }
+  int ScaleWidth() const;   // the drawing area
+  int ScaleHeight() const;
+
+  const Bitmap& Picture() const { return picture_; }
+  // The background picture, drawn from the top-left corner and clipped; the
+  // persistent image starts again from it.
+  void SetPicture(Bitmap picture);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool on);  // sizes the control to hold its whole picture
+  void SetBackColor(Color color);  // a new background wipes everything drawn
+
+  bool AutoRedraw() const { return autoRedraw_; }
+  void SetAutoRedraw(bool on);
+
+  // Clears the surface to the background colour and picture; the print
+  // position goes back to the top left.
+  void Cls();
+  // Shows the persistent image on the screen.
+  void Refresh();
+
+  const Bitmap& Image() const { return persistent_; }
+  const Bitmap& ScreenImage();  // brings the screen up to date first
+  std::uint64_t ScreenVersion();  // changes whenever the screen image does
+  // Where drawing goes now: the persistent image or, with AutoRedraw off, the screen.
+  Bitmap& Surface();
+
+  // Text at the current position, in `font` and `foreColor`, background
+  // transparent. Without Continue the position moves to the start of the next
+  // line; with it, to the end of the text. Line breaks ("\n", "\r\n") in the
+  // text start new lines at the left edge.
+  void Print(std::string_view text, PrintEnd end = PrintEnd::NewLine);
+  void PrintNumber(long value, PrintEnd end = PrintEnd::NewLine) { Print(PrintedNumber(value), end); }
+  int TextWidth(std::string_view text) const;
+  int TextHeight(std::string_view text = {}) const;  // one line, or as many as the text has
+
+  Color Point(int x, int y);  // the pixel of the surface; kInvalidColor outside
+  void PSet(int x, int y, Color color);
+
+  double currentX = 0;
+  double currentY = 0;
+  Color fillColor = 0;  // the brush of a MaskBrush blit onto this box
+
+  // Input from a presenter or a script.
+  void MouseMove(const MouseEvent& e) {
+    if (onMouseMove) onMouseMove(e);
+  }
+  void MouseDown(const MouseEvent& e) {
+    if (onMouseDown) onMouseDown(e);
+  }
+  void MouseUp(const MouseEvent& e) {
+    if (onMouseUp) onMouseUp(e);
+  }
+  void DblClick() {
+    if (Usable() && onDblClick) onDblClick();
+  }
+
+  std::function<void(const MouseEvent&)> onMouseMove;
+  std::function<void(const MouseEvent&)> onMouseDown;
+  std::function<void(const MouseEvent&)> onMouseUp;
+  std::function<void()> onDblClick;
+
+ protected:
+  void Resized() override;
+
+ private:
+  Bitmap Background() const;
+  void ScreenChanged() { ++screenVersion_; }
+
+  int borderStyle_ = 1;
+  bool autoSize_ = false;
+  bool autoRedraw_ = false;
+  bool persistentDrawn_ = false;  // drawn since the screen last showed it
+  Bitmap picture_;
+  Bitmap persistent_;
+  Bitmap screen_;
+  std::uint64_t screenVersion_ = 1;
+};
+
+// BitBlt between the surfaces of two picture boxes; MaskBrush uses the fill
+// colour of the destination as its brush.
+void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int sx, int sy, RasterOp op);
+
+}  // namespace rt

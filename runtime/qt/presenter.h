@@ -1,0 +1,49 @@
+#pragma once
+// Real windows for form models. A Presenter builds a Qt window from a form's
+// declarations, shows its models and feeds the user's actions back into them;
+// after every delivered event each open window is brought up to date. Only
+// this folder and the programs' main files see Qt.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/forms/form.h"
+
+class QWidget;
+class QImage;
+
+namespace rt {
+
+class Presenter {
+ public:
+  explicit Presenter(Form& form);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  Form& Model() const;
+  QWidget* Window() const;
+  void Show();  // shows the window and raises the form's Load
+  void Hide();
+  void Sync();  // brings every widget up to date with its model
+
+  // Writes what the window shows as a PNG; false when it could not be written.
+  bool SaveScreenshot(const std::string& path) const;
+
+  // Runs `action` as the handling of one user or timer event: exceptions become
+  // an error box instead of tearing down the event loop, and every window is
+  // synchronised afterwards.
+  static void Deliver(const std::function<void()>& action);
+  static void SyncAll();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// A colour value 0x00BBGGRR as a Qt image pixel and back.
+QImage ToQImage(const Bitmap& bitmap);
+
+}  // namespace rt

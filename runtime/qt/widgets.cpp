@@ -1,0 +1,161 @@
+#include "runtime/qt/widgets.h"
+
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <span>
+#include <string_view>
+
+#include "runtime/qt/presenter.h"
+
+std::span<const std::uint8_t> EmbeddedFont(std::string_view fileName);
+
+namespace rt {
+namespace {
+
+// The widgets use the same font families as the drawn text.
+void RegisterFonts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+                           "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf",
+                           "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+                           "LiberationSerif-BoldItalic.ttf"}) {
+    const std::span<const std::uint8_t> data = EmbeddedFont(file);
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+  }
+}
+
+int MouseButtons(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+QFont ToQFont(const Font& font) {
+  RegisterFonts();
+  const QString name = QString::fromStdString(font.name);
+  const bool serif = (name.contains("Times", Qt::CaseInsensitive) || name.contains("Serif", Qt::CaseInsensitive)) &&
+                     !name.contains("Sans", Qt::CaseInsensitive);
+  QFont q(serif ? "Liberation Serif" : "Liberation Sans");
+  q.setPixelSize(FontPixelSize(font));
+  q.setBold(font.bold);
+  q.setItalic(font.italic);
+  q.setUnderline(font.underline);
+  return q;
+}
+
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+Qt::CursorShape ToCursorShape(int mousePointer) {
+  switch (mousePointer) {
+    case kPointerCross: return Qt::CrossCursor;
+    case kPointerIBeam: return Qt::IBeamCursor;
+    case kPointerHourglass: return Qt::WaitCursor;
+    case kPointerHand: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+QString DisplayCaption(const std::string& caption) {
+  QString text;
+  const QString q = QString::fromStdString(caption);
+  for (qsizetype i = 0; i < q.size(); ++i) {
+    if (q[i] == '&' && i + 1 < q.size()) ++i;
+    text += q[i];
+  }
+  return text;
+}
+
+PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+void PictureWidget::SyncImage() {
+  const std::uint64_t version = box_.ScreenVersion();
+  if (version == version_) return;
+  version_ = version;
+  image_ = ToQImage(box_.ScreenImage());
+  update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int border = box_.BorderWidth();
+  if (border) {
+    // A sunken frame: shadow on the top and left, highlight on the bottom and right.
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, h, ToQColor(kColorButtonHighlight));
+    painter.fillRect(0, 0, w - 1, h - 1, ToQColor(kColorButtonShadow));
+    painter.fillRect(1, 1, w - 2, h - 2, ToQColor(kColorButtonFace));
+    painter.fillRect(1, 1, w - 3, h - 3, Qt::black);
+  }
+  painter.fillRect(border, border, box_.ScaleWidth(), box_.ScaleHeight(), ToQColor(box_.backColor));
+  painter.drawImage(border, border, image_);
+}
+
+MouseEvent PictureWidget::ToMouseEvent(QMouseEvent* event) const {
+  const QPointF p = event->position();
+  const int border = box_.BorderWidth();
+  return MouseEvent{MouseButtons(event->buttons() | event->button()), ShiftState(event->modifiers()),
+                    p.x() - border, p.y() - border};
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
+  const MouseEvent e = ToMouseEvent(event);
+  Presenter::Deliver([&] { box_.MouseMove(e); });
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+  const MouseEvent e = ToMouseEvent(event);
+  Presenter::Deliver([&] { box_.MouseDown(e); });
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const MouseEvent e = ToMouseEvent(event);
+  const bool click = !swallowRelease_ && rect().contains(event->position().toPoint());
+  swallowRelease_ = false;
+  Presenter::Deliver([&] {
+    box_.MouseUp(e);
+    if (click) box_.Press();
+  });
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  const MouseEvent e = ToMouseEvent(event);
+  swallowRelease_ = true;
+  Presenter::Deliver([&] {
+    box_.MouseDown(e);
+    box_.DblClick();
+  });
+}
+
+UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (bool up : {true, false}) {
+    auto* arrow = new QToolButton(this);
+    arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+    arrow->setAutoRepeat(true);
+    arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(arrow);
+    connect(arrow, &QToolButton::clicked, this, [&model, up] {
+      Presenter::Deliver([&model, up] { up ? model.Up() : model.Down(); });
+    });
+  }
+}
+
+}  // namespace rt

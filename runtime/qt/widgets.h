@@ -1,0 +1,50 @@
+#pragma once
+// The Qt widgets that have no ready-made counterpart: a picture box's drawing
+// area and the two arrows of an up-down control; and the conversions of fonts,
+// colours and pointers.
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include "runtime/forms/picture_box.h"
+
+namespace rt {
+
+QFont ToQFont(const Font& font);
+QColor ToQColor(Color color);
+Qt::CursorShape ToCursorShape(int mousePointer);
+QString DisplayCaption(const std::string& caption);  // & access keys as plain text, for labels
+
+// Shows a picture box's screen image inside its border and passes the mouse on
+// in drawing-area pixels: press, release (as Click), and a double-click as
+// DblClick without a second Click.
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(PictureBox& box, QWidget* parent);
+  void SyncImage();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  MouseEvent ToMouseEvent(QMouseEvent* event) const;
+
+  PictureBox& box_;
+  QImage image_;
+  std::uint64_t version_ = 0;
+  bool swallowRelease_ = false;  // the release that ends a double-click is no Click
+};
+
+class UpDownWidget : public QWidget {
+ public:
+  UpDownWidget(UpDown& model, QWidget* parent);
+};
+
+}  // namespace rt

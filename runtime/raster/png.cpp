@@ -1,0 +1,228 @@
+#include "runtime/raster/png.h"
+
+#include <png.h>
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <unordered_map>
+
+namespace rt {
+
+namespace {
+
+constexpr png_uint_32 kMaxDimension = 16384;
+// Deflate cannot expand data more than about 1032 times; a header promising
+// more pixels than that is damaged or hostile, and is refused before allocating.
+constexpr double kMaxInflation = 1100.0;
+
+// libpng reports errors by longjmp. Everything that owns memory lives in these
+// contexts, outside the frame that calls setjmp, so nothing is skipped or left
+// indeterminate when libpng jumps back.
+struct Context {
+  char error[200] = "";
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* context = static_cast<Context*>(png_get_error_ptr(png));
+  std::snprintf(context->error, sizeof context->error, "%s", message ? message : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+struct ReadContext : Context {
+  std::span<const std::uint8_t> data;
+  std::size_t position = 0;
+  Bitmap bitmap;
+  std::vector<png_bytep> rows;
+};
+
+void ReadData(png_structp png, png_bytep out, png_size_t length) {
+  auto* context = static_cast<ReadContext*>(png_get_io_ptr(png));
+  if (length > context->data.size() - context->position) png_error(png, "truncated data");
+  std::memcpy(out, context->data.data() + context->position, length);
+  context->position += length;
+}
+
+struct ReadStruct {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~ReadStruct() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+bool ReadImage(png_structp png, png_infop info, ReadContext& context) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_read_fn(png, &context, ReadData);
+  png_set_user_limits(png, kMaxDimension, kMaxDimension);
+  png_read_info(png, info);
+
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (width == 0 || height == 0 || width > kMaxDimension || height > kMaxDimension)
+    png_error(png, "image size out of range");
+  if (static_cast<double>(png_get_rowbytes(png, info)) * height >
+      static_cast<double>(context.data.size()) * kMaxInflation)
+    png_error(png, "image larger than its data can hold");
+
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_strip_alpha(png);
+  png_set_gray_to_rgb(png);
+  // A fourth, zero byte makes every row a row of Colors on little-endian machines.
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4)
+    png_error(png, "unexpected row layout");
+
+  context.bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
+  context.rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y)
+    context.rows[y] = reinterpret_cast<png_bytep>(context.bitmap.Row(static_cast<int>(y)));
+  png_read_image(png, context.rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+struct WriteContext : Context {
+  std::vector<std::uint8_t> out;
+  std::vector<png_byte> row;
+  std::vector<png_color> palette;
+  std::vector<png_byte> indices;
+};
+
+void WriteData(png_structp png, png_bytep data, png_size_t length) {
+  auto* context = static_cast<WriteContext*>(png_get_io_ptr(png));
+  try {
+    context->out.insert(context->out.end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    png_error(png, "out of memory");
+  }
+}
+
+void FlushData(png_structp) {}
+
+struct WriteStruct {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~WriteStruct() { png_destroy_write_struct(&png, &info); }
+};
+
+bool WriteImage(png_structp png, png_infop info, WriteContext& context, const Bitmap& bitmap, PngKind kind) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, &context, WriteData, FlushData);
+  const auto width = static_cast<png_uint_32>(bitmap.Width());
+  const auto height = static_cast<png_uint_32>(bitmap.Height());
+  const bool palette = kind == PngKind::Palette;
+  png_set_IHDR(png, info, width, height, 8, palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (palette) png_set_PLTE(png, info, context.palette.data(), static_cast<int>(context.palette.size()));
+  png_write_info(png, info);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    if (palette) {
+      png_write_row(png, context.indices.data() + static_cast<std::size_t>(y) * width);
+      continue;
+    }
+    const Color* pixels = bitmap.Row(static_cast<int>(y));
+    png_byte* out = context.row.data();
+    for (png_uint_32 x = 0; x < width; ++x) {
+      *out++ = static_cast<png_byte>(RedOf(pixels[x]));
+      *out++ = static_cast<png_byte>(GreenOf(pixels[x]));
+      *out++ = static_cast<png_byte>(BlueOf(pixels[x]));
+    }
+    png_write_row(png, context.row.data());
+  }
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
+
+Bitmap DecodePng(std::span<const std::uint8_t> data) {
+  if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) throw RasterError("not a PNG picture");
+  ReadContext context;
+  context.data = data;
+  ReadStruct read;
+  read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (!read.png) throw RasterError("cannot start the PNG reader");
+  read.info = png_create_info_struct(read.png);
+  if (!read.info) throw RasterError("cannot start the PNG reader");
+  if (!ReadImage(read.png, read.info, context))
+    throw RasterError(std::string("damaged PNG picture: ") + context.error);
+
+  if constexpr (std::endian::native != std::endian::little) {
+    for (int y = 0; y < context.bitmap.Height(); ++y) {
+      Color* row = context.bitmap.Row(y);
+      for (int x = 0; x < context.bitmap.Width(); ++x) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(row + x);
+        row[x] = Rgb(bytes[0], bytes[1], bytes[2]);
+      }
+    }
+  }
+  return std::move(context.bitmap);
+}
+
+Bitmap LoadPng(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw RasterError("cannot open " + path);
+  std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) throw RasterError("cannot read " + path);
+  try {
+    return DecodePng(data);
+  } catch (const RasterError& error) {
+    throw RasterError(path + ": " + error.what());
+  }
+}
+
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, PngKind kind) {
+  if (bitmap.Empty()) throw RasterError("cannot write an empty picture as PNG");
+  if (static_cast<png_uint_32>(bitmap.Width()) > PNG_UINT_31_MAX / 4)
+    throw RasterError("picture too wide for PNG");
+  WriteContext context;
+  if (kind == PngKind::Palette) {
+    std::unordered_map<Color, png_byte> slots;
+    context.indices.reserve(bitmap.Pixels().size());
+    for (Color pixel : bitmap.Pixels()) {
+      pixel &= 0x00FFFFFFu;
+      auto [slot, added] = slots.try_emplace(pixel, static_cast<png_byte>(slots.size()));
+      if (added) {
+        if (slots.size() > 256) throw RasterError("picture has more than 256 colours for a palette PNG");
+        context.palette.push_back({static_cast<png_byte>(RedOf(pixel)), static_cast<png_byte>(GreenOf(pixel)),
+                                   static_cast<png_byte>(BlueOf(pixel))});
+      }
+      context.indices.push_back(slot->second);
+    }
+  } else {
+    context.row.resize(static_cast<std::size_t>(bitmap.Width()) * 3);
+  }
+
+  WriteStruct write;
+  write.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (!write.png) throw RasterError("cannot start the PNG writer");
+  write.info = png_create_info_struct(write.png);
+  if (!write.info) throw RasterError("cannot start the PNG writer");
+  if (!WriteImage(write.png, write.info, context, bitmap, kind))
+    throw RasterError(std::string("cannot encode PNG: ") + context.error);
+  return std::move(context.out);
+}
+
+void SavePng(const Bitmap& bitmap, const std::string& path, PngKind kind) {
+  std::vector<std::uint8_t> data;
+  try {
+    data = EncodePng(bitmap, kind);
+  } catch (const RasterError& error) {
+    throw RasterError(path + ": " + error.what());
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) throw RasterError("cannot create " + path);
+  file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  file.close();
+  if (!file) throw RasterError("cannot write " + path);
+}
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+// PNG files to and from bitmaps, through libpng.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/raster/bitmap.h"
+
+namespace rt {
+
+class RasterError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads palette, grey and true-colour PNGs of any bit depth; alpha is dropped.
+// A damaged or truncated picture throws RasterError, never crashes.
+Bitmap DecodePng(std::span<const std::uint8_t> data);
+Bitmap LoadPng(const std::string& path);  // RasterError names the file
+
+enum class PngKind {
+  TrueColor,  // 24-bit RGB
+  Palette,    // 8-bit palette; RasterError when the bitmap has more than 256 colours
+};
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, PngKind kind = PngKind::TrueColor);
+void SavePng(const Bitmap& bitmap, const std::string& path, PngKind kind = PngKind::TrueColor);
+
+}  // namespace rt

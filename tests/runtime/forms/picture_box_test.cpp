@@ -1,0 +1,126 @@
+#include "runtime/forms/picture_box.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "runtime/forms/form.h"
+
+namespace rt {
+namespace {
+
+class PictureBoxTest : public ::testing::Test {
+ protected:
+  PictureBoxTest() {
+    form.DeclareForm("frmTest", "Test", 300, 200);
+    form.Declare(box, "pctBox", nullptr, {10, 10, 120, 80});
+    box.SetBorderStyle(0);
+    box.SetBackColor(Rgb(0, 0, 255));
+  }
+  Clock clock;
+  Random random;
+  ScriptedMessageBoxes messages;
+  Environment env{clock, random, messages};
+  Form form{env};
+  PictureBox box;
+};
+
+TEST_F(PictureBoxTest, PrintAdvancesThePositionLikeTheOldRuntime) {
+  box.SetAutoRedraw(true);
+  const int line = box.TextHeight();
+  box.Print("Red Army ", PrintEnd::Continue);
+  EXPECT_EQ(box.currentX, box.TextWidth("Red Army "));
+  EXPECT_EQ(box.currentY, 0);
+  box.Print("attacks");
+  EXPECT_EQ(box.currentX, 0);
+  EXPECT_EQ(box.currentY, line);
+  box.Print("");  // an empty print only moves down
+  EXPECT_EQ(box.currentY, 2 * line);
+  box.Print("one\r\ntwo\nthree", PrintEnd::Continue);
+  EXPECT_EQ(box.currentY, 4 * line);
+  EXPECT_EQ(box.currentX, box.TextWidth("three"));
+  EXPECT_EQ(box.TextHeight("a\r\nb"), 2 * line);
+
+  box.Cls();
+  EXPECT_EQ(box.currentX, 0);
+  EXPECT_EQ(box.currentY, 0);
+}
+
+TEST(PrintedNumberTest, NumbersCarryTheSignPlace) {
+  EXPECT_EQ(PrintedNumber(5), " 5 ");
+  EXPECT_EQ(PrintedNumber(-12), "-12 ");
+  EXPECT_EQ(PrintedNumber(0), " 0 ");
+  EXPECT_EQ(NumberText(42), " 42");
+  EXPECT_EQ(NumberText(-1), "-1");
+}
+
+TEST_F(PictureBoxTest, TextPrintedAgainInTheColourUnderneathDisappears) {
+  box.SetAutoRedraw(true);
+  const Bitmap clean = box.Image();
+  box.foreColor = Rgb(255, 255, 255);
+  box.currentX = 5;
+  box.currentY = 5;
+  box.PrintNumber(17);
+  ASSERT_NE(box.Image(), clean);
+  std::set<Color> colours(box.Image().Pixels().begin(), box.Image().Pixels().end());
+  EXPECT_EQ(colours, (std::set<Color>{Rgb(0, 0, 255), Rgb(255, 255, 255)}));
+
+  box.foreColor = Rgb(0, 0, 255);
+  box.currentX = 5;
+  box.currentY = 5;
+  box.PrintNumber(17);
+  EXPECT_EQ(box.Image(), clean);
+}
+
+TEST_F(PictureBoxTest, PersistentDrawingReachesTheScreenAtRefreshAndScreenDrawingIsWipedByIt) {
+  box.SetAutoRedraw(true);
+  box.PSet(1, 1, Rgb(1, 2, 3));
+  EXPECT_EQ(box.Image().GetPixel(1, 1), Rgb(1, 2, 3));
+  EXPECT_EQ(box.ScreenImage().GetPixel(1, 1), Rgb(1, 2, 3));  // the next repaint shows it
+
+  box.SetAutoRedraw(false);
+  box.PSet(2, 2, Rgb(9, 9, 9));  // on the screen only
+  EXPECT_EQ(box.ScreenImage().GetPixel(2, 2), Rgb(9, 9, 9));
+  EXPECT_EQ(box.Image().GetPixel(2, 2), Rgb(0, 0, 255));
+  box.SetAutoRedraw(true);
+  EXPECT_EQ(box.ScreenImage().GetPixel(2, 2), Rgb(9, 9, 9));  // still there until a refresh
+  box.Refresh();
+  EXPECT_EQ(box.ScreenImage().GetPixel(2, 2), Rgb(0, 0, 255));
+}
+
+TEST_F(PictureBoxTest, ClsBringsBackThePictureAndAutoSizeFitsIt) {
+  Bitmap picture(40, 30, Rgb(10, 20, 30));
+  picture.SetPixel(39, 29, Rgb(200, 0, 0));
+  box.SetAutoRedraw(true);
+  box.SetBorderStyle(1);
+  box.SetPicture(picture);
+  box.SetAutoSize(true);
+  EXPECT_EQ(box.Width(), 44);
+  EXPECT_EQ(box.ScaleWidth(), 40);
+  EXPECT_EQ(box.Image(), picture);
+
+  box.PSet(0, 0, 0);
+  box.Cls();
+  EXPECT_EQ(box.Image(), picture);
+  EXPECT_EQ(box.Point(39, 29), Rgb(200, 0, 0));
+  EXPECT_EQ(box.Point(40, 0), kInvalidColor);
+}
+
+TEST_F(PictureBoxTest, MaskBlitBetweenBoxesUsesTheDestinationFillColour) {
+  PictureBox mask;
+  form.Declare(mask, "pctMask", nullptr, {0, 0, 4, 1});
+  mask.SetBorderStyle(0);
+  mask.SetAutoRedraw(true);
+  mask.SetBackColor(0);
+  mask.PSet(1, 0, Rgb(255, 255, 255));
+  box.SetAutoRedraw(true);
+  box.fillColor = Rgb(0, 255, 0);
+  BitBlt(box, 0, 0, 4, 1, mask, 0, 0, RasterOp::SrcPaint);
+  BitBlt(box, 0, 0, 4, 1, mask, 0, 0, RasterOp::MaskBrush);
+  EXPECT_EQ(box.Point(0, 0), Rgb(0, 0, 255));
+  EXPECT_EQ(box.Point(1, 0), Rgb(0, 255, 0));
+  EXPECT_EQ(box.Point(2, 0), Rgb(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace rt
