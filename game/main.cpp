@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 
 #include "game/model/zarvo_form.h"
 #include "runtime/qt/presenter.h"
@@ -12,7 +13,9 @@
 int main(int argc, char** argv) {
   CLI::App cli{"Kavlor, a game of world conquest"};
   bool version = false;
+  std::string screenshot;
   cli.add_flag("--version", version, "Print the version and end");
+  cli.add_option("--screenshot", screenshot, "Open the window, write it as a PNG to this file and end");
   CLI11_PARSE(cli, argc, argv);
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
@@ -30,5 +33,10 @@ int main(int argc, char** argv) {
   ZarvoForm1 form(env);
   rt::Presenter window(form);
   window.Show();
+  if (!screenshot.empty()) {
+    if (window.SaveScreenshot(screenshot)) return 0;
+    std::cerr << "kavlor: could not write " << screenshot << '\n';
+    return 1;
+  }
   return QApplication::exec();
 }
