@@ -112,7 +112,7 @@ void Presenter::Impl::Build() {
   }
   for (MenuItem* item : form.MenuBar()) BuildMenu(*item, window.menuBar());
   if (form.MenuBar().empty()) window.menuBar()->hide();
-  window.adjustSize();
+  window.resize(window.sizeHint());  // adjustSize would cap it at part of the screen
   if (!form.sizable) window.setFixedSize(window.sizeHint());
 }
 
