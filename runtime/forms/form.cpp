@@ -87,6 +87,16 @@ void Form::Load() {
   if (onLoad) onLoad();
 }
 
+void Form::Show() {
+  Load();
+  if (closed_) return;
+  visible = true;
+  if (!shown_) {
+    shown_ = true;
+    if (onResize) onResize();
+  }
+}
+
 bool Form::Close() {
   if (closed_) return true;
   bool cancel = false;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/forms/app_path.h"
 #include "runtime/forms/clock.h"
 #include "runtime/forms/control.h"
 #include "runtime/forms/menu.h"
@@ -21,11 +22,13 @@
 
 namespace rt {
 
-// The services a form draws time, chance and questions from.
+// The services a form draws time, chance and questions from, and the folder
+// its program's data files lie in.
 struct Environment {
   Clock& clock;
   Random& random;
   MessageBoxService& messages;
+  std::string appPath = ProgramDirectory();
 };
 
 class Form {
@@ -46,6 +49,9 @@ class Form {
   // Raises Load the first time only.
   void Load();
   bool Loaded() const { return loaded_; }
+  // Loads the form and shows it; the first showing raises Resize, as a window
+  // that appears on the screen does.
+  void Show();
   // Asks to close (QueryUnload may cancel); true when the form closed.
   bool Close();
   bool Closed() const { return closed_; }
@@ -100,7 +106,7 @@ class Form {
   Environment& env_;
   std::string name_;
   int clientWidth_ = 0, clientHeight_ = 0;
-  bool loaded_ = false, closed_ = false;
+  bool loaded_ = false, closed_ = false, shown_ = false;
   std::vector<Control*> controls_;
   std::map<const Control*, std::vector<Control*>> children_;  // by parent; nullptr: the client area
   std::vector<MenuItem*> menuBar_;

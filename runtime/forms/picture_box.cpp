@@ -48,6 +48,7 @@ void PictureBox::SetPicture(Bitmap picture) {
   persistent_ = Background();
   screen_ = persistent_;
   persistentDrawn_ = false;
+  textLines_.clear();
   ScreenChanged();
 }
 
@@ -59,6 +60,7 @@ void PictureBox::SetAutoSize(bool on) {
 
 void PictureBox::SetBackColor(Color color) {
   backColor = color & 0x00FFFFFF;
+  textLines_.clear();
   persistent_ = Background();
   screen_ = persistent_;
   persistentDrawn_ = false;
@@ -74,6 +76,7 @@ void PictureBox::SetAutoRedraw(bool on) {
 
 void PictureBox::Cls() {
   Surface() = Background();
+  textLines_.clear();
   currentX = 0;
   currentY = 0;
 }
@@ -112,6 +115,7 @@ void PictureBox::Print(std::string_view text, PrintEnd end) {
     const int x = static_cast<int>(std::floor(currentX));
     const int y = static_cast<int>(std::floor(currentY));
     DrawText(surface, x, y, font, line, foreColor);
+    if (keepText) RememberText(y, line);
     if (lineEnd == std::string_view::npos) {
       if (end == PrintEnd::Continue) {
         currentX += rt::TextWidth(font, line);
@@ -125,6 +129,22 @@ void PictureBox::Print(std::string_view text, PrintEnd end) {
     currentY += rt::TextHeight(font);
     text.remove_prefix(lineEnd + 1);
   }
+}
+
+void PictureBox::RememberText(int y, std::string_view text) {
+  auto line = std::find_if(textLines_.begin(), textLines_.end(), [y](const auto& l) { return l.first == y; });
+  if (line == textLines_.end()) {
+    line = std::upper_bound(textLines_.begin(), textLines_.end(), y,
+                            [](int top, const auto& l) { return top < l.first; });
+    line = textLines_.insert(line, {y, std::string()});
+  }
+  line->second += text;
+}
+
+std::vector<std::string> PictureBox::TextLines() const {
+  std::vector<std::string> lines;
+  for (const auto& line : textLines_) lines.push_back(line.second);
+  return lines;
 }
 
 int PictureBox::TextWidth(std::string_view text) const {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/forms/control.h"
 
@@ -74,6 +76,11 @@ class PictureBox : public Control {
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text = {}) const;  // one line, or as many as the text has
 
+  // With keepText on, the box remembers the text printed since the last Cls,
+  // one entry a printed line from the top, so scripts can read what it says.
+  bool keepText = false;
+  std::vector<std::string> TextLines() const;
+
   Color Point(int x, int y);  // the pixel of the surface; kInvalidColor outside
   void PSet(int x, int y, Color color);
 
@@ -105,6 +112,7 @@ class PictureBox : public Control {
 
  private:
   Bitmap Background() const;
+  void RememberText(int y, std::string_view text);
   void ScreenChanged() { ++screenVersion_; }
 
   int borderStyle_ = 1;
@@ -115,6 +123,7 @@ class PictureBox : public Control {
   Bitmap persistent_;
   Bitmap screen_;
   std::uint64_t screenVersion_ = 1;
+  std::vector<std::pair<int, std::string>> textLines_;  // by the top of the line
 };
 
 // BitBlt between the surfaces of two picture boxes; MaskBrush uses the fill

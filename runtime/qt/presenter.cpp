@@ -318,9 +318,7 @@ Form& Presenter::Model() const { return impl_->form; }
 QWidget* Presenter::Window() const { return &impl_->window; }
 
 void Presenter::Show() {
-  Deliver([this] { impl_->form.Load(); });
-  impl_->form.visible = true;
-  Sync();
+  Deliver([this] { impl_->form.Show(); });
 }
 
 void Presenter::Hide() {

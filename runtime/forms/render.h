@@ -1,0 +1,21 @@
+#pragma once
+// Draws forms in software, in a classic 3-D desktop look, so a window can be
+// pictured without a screen (the headless console's screenshots, tests).
+
+#include "runtime/forms/form.h"
+#include "runtime/raster/bitmap.h"
+
+namespace rt {
+
+inline constexpr int kMenuBarHeight = 20;
+
+// The form's client area as the window would show it now; with the menu bar
+// above it (kMenuBarHeight more rows) when asked and the form has menus.
+Bitmap RenderForm(Form& form, bool withMenuBar = true);
+
+// One control and its children at their places, into `target` with the
+// control's top-left corner at (x, y). Nothing is drawn unless the control
+// and every container above it are visible.
+void RenderControl(Control& control, Bitmap& target, int x, int y);
+
+}  // namespace rt
