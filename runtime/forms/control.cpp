@@ -8,16 +8,26 @@ namespace rt {
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::PictureBox: return "PictureBox";
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::UpDown: return "UpDown";
-    case ControlKind::ScrollBar: return "ScrollBar";
-    case ControlKind::Label: return "Label";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::Image: return "Image";
+    case ControlKind::PictureBox:
+      return "PictureBox";
+    case ControlKind::CommandButton:
+      return "CommandButton";
+    case ControlKind::OptionButton:
+      return "OptionButton";
+    case ControlKind::CheckBox:
+      return "CheckBox";
+    case ControlKind::TextBox:
+      return "TextBox";
+    case ControlKind::UpDown:
+      return "UpDown";
+    case ControlKind::ScrollBar:
+      return "ScrollBar";
+    case ControlKind::Label:
+      return "Label";
+    case ControlKind::Frame:
+      return "Frame";
+    case ControlKind::Image:
+      return "Image";
   }
   return "?";
 }
@@ -108,7 +118,9 @@ void UpDown::Step(int delta) {
   if (Usable()) SetValue(value_ + delta);
 }
 
-int ScrollBar::Clamp(int value) const { return std::clamp(value, std::min(min_, max_), std::max(min_, max_)); }
+int ScrollBar::Clamp(int value) const {
+  return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+}
 
 void ScrollBar::SetValue(int value) {
   value = Clamp(value);

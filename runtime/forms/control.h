@@ -17,13 +17,28 @@ namespace rt {
 class Form;
 
 enum class ControlKind {
-  PictureBox, CommandButton, OptionButton, CheckBox, TextBox, UpDown, ScrollBar, Label, Frame, Image
+  PictureBox,
+  CommandButton,
+  OptionButton,
+  CheckBox,
+  TextBox,
+  UpDown,
+  ScrollBar,
+  Label,
+  Frame,
+  Image
 };
 const char* KindName(ControlKind kind);
 
 // Mouse pointer codes as the forms use them.
-enum MousePointer { kPointerDefault = 0, kPointerArrow = 1, kPointerCross = 2, kPointerIBeam = 3,
-                    kPointerHourglass = 11, kPointerHand = 99 };
+enum MousePointer {
+  kPointerDefault = 0,
+  kPointerArrow = 1,
+  kPointerCross = 2,
+  kPointerIBeam = 3,
+  kPointerHourglass = 11,
+  kPointerHand = 99
+};
 
 class Control {
  public:
@@ -172,7 +187,7 @@ class ScrollBar : public Control {
   int Value() const { return value_; }
   int Min() const { return min_; }
   int Max() const { return max_; }
-  void SetValue(int value);  // clamped into the range; raises Change when it changes
+  void SetValue(int value);         // clamped into the range; raises Change when it changes
   void SetRange(int min, int max);  // the value is pulled into the new range (raising Change)
   void SetMin(int min) { SetRange(min, max_); }
   void SetMax(int max) { SetRange(min_, max); }

@@ -8,25 +8,38 @@ namespace rt {
 std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
   using R = MsgResult;
   switch (buttons) {
-    case MsgButtons::Ok: return {R::Ok};
-    case MsgButtons::OkCancel: return {R::Ok, R::Cancel};
-    case MsgButtons::AbortRetryIgnore: return {R::Abort, R::Retry, R::Ignore};
-    case MsgButtons::YesNoCancel: return {R::Yes, R::No, R::Cancel};
-    case MsgButtons::YesNo: return {R::Yes, R::No};
-    case MsgButtons::RetryCancel: return {R::Retry, R::Cancel};
+    case MsgButtons::Ok:
+      return {R::Ok};
+    case MsgButtons::OkCancel:
+      return {R::Ok, R::Cancel};
+    case MsgButtons::AbortRetryIgnore:
+      return {R::Abort, R::Retry, R::Ignore};
+    case MsgButtons::YesNoCancel:
+      return {R::Yes, R::No, R::Cancel};
+    case MsgButtons::YesNo:
+      return {R::Yes, R::No};
+    case MsgButtons::RetryCancel:
+      return {R::Retry, R::Cancel};
   }
   return {R::Ok};
 }
 
 const char* ResultName(MsgResult result) {
   switch (result) {
-    case MsgResult::Ok: return "Ok";
-    case MsgResult::Cancel: return "Cancel";
-    case MsgResult::Abort: return "Abort";
-    case MsgResult::Retry: return "Retry";
-    case MsgResult::Ignore: return "Ignore";
-    case MsgResult::Yes: return "Yes";
-    case MsgResult::No: return "No";
+    case MsgResult::Ok:
+      return "Ok";
+    case MsgResult::Cancel:
+      return "Cancel";
+    case MsgResult::Abort:
+      return "Abort";
+    case MsgResult::Retry:
+      return "Retry";
+    case MsgResult::Ignore:
+      return "Ignore";
+    case MsgResult::Yes:
+      return "Yes";
+    case MsgResult::No:
+      return "No";
   }
   return "?";
 }

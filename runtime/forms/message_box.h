@@ -23,8 +23,8 @@ struct MessageBoxRequest {
   bool operator==(const MessageBoxRequest&) const = default;
 };
 
-std::vector<MsgResult> ButtonsOf(MsgButtons buttons);  // in their order on the box
-const char* ResultName(MsgResult result);               // "Ok", "Cancel", "Yes", ...
+std::vector<MsgResult> ButtonsOf(MsgButtons buttons);          // in their order on the box
+const char* ResultName(MsgResult result);                      // "Ok", "Cancel", "Yes", ...
 bool ParseResult(const std::string& name, MsgResult& result);  // case-insensitive
 
 class MessageBoxService {

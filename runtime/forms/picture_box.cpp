@@ -5,9 +5,7 @@
 
 namespace rt {
 
-std::string NumberText(long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
+std::string NumberText(long value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string PrintedNumber(long value) { return NumberText(value) + " "; }
 

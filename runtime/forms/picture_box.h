@@ -22,8 +22,8 @@ namespace rt {
 enum class PrintEnd { NewLine, Continue };
 
 struct MouseEvent {
-  int button = 0;  // 1 left, 2 right, 4 middle
-  int shift = 0;   // 1 shift, 2 control, 4 alt
+  int button = 0;       // 1 left, 2 right, 4 middle
+  int shift = 0;        // 1 shift, 2 control, 4 alt
   double x = 0, y = 0;  // pixels of the drawing area
 };
 
@@ -41,7 +41,7 @@ class PictureBox : public Control {
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
   int BorderWidth() const { return borderStyle_ ? 2 : 0; }
-  int ScaleWidth() const;   // the drawing area
+  int ScaleWidth() const;  // the drawing area
   int ScaleHeight() const;
 
   const Bitmap& Picture() const { return picture_; }
@@ -49,7 +49,7 @@ class PictureBox : public Control {
   // persistent image starts again from it.
   void SetPicture(Bitmap picture);
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool on);  // sizes the control to hold its whole picture
+  void SetAutoSize(bool on);       // sizes the control to hold its whole picture
   void SetBackColor(Color color);  // a new background wipes everything drawn
 
   bool AutoRedraw() const { return autoRedraw_; }
@@ -62,7 +62,7 @@ class PictureBox : public Control {
   void Refresh();
 
   const Bitmap& Image() const { return persistent_; }
-  const Bitmap& ScreenImage();  // brings the screen up to date first
+  const Bitmap& ScreenImage();    // brings the screen up to date first
   std::uint64_t ScreenVersion();  // changes whenever the screen image does
   // Where drawing goes now: the persistent image or, with AutoRedraw off, the screen.
   Bitmap& Surface();

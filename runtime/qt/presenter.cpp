@@ -149,8 +149,8 @@ QWidget* Presenter::Impl::BuildControl(Control& control, QWidget* parent) {
       return new UpDownWidget(static_cast<UpDown&>(control), parent);
     case ControlKind::ScrollBar: {
       auto& model = static_cast<ScrollBar&>(control);
-      auto* bar = new QScrollBar(
-          model.orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+      auto* bar = new QScrollBar(model.orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
+                                 parent);
       connect(bar, &QScrollBar::valueChanged, this, [this, bar, &model](int value) {
         if (syncing) return;
         Presenter::Deliver([bar, &model, value] {
@@ -238,7 +238,9 @@ void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
       auto* box = static_cast<QCheckBox*>(widget);
       if (box->text() != caption) box->setText(caption);
       const int value = static_cast<CheckBox&>(control).Value();
-      box->setCheckState(value == kChecked ? Qt::Checked : value == kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+      box->setCheckState(value == kChecked  ? Qt::Checked
+                         : value == kGrayed ? Qt::PartiallyChecked
+                                            : Qt::Unchecked);
       setPalette(true);
       break;
     }

@@ -53,24 +53,48 @@ MsgResult QtMessageBoxes::Show(const MessageBoxRequest& request) {
   box.setWindowTitle(QString::fromStdString(request.title));
   box.setText(QString::fromStdString(request.text));
   switch (request.icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case MsgIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
   }
   const std::vector<MsgResult> results = ButtonsOf(request.buttons);
   std::vector<QAbstractButton*> buttons;
   for (MsgResult result : results) {
     QMessageBox::StandardButton standard = QMessageBox::Ok;
     switch (result) {
-      case MsgResult::Ok: standard = QMessageBox::Ok; break;
-      case MsgResult::Cancel: standard = QMessageBox::Cancel; break;
-      case MsgResult::Abort: standard = QMessageBox::Abort; break;
-      case MsgResult::Retry: standard = QMessageBox::Retry; break;
-      case MsgResult::Ignore: standard = QMessageBox::Ignore; break;
-      case MsgResult::Yes: standard = QMessageBox::Yes; break;
-      case MsgResult::No: standard = QMessageBox::No; break;
+      case MsgResult::Ok:
+        standard = QMessageBox::Ok;
+        break;
+      case MsgResult::Cancel:
+        standard = QMessageBox::Cancel;
+        break;
+      case MsgResult::Abort:
+        standard = QMessageBox::Abort;
+        break;
+      case MsgResult::Retry:
+        standard = QMessageBox::Retry;
+        break;
+      case MsgResult::Ignore:
+        standard = QMessageBox::Ignore;
+        break;
+      case MsgResult::Yes:
+        standard = QMessageBox::Yes;
+        break;
+      case MsgResult::No:
+        standard = QMessageBox::No;
+        break;
     }
     buttons.push_back(box.addButton(standard));
   }

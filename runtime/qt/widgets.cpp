@@ -20,13 +20,13 @@ void RegisterFonts() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-                           "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf",
-                           "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
-                           "LiberationSerif-BoldItalic.ttf"}) {
+  for (const char* file :
+       {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+        "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
+        "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"}) {
     const std::span<const std::uint8_t> data = EmbeddedFont(file);
-    QFontDatabase::addApplicationFontFromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+    QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
   }
 }
 
@@ -45,8 +45,9 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 QFont ToQFont(const Font& font) {
   RegisterFonts();
   const QString name = QString::fromStdString(font.name);
-  const bool serif = (name.contains("Times", Qt::CaseInsensitive) || name.contains("Serif", Qt::CaseInsensitive)) &&
-                     !name.contains("Sans", Qt::CaseInsensitive);
+  const bool serif =
+      (name.contains("Times", Qt::CaseInsensitive) || name.contains("Serif", Qt::CaseInsensitive)) &&
+      !name.contains("Sans", Qt::CaseInsensitive);
   QFont q(serif ? "Liberation Serif" : "Liberation Sans");
   q.setPixelSize(FontPixelSize(font));
   q.setBold(font.bold);
@@ -59,11 +60,16 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 
 Qt::CursorShape ToCursorShape(int mousePointer) {
   switch (mousePointer) {
-    case kPointerCross: return Qt::CrossCursor;
-    case kPointerIBeam: return Qt::IBeamCursor;
-    case kPointerHourglass: return Qt::WaitCursor;
-    case kPointerHand: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case kPointerCross:
+      return Qt::CrossCursor;
+    case kPointerIBeam:
+      return Qt::IBeamCursor;
+    case kPointerHourglass:
+      return Qt::WaitCursor;
+    case kPointerHand:
+      return Qt::PointingHandCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -152,9 +158,8 @@ UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent) {
     arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     arrow->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(arrow);
-    connect(arrow, &QToolButton::clicked, this, [&model, up] {
-      Presenter::Deliver([&model, up] { up ? model.Up() : model.Down(); });
-    });
+    connect(arrow, &QToolButton::clicked, this,
+            [&model, up] { Presenter::Deliver([&model, up] { up ? model.Up() : model.Down(); }); });
   }
 }
 

@@ -30,10 +30,9 @@ TEST(ClockTest, FiresTimersInTimeOrderWithTiesToTheFirstDeclared) {
 
   clock.Advance(3000);
 
-  EXPECT_EQ(ticks.log, (std::vector<std::string>{
-                           "fast@300", "fast@600", "fast@900", "slow@1000", "fast@1200", "fast@1500",
-                           "fast@1800", "slow@2000", "fast@2100", "fast@2400", "fast@2700", "fast@3000",
-                           "slow@3000"}));
+  EXPECT_EQ(ticks.log, (std::vector<std::string>{"fast@300", "fast@600", "fast@900", "slow@1000", "fast@1200",
+                                                 "fast@1500", "fast@1800", "slow@2000", "fast@2100",
+                                                 "fast@2400", "fast@2700", "fast@3000", "slow@3000"}));
   EXPECT_EQ(clock.Now(), 3000);
 }
 

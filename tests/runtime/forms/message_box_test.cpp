@@ -8,7 +8,8 @@ namespace {
 TEST(ScriptedMessageBoxesTest, AnswersFromTheQueueAndRecordsEveryBox) {
   ScriptedMessageBoxes boxes;
   boxes.Answer(MsgResult::No);
-  const MessageBoxRequest quit{"Do you really want to QUIT?", "Kavlor", MsgButtons::YesNo, MsgIcon::Question, 2};
+  const MessageBoxRequest quit{"Do you really want to QUIT?", "Kavlor", MsgButtons::YesNo, MsgIcon::Question,
+                               2};
   EXPECT_EQ(boxes.Show(quit), MsgResult::No);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0], quit);

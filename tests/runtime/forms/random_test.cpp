@@ -33,8 +33,7 @@ TEST(RandomTest, QueuedValuesComeFirstAndBadOnesAreRefused) {
   EXPECT_EQ(random.Next(), 0.5);
   EXPECT_EQ(random.Next(), 0.0);
   EXPECT_DOUBLE_EQ(random.Next(), 0.08386297105988216);  // the sequence is untouched
-  for (double bad : {1.0, -0.1, 2.0})
-    EXPECT_THROW(random.Queue(bad), std::invalid_argument) << bad;
+  for (double bad : {1.0, -0.1, 2.0}) EXPECT_THROW(random.Queue(bad), std::invalid_argument) << bad;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "runtime/qt/presenter.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "runtime/raster/png.h"
 

@@ -1,8 +1,8 @@
 // Runs the presenter tests inside a QApplication on the offscreen platform.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStyleFactory>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
