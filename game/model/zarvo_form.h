@@ -1,10 +1,170 @@
 #pragma once
-// The main window of the game. Every table and variable of a war and every
-// game operation will live here; for now it is the empty window.
+// ZarvoForm1, the main window, is the whole game: it owns every table and
+// variable of a war, and every game operation is one of its member functions.
+// The members are defined in the files of the subsystem they belong to:
+//   game/model   world data, tables, start-up, map clicks     (world.cpp, startup.cpp, click_dispatch.cpp)
+//   game/board   painting, hit testing, layout                (paint.cpp, hit_test.cpp, layout.cpp)
+// The controls are runtime models declared in form_design.cpp, so the same
+// form runs in a window, in the headless console and in tests.
 
+#include <string>
+
+#include "game/model/game_state.h"
+#include "game/model/tables.h"
+#include "game/model/world_file.h"
 #include "runtime/forms/form.h"
 
-class ZarvoForm1 : public rt::Form {
+// The hidden form that holds the pictures the board is cut from.
+class Mask4 : public rt::Form {
+ public:
+  explicit Mask4(rt::Environment& env);
+  rt::PictureBox pctMsk;    // the country silhouettes, white on black
+  rt::PictureBox Picture1;  // the dice faces and the large cards
+  rt::PictureBox Picture2;  // the small cards of the army strip
+  rt::PictureBox Picture3;  // the army strip's background
+};
+
+// The world and the armies.
+struct WorldTables {
+  WorldTable world;
+  OneBased<ContinentRecord, kContinents> continents;
+  std::array<Int16, kContinents> continentOrder{};
+  OneBased<ArmyRecord, kArmies> armies;
+  OneBased<Int16, kCountrySlots> owner{};
+  OneBased<Int16, kCountrySlots> units{};  // changed during a war only through ChangeCountryUnits
+  OneBased<rt::Color, kCountrySlots> countryColor{};
+};
+
+// The variables of a war and of the turn on hand.
+struct WarState {
+  Int16 gameState = stIdle;
+  Int16 currentArmy = 0;
+  Int16 playerCount = 6;
+  Int16 unitsToPlace = 0;
+  Int16 transferRate = 1;
+  Int16 sourceCountry = 0;
+  Int16 targetCountry = 0;
+  Int16 attackForce = 0;
+  Int16 retreatCount = 0;
+  bool mayAttack = true;
+  bool computerActing = false;
+  Int16 computerClick = 0;       // the country a computer player clicks next
+  Int16 mouseX = 0, mouseY = 0;  // the last pointer position over the map, in map pixels
+  OneBased<Int16, 6> dice{};     // 1 to 3 the attacker's, 4 and 5 the defender's; 0 not thrown
+  bool victoryShown = true;
+  std::string victoryText;
+  // What Cancel Set Up restores.
+  Int16 savedState = stIdle;
+  rt::Color savedBackColor = 0;
+  bool savedTimer1 = false, savedTimer2 = false;
+};
+
+// The options of a war, chosen on the setup panel and in the Options menu.
+struct WarOptions {
+  Int16 cardMode = 1;  // 0 none, 1 fixed, 2 increasing
+  Int16 maxCardValue = 50;
+  bool missionsOn = false;
+  bool limitSupplyLines = false;
+  Int16 warSpeed = 100;      // ms; 12 with Fast war
+  Int16 diceInterval = 300;  // ms; 10 with Fast Dice
+  bool optimiseDefence = true;
+  bool borderShowsColor = false;
+};
+
+struct CardState {
+  Int16 setValue = 4;
+  bool cardsOpen = false;
+  bool conqueredThisTurn = false;
+  float cardFactor = 2.5f;
+};
+
+class ZarvoForm1 : public rt::Form, public WorldTables, public WarState, public WarOptions, public CardState {
  public:
   explicit ZarvoForm1(rt::Environment& env);
+
+  // Non-zero when the program has to end, such as after a damaged world.
+  int ExitCode() const { return exitCode_; }
+
+  // --- World data and tables
+  void LoadWorld();
+  void InitContinents();
+  void InitArmies();
+  bool AreNeighbours(Int16 a, Int16 b) const;
+  bool BordersArmy(Int16 country, Int16 army) const;
+  bool ArmyHoldsContinent(Int16 continent, Int16 army) const;
+  bool HoldsContinent(Int16 continent) const { return ArmyHoldsContinent(continent, currentArmy); }
+  bool HoldsThirdContinent(Int16 k1, Int16 k2, Int16 army) const;
+  Int16 ContinentOf(Int16 country) const;
+
+  // --- Start-up and map clicks
+  void Form_Load();
+  void mnuFileNew_Click();
+  void OpenSetupPanel();
+  void Map1_Click();
+  void Map1_DblClick();
+  void DispatchMapClick(Int16 country);
+  void EnableTurnButtons(bool enabled);
+  void ApplyIdleButtonRule();
+  // A human's button presses are ignored while a computer player has the turn.
+  bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
+
+  // --- Operations of the turn that a map click or a timer hands on to
+  void PlaceUnits(Int16 country);
+  void PickDefender(Int16 country);
+  void PickFirstAttacker(Int16 country);
+  void AddAttacker(Int16 country);
+  void BattleClick(Int16 country);
+  void RetreatClick(Int16 country);
+  void StopAutoBattle();
+  void FightRound();
+  void PickMoveTarget(Int16 country);
+  void PickMoveSource(Int16 country);
+  void PickMoreSource(Int16 country);
+  void CloseCardPanel();
+  void DrawArmyStrip();
+  void TestVictory(Int16 army);
+
+  // --- Painting and hit testing
+  void PaintCountry(Int16 country, rt::Color color);
+  rt::Color LabelColor(Int16 country) const;
+  void DrawUnitLabel(Int16 country, rt::Color color);
+  void ChangeCountryUnits(Int16 country, Int16 count);
+  void RepaintMap();
+  Int16 CountryAtPoint(int x, int y) const;
+  bool PointInCountry(int x, int y, Int16 country) const;
+  bool InLabelZone(int x, int y, Int16 country) const;
+  void Map1_MouseMove(const rt::MouseEvent& e);
+
+  // --- Layout, scrolling and the transfer rate
+  void InitialLayout();
+  void LayoutWindow();
+  void ScrollMap(const rt::ScrollBar& bar);
+  void SetTransferRate(Int16 rate);
+
+  // --- Controls
+  Mask4 mask4;
+  rt::PictureBox Picture1;  // the viewport
+  rt::PictureBox Map1;
+  rt::PictureBox pctDice;
+  rt::PictureBox pctCards;
+  rt::PictureBox pctTransfer;
+  rt::OptionButton tfRate1, tfRate2, tfRate5, tfRate10, tfRate20, tfRate50, tfRateAll;
+  rt::CommandButton cmdAttack, cmdMove, cmdEnd;
+  rt::PictureBox pctInfo;
+  rt::CommandButton cmdExchange, cmdCardCncl;
+  rt::PictureBox Setup;  // the setup panel
+  rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
+  rt::ScrollBar VScroll1{rt::Orientation::Vertical};
+  rt::Timer Timer1, Timer2;
+  rt::MenuItem mnuFile, mnuFileNew, mnuFileExit;
+  rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
+  rt::MenuItem mnuMission, mnuMissionSee;
+  rt::MenuItem mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSep1, mnuHelpHome, mnuHelpSep2, mnuHelpAbout;
+
+ private:
+  void DeclareControls();
+  void WireEvents();
+  void Fail(const std::string& message);
+
+  int exitCode_ = 0;
 };

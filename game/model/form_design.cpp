@@ -1,0 +1,153 @@
+// The controls of the main window and of the hidden mask form, with their
+// design places, captions and fonts, and the events wired to their handlers.
+
+#include "game/art/art.h"
+#include "game/model/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+namespace {
+
+const rt::Font kSansSerif8{"MS Sans Serif", 8.25};
+const rt::Font kSansSerif10{"MS Sans Serif", 9.75};
+
+void Picture(rt::PictureBox& box, std::string_view artName, int border) {
+  box.SetBorderStyle(border);
+  box.SetAutoRedraw(true);
+  box.SetPicture(art::Load(artName));
+}
+
+}  // namespace
+
+Mask4::Mask4(rt::Environment& env) : rt::Form(env) {
+  DeclareForm("Mask4", "Mask", 760, 560);
+  Declare(pctMsk, "pctMsk", nullptr, {0, 0, 738, 508});
+  Declare(Picture1, "Picture1", nullptr, {0, 0, 241, 231});
+  Declare(Picture2, "Picture2", nullptr, {0, 0, 160, 31});
+  Declare(Picture3, "Picture3", nullptr, {0, 0, 727, 52});
+  Picture(pctMsk, art::kMask, 0);
+  Picture(Picture1, art::kDiceAndCards, 0);
+  Picture(Picture2, art::kSmallCards, 0);
+  Picture(Picture3, art::kStrip, 0);
+}
+
+ZarvoForm1::ZarvoForm1(rt::Environment& env) : rt::Form(env), mask4(env) {
+  DeclareControls();
+  WireEvents();
+}
+
+void ZarvoForm1::DeclareControls() {
+  DeclareForm("ZarvoForm1", "Kavlor", 784, 509);
+  defaultTitle = "Kavlor";
+  backColor = rt::kColorActiveBorder;
+  font = kSansSerif8;
+  icon = art::Load(art::kIcon);
+
+  Declare(Picture1, "Picture1", nullptr, {24, 0, 753, 553});
+  Picture1.SetBorderStyle(0);
+  Picture1.SetBackColor(kSeaColor);
+
+  Declare(Map1, "Map1", &Picture1, {0, 0, 745, 529});
+  Map1.font = kSansSerif8;
+  Map1.fillColor = 0x0000FF;
+  Map1.foreColor = kBlack;
+  Picture(Map1, art::kMap, 0);
+
+  // The dice box and the card box are plain blue, the colour of the sea they stand on.
+  Declare(pctDice, "pctDice", &Picture1, {312, 64, 137, 73});
+  Declare(pctCards, "pctCards", &Picture1, {424, 440, 225, 65});
+  for (rt::PictureBox* box : {&pctDice, &pctCards}) {
+    box->SetBorderStyle(0);
+    box->SetAutoRedraw(true);
+    box->SetBackColor(kSeaColor);
+  }
+
+  Declare(pctTransfer, "pctTransfer", &Picture1, {8, 256, 57, 137});
+  pctTransfer.SetBackColor(kWhite);
+  Picture(pctTransfer, art::kTransfer, 1);
+  pctTransfer.font = kSansSerif8;
+  struct Rate {
+    rt::OptionButton& button;
+    const char* name;
+    const char* caption;
+  };
+  const Rate rates[] = {{tfRate1, "tfRate1", " &1"},     {tfRate2, "tfRate2", " &2"},
+                        {tfRate5, "tfRate5", " &5"},     {tfRate10, "tfRate10", "10"},
+                        {tfRate20, "tfRate20", "20"},    {tfRate50, "tfRate50", "50"},
+                        {tfRateAll, "tfRateAll", "A&LL"}};
+  int top = 16;
+  for (const Rate& rate : rates) {
+    Declare(rate.button, rate.name, &pctTransfer, {4, top, 47, 16}, rate.caption);
+    rate.button.backColor = rt::kColorWindow;
+    rate.button.font = kSansSerif8;
+    top += 16;
+  }
+
+  Declare(cmdAttack, "cmdAttack", &Picture1, {72, 320, 49, 33}, "&Attack");
+  Declare(cmdMove, "cmdMove", &Picture1, {72, 360, 49, 33}, "&Move");
+  Declare(cmdEnd, "cmdEnd", &Picture1, {72, 400, 49, 33}, "&Pass");
+  for (rt::CommandButton* b : {&cmdAttack, &cmdMove, &cmdEnd}) b->font = kSansSerif8;
+
+  Declare(pctInfo, "pctInfo", &Picture1, {8, 400, 177, 105});
+  pctInfo.SetBorderStyle(1);
+  pctInfo.SetAutoRedraw(true);
+  pctInfo.font = kSansSerif10;
+  pctInfo.keepText = true;
+  pctInfo.SetBackColor(kWhite);
+
+  Declare(cmdExchange, "cmdExchange", &Map1, {360, 448, 65, 25}, "Exchange");
+  Declare(cmdCardCncl, "cmdCardCncl", &Map1, {360, 472, 65, 25}, "Cancel");
+
+  Declare(Setup, "Setup", &Picture1, {0, 0, 760, 553});
+  Setup.SetBorderStyle(0);
+  Setup.visible = false;
+
+  Declare(HScroll1, "HScroll1", nullptr, {24, 553, 753, 17});
+  Declare(VScroll1, "VScroll1", nullptr, {777, 0, 17, 553});
+  for (rt::ScrollBar* bar : {&HScroll1, &VScroll1}) {
+    bar->smallChange = 20;
+    bar->largeChange = 250;
+    bar->SetRange(0, 0);
+  }
+
+  DeclareTimer(Timer1, "Timer1", 100, false);
+  DeclareTimer(Timer2, "Timer2", 100, false);
+
+  DeclareMenu(mnuFile, "mnuFile", nullptr, "&File");
+  DeclareMenu(mnuFileNew, "mnuFileNew", &mnuFile, "&New war", "Ctrl+N");
+  DeclareMenu(mnuFileExit, "mnuFileExit", &mnuFile, "E&xit", "Ctrl+X");
+  DeclareMenu(mnuOptions, "mnuOptions", nullptr, "&Options");
+  DeclareMenu(mnuOptDiceOff, "mnuOptDiceOff", &mnuOptions, "O&ptimize defence dice", "Ctrl+O");
+  DeclareMenu(optnFastWar, "optnFastWar", &mnuOptions, "Fast &war", "Ctrl+F");
+  DeclareMenu(mnuDiceFast, "mnuDiceFast", &mnuOptions, "Fast &Dice", "Ctrl+D");
+  DeclareMenu(optnBrdrClr, "optnBrdrClr", &mnuOptions, "&Border shows color", "Ctrl+C");
+  mnuOptDiceOff.checked = true;
+  DeclareMenu(mnuMission, "mnuMission", nullptr, "Mi&ssion");
+  DeclareMenu(mnuMissionSee, "mnuMissionSee", &mnuMission, "&See mission", "Ctrl+M");
+  DeclareMenu(mnuHelp, "mnuHelp", nullptr, "&Help");
+  DeclareMenu(mnuHelpContents, "mnuHelpContents", &mnuHelp, "&Contents", "F1");
+  DeclareMenu(mnuHelpIndex, "mnuHelpIndex", &mnuHelp, "&Index");
+  DeclareMenu(mnuHelpSep1, "mnuHelpSep1", &mnuHelp, "-");
+  DeclareMenu(mnuHelpHome, "mnuHelpHome", &mnuHelp, "&Kavlor Home Page");
+  DeclareMenu(mnuHelpSep2, "mnuHelpSep2", &mnuHelp, "-");
+  DeclareMenu(mnuHelpAbout, "mnuHelpAbout", &mnuHelp, "&About");
+}
+
+void ZarvoForm1::WireEvents() {
+  onLoad = [this] { Form_Load(); };
+  onResize = [this] { LayoutWindow(); };
+  Map1.onMouseMove = [this](const rt::MouseEvent& e) { Map1_MouseMove(e); };
+  Map1.onClick = [this] { Map1_Click(); };
+  Map1.onDblClick = [this] { Map1_DblClick(); };
+  for (rt::ScrollBar* bar : {&HScroll1, &VScroll1}) {
+    bar->onChange = [this, bar] { ScrollMap(*bar); };
+    bar->onScroll = [this, bar] { ScrollMap(*bar); };
+    // The scroll bars never keep the focus, so the keyboard shortcuts keep working.
+    bar->onGotFocus = [this] { pctInfo.SetFocus(); };
+  }
+  const std::pair<rt::OptionButton*, Int16> rates[] = {{&tfRate1, 1},     {&tfRate2, 2},   {&tfRate5, 5},
+                                                       {&tfRate10, 10},   {&tfRate20, 20}, {&tfRate50, 50},
+                                                       {&tfRateAll, 9999}};
+  for (auto [button, rate] : rates) button->onClick = [this, rate = rate] { SetTransferRate(rate); };
+  mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
+}

@@ -1,0 +1,63 @@
+// The start-up of the main window and the New war command.
+
+#include "game/model/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+void ZarvoForm1::Form_Load() {
+  mask4.pctMsk.SetAutoSize(true);
+  InitialLayout();
+  // The generator was seeded by whoever built the environment: from the clock
+  // in a window, from --seed or the console in headless runs.
+  try {
+    LoadWorld();
+  } catch (const WorldFileError& error) {
+    Fail(std::string("The world data file is damaged, so Kavlor cannot start.\r\n\r\n") + error.what());
+    return;
+  }
+  Map1.SetAutoRedraw(true);
+  gameState = stIdle;
+  attackForce = 0;
+  transferRate = 1;
+  pctTransfer.currentX = 0;
+  pctTransfer.currentY = 0;
+  pctTransfer.Print(" Transfer");
+  cardMode = 1;
+  maxCardValue = 50;
+  EnableTurnButtons(false);
+  cmdExchange.visible = false;
+  cmdCardCncl.visible = false;
+  InitContinents();
+  InitArmies();
+  mayAttack = true;
+  warSpeed = 100;
+  diceInterval = 300;
+  borderShowsColor = false;
+  optimiseDefence = true;
+  victoryShown = true;
+  mnuFileNew_Click();
+}
+
+void ZarvoForm1::Fail(const std::string& message) {
+  MsgBox(message, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Critical);
+  exitCode_ = 1;
+  onQueryUnload = nullptr;  // nothing to lose: no question on the way out
+  Close();
+}
+
+void ZarvoForm1::mnuFileNew_Click() {
+  savedTimer1 = Timer1.Enabled();
+  savedTimer2 = Timer2.Enabled();
+  Timer1.SetEnabled(false);
+  Timer2.SetEnabled(false);
+  OpenSetupPanel();
+}
+
+void ZarvoForm1::OpenSetupPanel() {
+  savedState = gameState;
+  savedBackColor = backColor;
+  if (gameState != stGameOver) backColor = kLightGrey;
+  gameState = stSetup;
+  caption = "Kavlor Set Up";
+  tfRate1.SetValue(true);  // its Click sets the rate back to 1
+}

@@ -1,0 +1,49 @@
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+class LayoutTest : public GameTest {
+ protected:
+  void SetUp() override { Start(); }
+};
+
+TEST_F(LayoutTest, ViewportFillsTheWindowAndBarsShowOnlyWhenNeeded) {
+  form.Resize(600, 400);
+  const int w = 600 - 17 - 24, h = 400 - 17;
+  EXPECT_EQ(form.Picture1.Bounds(), (rt::Rect{24, 0, w, h}));
+  EXPECT_TRUE(form.HScroll1.visible);
+  EXPECT_TRUE(form.VScroll1.visible);
+  EXPECT_EQ(form.HScroll1.Max(), 745 - w);
+  EXPECT_EQ(form.VScroll1.Max(), 529 - h);
+  EXPECT_EQ(form.pctInfo.Top(), h - 113);
+  EXPECT_EQ(form.cmdEnd.Top(), h - 153);
+
+  form.Resize(900, 700);
+  EXPECT_FALSE(form.HScroll1.visible);
+  EXPECT_FALSE(form.VScroll1.visible);
+
+  const rt::Rect kept = form.Picture1.Bounds();
+  form.Resize(10, 10);  // too small, as when minimised: the layout stays
+  EXPECT_EQ(form.Picture1.Bounds(), kept);
+}
+
+TEST_F(LayoutTest, ScrollingMovesTheMapAndWhatStandsOnItButNotTheFloatingControls) {
+  form.Resize(500, 300);
+  const int infoTop = form.pctInfo.Top();
+  form.HScroll1.Drag(100);
+  form.VScroll1.SetValue(60);
+  EXPECT_EQ(form.Map1.Left(), -100);
+  EXPECT_EQ(form.Setup.Left(), -100);
+  EXPECT_EQ(form.pctDice.Left(), 212);
+  EXPECT_EQ(form.pctCards.Left(), 324);
+  EXPECT_EQ(form.Map1.Top(), -60);
+  EXPECT_EQ(form.pctDice.Top(), 4);
+  EXPECT_EQ(form.pctCards.Top(), 380);
+  EXPECT_EQ(form.pctInfo.Top(), infoTop);
+  EXPECT_EQ(form.pctInfo.Left(), 8);
+
+  form.HScroll1.SetFocus();
+  EXPECT_TRUE(form.pctInfo.HasFocus());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "game/console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "runtime/raster/png.h"
+
+namespace {
+
+using nlohmann::json;
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.Show();
+    ASSERT_EQ(form.ExitCode(), 0);
+  }
+  // Runs the lines and returns the answers, one JSON value each.
+  std::vector<json> Run(const std::string& lines) {
+    std::istringstream in(lines);
+    out.str("");
+    console.Run(in);
+    std::vector<json> answers;
+    std::istringstream written(out.str());
+    for (std::string line; std::getline(written, line);) answers.push_back(json::parse(line));
+    return answers;
+  }
+
+  rt::Clock clock;
+  rt::Random random{1};
+  ConsoleMessageBoxes boxes;
+  rt::Environment env{clock, random, boxes, KAVLOR_BUILD_DIR};
+  ZarvoForm1 form{env};
+  std::ostringstream out;
+  Console console{form, boxes, out};
+};
+
+TEST_F(ConsoleTest, StateDescribesTheGameAfterStartUp) {
+  const std::vector<json> answers = Run("# a comment\n\nstate\n");
+  ASSERT_EQ(answers.size(), 1u);
+  const json& state = answers[0];
+  EXPECT_EQ(state["gameState"], stSetup);
+  EXPECT_EQ(state["caption"], "Kavlor Set Up");
+  EXPECT_EQ(state["armies"].size(), 6u);
+  EXPECT_EQ(state["armies"][0]["name"], "The Red Army ");
+  EXPECT_EQ(state["owner"].size(), 42u);
+  EXPECT_EQ(state["dice"].size(), 6u);
+  EXPECT_EQ(state["controls"]["cmdAttack"]["enabled"], false);
+  EXPECT_EQ(state["controls"]["tfRate1"]["value"], true);
+  EXPECT_EQ(state["controls"]["mnuOptDiceOff"]["checked"], true);
+  EXPECT_EQ(state["timers"]["Timer1"]["enabled"], false);
+  EXPECT_TRUE(state["messages"].empty());
+}
+
+TEST_F(ConsoleTest, CommandsDriveTheFormAndBadOnesAnswerWithAnError) {
+  const std::vector<json> answers =
+      Run("mouse 120 340\n"
+          "rnd 0.25 0.5\n"
+          "press tfRate10\n"
+          "press cmdAttack\n"
+          "press nothingHere\n"
+          "rnd 1.5\n"
+          "tick -3\n"
+          "fly away\n"
+          "state\n");
+  ASSERT_EQ(answers.size(), 6u);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(answers[i].contains("error")) << answers[i];
+  EXPECT_EQ(answers[0]["error"], "cmdAttack is disabled");
+  const json& state = answers[5];
+  EXPECT_EQ(state["transferRate"], 10);
+  EXPECT_EQ(state["mouse"], json::array({120, 340}));
+  EXPECT_EQ(random.Next(), 0.25);  // the refused value queued nothing
+}
+
+TEST_F(ConsoleTest, ClickOnACountryMovesThePointerIntoIt) {
+  Run("click 23\n");
+  EXPECT_EQ(form.CountryAtPoint(form.mouseX, form.mouseY), 23);
+}
+
+TEST_F(ConsoleTest, UnansweredBoxGetsItsDefaultButtonAndIsReported) {
+  boxes.Queue(rt::MsgResult::No);
+  EXPECT_EQ(form.MsgBox("Do you really want to QUIT?", rt::MsgButtons::YesNo), rt::MsgResult::No);
+  EXPECT_EQ(form.MsgBox("Again?", rt::MsgButtons::YesNo, "Kavlor", rt::MsgIcon::Question, 2),
+            rt::MsgResult::No);
+  const json state = Run("state\n").at(0);
+  ASSERT_EQ(state["messages"].size(), 2u);
+  EXPECT_EQ(state["messages"][0]["answer"], "No");
+  EXPECT_EQ(state["messages"][0]["unexpected"], false);
+  EXPECT_EQ(state["messages"][1]["unexpected"], true);
+  EXPECT_EQ(state["messages"][1]["title"], "Kavlor");
+  EXPECT_TRUE(Run("state\n").at(0)["messages"].empty());
+}
+
+TEST_F(ConsoleTest, ScreenshotWritesTheWindow) {
+  const std::string path = std::string(KAVLOR_TEST_OUTPUT_DIR) + "/console_window.png";
+  const json answer = Run("screenshot " + path + "\n").at(0);
+  EXPECT_EQ(answer["screenshot"], path);
+  const rt::Bitmap shot = rt::LoadPng(path);
+  EXPECT_EQ(shot.Width(), form.ClientWidth());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The world data file the game reads at start-up: 50 records of 60 bytes, the
+// country name blank-padded to 30 bytes, then fifteen little-endian 16-bit
+// integers. Records 43 to 50 are unused and written as zeros.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace worldgen {
+
+inline constexpr int kRecordCount = 50;
+inline constexpr int kRecordSize = 60;
+inline constexpr int kNameSize = 30;
+inline constexpr int kMaxNeighbours = 7;
+
+struct CountryRecord {
+  std::string name;  // without the padding
+  int mapLeft = 0, mapTop = 0, mapWidth = 0, mapHeight = 0;
+  int maskLeft = 0, maskTop = 0;
+  int labelX = 0, labelY = 0;
+  std::array<int, kMaxNeighbours> neighbours{};  // the list ends at the first 0
+
+  std::vector<int> NeighbourList() const;
+  bool operator==(const CountryRecord&) const = default;
+};
+
+class WorldFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `records` holds the 42 countries; the rest of the file is zeros. Throws
+// WorldFileError for a name longer than the field or a value out of 16 bits.
+std::vector<std::uint8_t> EncodeWorldFile(const std::vector<CountryRecord>& records);
+// Reads records 1 to 42 back; the trailing blanks of the names are dropped.
+std::vector<CountryRecord> DecodeWorldFile(std::span<const std::uint8_t> bytes);
+
+void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> ReadFile(const std::string& path);
+
+}  // namespace worldgen
