@@ -23,7 +23,7 @@ Mask4::Mask4(rt::Environment& env) : rt::Form(env) {
   DeclareForm("Mask4", "Mask", 760, 560);
   Declare(pctMsk, "pctMsk", nullptr, {0, 0, 738, 508});
   Declare(Picture1, "Picture1", nullptr, {0, 0, 241, 231});
-  Declare(Picture2, "Picture2", nullptr, {0, 0, 160, 31});
+  Declare(Picture2, "Picture2", nullptr, {0, 0, 114, 31});
   Declare(Picture3, "Picture3", nullptr, {0, 0, 727, 52});
   Picture(pctMsk, art::kMask, 0);
   Picture(Picture1, art::kDiceAndCards, 0);

@@ -81,7 +81,7 @@ rt::Bitmap PaintPreview(const std::vector<CountryRecord>& records, const rt::Bit
                rt::RasterOp::SrcPaint);
     rt::BitBlt(out, r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight, mask, r.maskLeft, r.maskTop,
                rt::RasterOp::MaskBrush, color);
-    const int count = c % 3 == 0 ? c * 23 : c % 3 == 1 ? c % 10 : c + 7;
+    const int count = c % 3 == 0 ? c * 23 : c % 3 == 1 ? c % 9 + 1 : c + 7;
     rt::DrawText(out, r.labelX, r.labelY, LabelFont(), " " + std::to_string(count) + " ",
                  IsSeaLabelled(c) ? kWhite : kBlack);
   }

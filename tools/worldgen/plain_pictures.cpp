@@ -12,10 +12,12 @@ namespace worldgen {
 rt::Bitmap StripBackground() { return rt::Bitmap(727, 52, kSea); }
 
 rt::Bitmap TransferHeading() {
-  // As wide as the inside of the framed transfer panel, as high as its first row.
-  rt::Bitmap heading(55, 16, kWhite);
-  const rt::Font font{"MS Sans Serif", 8.25, true};
-  rt::DrawText(heading, (heading.Width() - rt::TextWidth(font, "Transfer")) / 2, 1, font, "Transfer", kBlack);
+  // As wide as the inside of the framed transfer panel, as high as its first
+  // row. The game also prints " Transfer" at the top left in the panel's font
+  // when it starts; drawing exactly that here lets the two coincide.
+  rt::Bitmap heading(53, 16, kWhite);
+  const rt::Font font{"MS Sans Serif", 8.25};
+  rt::DrawText(heading, 0, 0, font, " Transfer", kBlack);
   return heading;
 }
 
