@@ -101,6 +101,7 @@ void ZarvoForm1::DeclareControls() {
   Declare(Setup, "Setup", &Picture1, {0, 0, 760, 553});
   Setup.SetBorderStyle(0);
   Setup.visible = false;
+  DeclareSetupPanel();
 
   Declare(HScroll1, "HScroll1", nullptr, {24, 553, 753, 17});
   Declare(VScroll1, "VScroll1", nullptr, {777, 0, 17, 553});
@@ -150,4 +151,6 @@ void ZarvoForm1::WireEvents() {
                                                        {&tfRateAll, 9999}};
   for (auto [button, rate] : rates) button->onClick = [this, rate = rate] { SetTransferRate(rate); };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  WireSetupPanel();
 }

@@ -6,7 +6,6 @@
 
 #include "runtime/forbidden.h"
 
-void ZarvoForm1::PlaceUnits(Int16) {}
 void ZarvoForm1::PickDefender(Int16) {}
 void ZarvoForm1::PickFirstAttacker(Int16) {}
 void ZarvoForm1::AddAttacker(Int16) {}
@@ -20,3 +19,10 @@ void ZarvoForm1::PickMoreSource(Int16) {}
 void ZarvoForm1::CloseCardPanel() {}
 void ZarvoForm1::DrawArmyStrip() {}
 void ZarvoForm1::TestVictory(Int16) {}
+void ZarvoForm1::cmdAttack_Click() {}
+void ZarvoForm1::StartComputerTurn() {}
+void ZarvoForm1::ClearSupplyMarks() {}
+void ZarvoForm1::ClearHands() {}
+void ZarvoForm1::RebuildDeck() {}
+void ZarvoForm1::DealMissions() {}
+void ZarvoForm1::ClearMissions() {}

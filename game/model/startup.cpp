@@ -52,12 +52,3 @@ void ZarvoForm1::mnuFileNew_Click() {
   Timer2.SetEnabled(false);
   OpenSetupPanel();
 }
-
-void ZarvoForm1::OpenSetupPanel() {
-  savedState = gameState;
-  savedBackColor = backColor;
-  if (gameState != stGameOver) backColor = kLightGrey;
-  gameState = stSetup;
-  caption = "Kavlor Set Up";
-  tfRate1.SetValue(true);  // its Click sets the rate back to 1
-}

@@ -8,6 +8,7 @@
 // form runs in a window, in the headless console and in tests.
 
 #include <string>
+#include <string_view>
 
 #include "game/model/game_state.h"
 #include "game/model/tables.h"
@@ -59,6 +60,12 @@ struct WarState {
   bool savedTimer1 = false, savedTimer2 = false;
 };
 
+// The deal of a new war.
+struct DealState {
+  OneBased<Int16, kCountrySlots> dealOrder{};  // the countries in the order they were dealt
+  Int16 dealStep = 0;
+};
+
 // The options of a war, chosen on the setup panel and in the Options menu.
 struct WarOptions {
   Int16 cardMode = 1;  // 0 none, 1 fixed, 2 increasing
@@ -78,7 +85,12 @@ struct CardState {
   float cardFactor = 2.5f;
 };
 
-class ZarvoForm1 : public rt::Form, public WorldTables, public WarState, public WarOptions, public CardState {
+class ZarvoForm1 : public rt::Form,
+                   public WorldTables,
+                   public WarState,
+                   public DealState,
+                   public WarOptions,
+                   public CardState {
  public:
   explicit ZarvoForm1(rt::Environment& env);
 
@@ -99,7 +111,38 @@ class ZarvoForm1 : public rt::Form, public WorldTables, public WarState, public 
   // --- Start-up and map clicks
   void Form_Load();
   void mnuFileNew_Click();
+  void Timer1_Timer();
+
+  // --- New war: the setup panel, the deal
   void OpenSetupPanel();
+  void cmdSetupOk_Click();  // Declare War
+  void cmdSUPcncl_Click();  // Cancel Set Up
+  void UpDown_Change(Int16 army);
+  void SetCardMode(Int16 mode);
+  void ReadSetupPanel();
+  Int16 CountPlayers() const;
+  Int16 SumStartCountries() const;
+  Int16 StartCountriesShown(Int16 army) const;
+  void DealCountries();
+  bool NoContinentHeldWhole() const;
+  void StartDealAnimation();
+  void DealTick();
+
+  // --- Reinforcement
+  Int16 BaseReinforcement(Int16 army) const;
+  Int16 ContinentBonus() const;
+  Int16 ReinforcementCount() const;
+  void ShowPlacingInfo(bool firstTurn = false);
+  void PrintPlacingText(bool firstTurn);
+
+  // --- The four war options, from the Options menu or the setup panel
+  void ToggleOptimiseDefence();
+  void ToggleFastWar();
+  void ToggleFastDice();
+  void ToggleBorderColor();
+
+  // --- The info panel
+  void InfoPrint(std::string_view text, rt::PrintEnd end = rt::PrintEnd::NewLine, bool bold = false);
   void Map1_Click();
   void Map1_DblClick();
   void DispatchMapClick(Int16 country);
@@ -110,6 +153,13 @@ class ZarvoForm1 : public rt::Form, public WorldTables, public WarState, public 
 
   // --- Operations of the turn that a map click or a timer hands on to
   void PlaceUnits(Int16 country);
+  void cmdAttack_Click();
+  void StartComputerTurn();
+  void ClearSupplyMarks();
+  void ClearHands();
+  void RebuildDeck();
+  void DealMissions();
+  void ClearMissions();
   void PickDefender(Int16 country);
   void PickFirstAttacker(Int16 country);
   void AddAttacker(Int16 country);
@@ -153,6 +203,22 @@ class ZarvoForm1 : public rt::Form, public WorldTables, public WarState, public 
   rt::PictureBox pctInfo;
   rt::CommandButton cmdExchange, cmdCardCncl;
   rt::PictureBox Setup;  // the setup panel
+  OneBased<rt::Frame, kArmies> fraPlayer;
+  OneBased<rt::PictureBox, kArmies> pctArmyColor;  // pctRed, pctGreen, ... pctGrey
+  OneBased<rt::TextBox, kArmies> plrStrt;          // plrStrt1 ... plrStrt6
+  OneBased<rt::UpDown, kArmies> UpDown;            // UpDown1 ... UpDown6
+  OneBased<rt::OptionButton, kArmies> optHuman, optAuto1, optAuto2;  // optHuman1, optAuto11, optAuto21, ...
+  rt::Frame fraCards;
+  rt::OptionButton OptionNone, OptionFixed, OptionIncrease;
+  rt::Label lblMaximum;
+  rt::TextBox maxCard;
+  rt::UpDown UpDown7;
+  rt::CheckBox chkHidden;
+  rt::Frame fraOptions;
+  rt::CheckBox chkMissions, chkLimitMoves, chkOpDice, chkFast, chkFastDice, chkBorder;
+  rt::Frame fraFirst;
+  rt::OptionButton optRandom, optPlr1;
+  rt::CommandButton cmdSetupOk, cmdSUPcncl;
   rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
   rt::ScrollBar VScroll1{rt::Orientation::Vertical};
   rt::Timer Timer1, Timer2;
@@ -163,6 +229,8 @@ class ZarvoForm1 : public rt::Form, public WorldTables, public WarState, public 
 
  private:
   void DeclareControls();
+  void DeclareSetupPanel();
+  void WireSetupPanel();
   void WireEvents();
   void Fail(const std::string& message);
 

@@ -1,6 +1,7 @@
 #include "runtime/forms/control.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "runtime/forms/form.h"
 
@@ -115,7 +116,16 @@ void UpDown::SetValue(int value) {
 }
 
 void UpDown::Step(int delta) {
-  if (Usable()) SetValue(value_ + delta);
+  if (!Usable()) return;
+  // Like the classic control, start from the number its buddy shows, which the
+  // program may have rewritten since the last step.
+  if (buddy_) {
+    const std::string& text = buddy_->Text();
+    int shown = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (error == std::errc() && end == text.data() + text.size()) value_ = shown;
+  }
+  SetValue(value_ + delta);
 }
 
 int ScrollBar::Clamp(int value) const {

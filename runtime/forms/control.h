@@ -160,6 +160,7 @@ class UpDown : public Control {
   ControlKind Kind() const override { return ControlKind::UpDown; }
   int Value() const { return value_; }
   void SetValue(int value);  // clamped to [min, max]; writes the buddy, raises Change when it changes
+  // The user's arrows: one increment from the number the buddy shows.
   void Up() { Step(increment); }
   void Down() { Step(-increment); }
 

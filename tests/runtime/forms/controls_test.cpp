@@ -90,6 +90,12 @@ TEST_F(ControlsTest, UpDownClampsAndWritesItsBuddy) {
   updown.Down();
   updown.Down();
   EXPECT_EQ(text.Text(), "0");
+  text.SetText("3");  // the program rewrote the buddy: the next step starts there
+  updown.Up();
+  EXPECT_EQ(updown.Value(), 8);
+  text.SetText("1");
+  updown.Down();
+  EXPECT_EQ(text.Text(), "0");
   text.locked = true;
   text.Type("5");
   EXPECT_EQ(text.Text(), "0");

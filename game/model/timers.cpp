@@ -1,0 +1,13 @@
+// Timer1 serves the deal animation, the automatic battle rounds and the pause
+// before the victory is shown; what a tick does depends on the game state.
+
+#include "game/model/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+void ZarvoForm1::Timer1_Timer() {
+  switch (gameState) {
+    case stSetup: DealTick(); break;
+    default: break;
+  }
+}

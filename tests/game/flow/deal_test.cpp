@@ -1,0 +1,55 @@
+#include "game/model/vb_math.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+class DealTest : public GameTest {
+ protected:
+  void SetUp() override { Start(); }
+  void Deal(std::array<Int16, kArmies> counts, std::uint64_t seed) {
+    for (Int16 k = 1; k <= kArmies; ++k) form.armies[k].startCountries = counts[k - 1];
+    random.Seed(seed);
+    form.DealCountries();
+  }
+  void ExpectExactCounts(std::array<Int16, kArmies> counts, std::uint64_t seed) {
+    for (Int16 k = 1; k <= kArmies; ++k) {
+      int held = 0;
+      for (Int16 c = 1; c <= kCountries; ++c) held += form.owner[c] == k;
+      EXPECT_EQ(held, counts[k - 1]) << "army " << k << " seed " << seed;
+    }
+  }
+};
+
+TEST_F(DealTest, EveryArmyGetsItsCountAndNoContinentIsWhole) {
+  const std::array<std::array<Int16, kArmies>, 3> wars = {
+      {{7, 7, 7, 7, 7, 7}, {21, 21, 0, 0, 0, 0}, {10, 0, 12, 0, 20, 0}}};
+  for (const auto& counts : wars)
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+      Deal(counts, seed);
+      ExpectExactCounts(counts, seed);
+      EXPECT_TRUE(form.NoContinentHeldWhole()) << "seed " << seed;
+      for (Int16 i = 1; i <= kCountries; ++i) {
+        const Int16 c = form.dealOrder[i];
+        ASSERT_GE(c, 1);
+        EXPECT_EQ(form.units[c], 1);
+        EXPECT_EQ(form.countryColor[c], form.armies[form.owner[c]].color);
+      }
+    }
+}
+
+TEST_F(DealTest, FourHundredthDealStandsWhenNoneDividesTheContinents) {
+  // An army of 41 always holds continents whole: every deal fails the test.
+  const std::array<Int16, kArmies> counts = {41, 1, 0, 0, 0, 0};
+  Deal(counts, 3);
+  ExpectExactCounts(counts, 3);
+  EXPECT_FALSE(form.NoContinentHeldWhole());
+}
+
+TEST(VbMathTest, HalvesRoundToTheEvenNeighbour) {
+  const std::pair<double, Int16> cases[] = {{1.5, 2}, {2.5, 2}, {41.5, 42}, {40.5, 40}, {1.49, 1}, {-0.5, 0}};
+  for (auto [x, expected] : cases) EXPECT_EQ(CInt(x), expected) << x;
+  EXPECT_EQ(Int(5.99), 5);
+  EXPECT_EQ(Int(-0.5), -1);
+}
+
+}  // namespace
