@@ -7,16 +7,17 @@
 
 namespace {
 
-const char* const kColourBoxNames[kArmies] = {"pctRed", "pctGreen", "pctBlue", "pctYellow", "pctPurple", "pctGrey"};
+const char* const kColourBoxNames[kArmies] = {"pctRed",    "pctGreen",  "pctBlue",
+                                              "pctYellow", "pctPurple", "pctGrey"};
 const char* const kPlayerCaptions[kArmies] = {"Player 1 - The Red Army",    "Player 2 - The Green Army",
                                               "Player 3 -The Blue Army",    "Player 4 - The Yellow Army",
                                               "Player 5 - The Purple Army", "Player 6 - The Grey Army"};
-const char* const kArmyWords[kArmies] = {"Red Army", "Green Army", "Blue Army", "Yellow Army", "Purple Army",
-                                          "Grey Army"};
+const char* const kArmyWords[kArmies] = {"Red Army",    "Green Army",  "Blue Army",
+                                         "Yellow Army", "Purple Army", "Grey Army"};
 const rt::Color kArmyColours[kArmies] = {0x0000FF, 0x00FF00, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xC0C0C0};
 // The design defaults: two humans, two smart and two average computer players.
-const Int16 kDefaultKinds[kArmies] = {kHuman, kHuman, kSmartComputer, kSmartComputer, kAverageComputer,
-                                      kAverageComputer};
+const Int16 kDefaultKinds[kArmies] = {kHuman,         kHuman,           kSmartComputer,
+                                      kSmartComputer, kAverageComputer, kAverageComputer};
 
 std::string N(const char* stem, int k) { return stem + std::to_string(k); }
 
@@ -44,7 +45,9 @@ void ZarvoForm1::DeclareSetupPanel() {
     Declare(optHuman[k], N("optHuman", k), &box, {66, 20, 168, 22}, "Human player");
     Declare(optAuto1[k], N("optAuto1", k), &box, {66, 46, 168, 22}, "Average computer player");
     Declare(optAuto2[k], N("optAuto2", k), &box, {66, 72, 168, 22}, "Smart computer player");
-    (kDefaultKinds[k - 1] == kHuman ? optHuman : kDefaultKinds[k - 1] == kAverageComputer ? optAuto1 : optAuto2)[k]
+    (kDefaultKinds[k - 1] == kHuman             ? optHuman
+     : kDefaultKinds[k - 1] == kAverageComputer ? optAuto1
+                                                : optAuto2)[k]
         .SetValue(true);
   }
   UpDown[1].toolTip = UpDown[2].toolTip = "Increment/decrement starting countries.";
@@ -82,13 +85,15 @@ void ZarvoForm1::DeclareSetupPanel() {
     bool checked;
   };
   const Check checks[] = {
-      {chkMissions, "chkMissions", "Missions", "All players are issued with secret missions when checked.", false},
+      {chkMissions, "chkMissions", "Missions", "All players are issued with secret missions when checked.",
+       false},
       {chkLimitMoves, "chkLimitMoves", "Limit supply lines", "Limits army movements.", true},
-      {chkOpDice, "chkOpDice", "Optimise defence dice", "Look at attack dice before throwing defence dice.", true},
+      {chkOpDice, "chkOpDice", "Optimise defence dice", "Look at attack dice before throwing defence dice.",
+       true},
       {chkFast, "chkFast", "Fast war", "Speed of computer players.", false},
       {chkFastDice, "chkFastDice", "Fast Dice", "Speed at which the dice are thrown.", false},
-      {chkBorder, "chkBorder", "Border shows player's color", "Stops the border from displaying players' color.",
-       false},
+      {chkBorder, "chkBorder", "Border shows player's color",
+       "Stops the border from displaying players' color.", false},
   };
   int top = 20;
   for (const Check& check : checks) {
@@ -108,7 +113,8 @@ void ZarvoForm1::DeclareSetupPanel() {
 
   Declare(cmdSetupOk, "cmdSetupOk", &Setup, {right, kLowerTop + 90, 116, 33}, "Declare &War");
   cmdSetupOk.toolTip = "Start new game with these settings.";
-  Declare(cmdSUPcncl, "cmdSUPcncl", &Setup, {right + kBoxWidth - 116, kLowerTop + 90, 116, 33}, "&Cancel Set Up");
+  Declare(cmdSUPcncl, "cmdSUPcncl", &Setup, {right + kBoxWidth - 116, kLowerTop + 90, 116, 33},
+          "&Cancel Set Up");
   cmdSUPcncl.toolTip = "Exit setup.";
 }
 

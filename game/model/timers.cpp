@@ -7,7 +7,10 @@
 
 void ZarvoForm1::Timer1_Timer() {
   switch (gameState) {
-    case stSetup: DealTick(); break;
-    default: break;
+    case stSetup:
+      DealTick();
+      break;
+    default:
+      break;
   }
 }

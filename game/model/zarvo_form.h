@@ -204,9 +204,9 @@ class ZarvoForm1 : public rt::Form,
   rt::CommandButton cmdExchange, cmdCardCncl;
   rt::PictureBox Setup;  // the setup panel
   OneBased<rt::Frame, kArmies> fraPlayer;
-  OneBased<rt::PictureBox, kArmies> pctArmyColor;  // pctRed, pctGreen, ... pctGrey
-  OneBased<rt::TextBox, kArmies> plrStrt;          // plrStrt1 ... plrStrt6
-  OneBased<rt::UpDown, kArmies> UpDown;            // UpDown1 ... UpDown6
+  OneBased<rt::PictureBox, kArmies> pctArmyColor;                    // pctRed, pctGreen, ... pctGrey
+  OneBased<rt::TextBox, kArmies> plrStrt;                            // plrStrt1 ... plrStrt6
+  OneBased<rt::UpDown, kArmies> UpDown;                              // UpDown1 ... UpDown6
   OneBased<rt::OptionButton, kArmies> optHuman, optAuto1, optAuto2;  // optHuman1, optAuto11, optAuto21, ...
   rt::Frame fraCards;
   rt::OptionButton OptionNone, OptionFixed, OptionIncrease;

@@ -42,8 +42,8 @@ TEST_F(ReinforcementTest, PlacingTextsAreExact) {
   form.unitsToPlace = 1;
   form.ShowPlacingInfo();
   const std::string& name = form.armies[form.currentArmy].name;
-  EXPECT_EQ(form.pctInfo.TextLines(), (std::vector<std::string>{name, "You have  1  unit  to place.", "", "", "",
-                                                                "<Click destination country>"}));
+  EXPECT_EQ(form.pctInfo.TextLines(), (std::vector<std::string>{name, "You have  1  unit  to place.", "", "",
+                                                                "", "<Click destination country>"}));
 }
 
 TEST_F(ReinforcementTest, PlacingFollowsTheTransferRate) {

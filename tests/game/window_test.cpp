@@ -1,0 +1,52 @@
+// The game in a real window on the offscreen platform: a war declared and its
+// first units placed with the mouse.
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/model/zarvo_form.h"
+#include "runtime/qt/presenter.h"
+
+namespace {
+
+TEST(GameWindowTest, WarIsDeclaredAndReinforcementsPlacedWithTheMouse) {
+  rt::Clock clock;
+  rt::Random random{5};
+  rt::ScriptedMessageBoxes messages;
+  rt::Environment env{clock, random, messages, KAVLOR_BUILD_DIR};
+  ZarvoForm1 form(env);
+  rt::Presenter window(form);
+  window.Show();
+  form.optPlr1.SetValue(true);
+  window.Sync();
+
+  QTest::mouseClick(window.Window()->findChild<QPushButton*>("cmdSetupOk"), Qt::LeftButton);
+  rt::Presenter::Deliver([&] { clock.Advance(42 * 100); });
+  ASSERT_EQ(form.gameState, stPlacing);
+  ASSERT_EQ(form.currentArmy, 1);
+
+  // A pixel inside one of the Red Army's countries, as the user would click it.
+  Int16 target = 0;
+  QPoint point;
+  for (Int16 c = 1; c <= kCountries && !target; ++c) {
+    if (form.owner[c] != 1) continue;
+    const CountryRecord& r = form.world[c];
+    for (int y = 0; y < r.mapHeight && !target; ++y)
+      for (int x = 0; x < r.mapWidth && !target; ++x)
+        if (form.CountryAtPoint(r.mapLeft + x, r.mapTop + y) == c && r.mapLeft + x < 700 &&
+            r.mapTop + y < 480) {
+          target = c;
+          point = QPoint(r.mapLeft + x, r.mapTop + y);
+        }
+  }
+  ASSERT_NE(target, 0);
+  QWidget* map = window.Window()->findChild<QWidget*>("Map1");
+  QTest::mouseMove(map, point);
+  QTest::mouseClick(map, Qt::LeftButton, {}, point);
+  EXPECT_EQ(form.units[target], 2);
+  EXPECT_EQ(form.unitsToPlace, 2);
+  EXPECT_TRUE(window.SaveScreenshot(std::string(KAVLOR_TEST_OUTPUT_DIR) + "/game_window.png"));
+}
+
+}  // namespace
