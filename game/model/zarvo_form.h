@@ -2,10 +2,13 @@
 // ZarvoForm1, the main window, is the whole game: it owns every table and
 // variable of a war, and every game operation is one of its member functions.
 // The members are defined in the files of the subsystem they belong to:
-//   game/model   world data, tables, start-up, map clicks     (world.cpp, startup.cpp, click_dispatch.cpp)
-//   game/board   painting, hit testing, layout                (paint.cpp, hit_test.cpp, layout.cpp)
-// The controls are runtime models declared in form_design.cpp, so the same
-// form runs in a window, in the headless console and in tests.
+//   game/model   world data, tables, start-up, map clicks, timers
+//   game/flow    the setup panel and the deal, reinforcement
+//   game/board   painting, hit testing, layout, the info panel
+//   game/shell   the war options
+// The controls are runtime models declared in model/form_design.cpp and
+// flow/setup_panel_design.cpp, so the same form runs in a window, in the
+// headless console and in tests.
 
 #include <string>
 #include <string_view>
@@ -112,6 +115,13 @@ class ZarvoForm1 : public rt::Form,
   void Form_Load();
   void mnuFileNew_Click();
   void Timer1_Timer();
+  void Map1_Click();
+  void Map1_DblClick();
+  void DispatchMapClick(Int16 country);
+  void EnableTurnButtons(bool enabled);
+  void ApplyIdleButtonRule();
+  // A human's button presses are ignored while a computer player has the turn.
+  bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
 
   // --- New war: the setup panel, the deal
   void OpenSetupPanel();
@@ -134,6 +144,7 @@ class ZarvoForm1 : public rt::Form,
   Int16 ReinforcementCount() const;
   void ShowPlacingInfo(bool firstTurn = false);
   void PrintPlacingText(bool firstTurn);
+  void PlaceUnits(Int16 country);
 
   // --- The four war options, from the Options menu or the setup panel
   void ToggleOptimiseDefence();
@@ -143,16 +154,9 @@ class ZarvoForm1 : public rt::Form,
 
   // --- The info panel
   void InfoPrint(std::string_view text, rt::PrintEnd end = rt::PrintEnd::NewLine, bool bold = false);
-  void Map1_Click();
-  void Map1_DblClick();
-  void DispatchMapClick(Int16 country);
-  void EnableTurnButtons(bool enabled);
-  void ApplyIdleButtonRule();
-  // A human's button presses are ignored while a computer player has the turn.
-  bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
 
-  // --- Operations of the turn that a map click or a timer hands on to
-  void PlaceUnits(Int16 country);
+
+  // --- Operations of the turn that a map click, a button or a timer hands on to
   void cmdAttack_Click();
   void StartComputerTurn();
   void ClearSupplyMarks();
