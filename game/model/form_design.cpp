@@ -25,10 +25,12 @@ Mask4::Mask4(rt::Environment& env) : rt::Form(env) {
   Declare(Picture1, "Picture1", nullptr, {0, 0, 241, 231});
   Declare(Picture2, "Picture2", nullptr, {0, 0, 114, 31});
   Declare(Picture3, "Picture3", nullptr, {0, 0, 727, 52});
+  Declare(pctWin, "pctWin", nullptr, {0, 0, 466, 114});
   Picture(pctMsk, art::kMask, 0);
   Picture(Picture1, art::kDiceAndCards, 0);
   Picture(Picture2, art::kSmallCards, 0);
   Picture(Picture3, art::kStrip, 0);
+  Picture(pctWin, art::kVictory, 0);
 }
 
 ZarvoForm1::ZarvoForm1(rt::Environment& env) : rt::Form(env), mask4(env) {
@@ -152,5 +154,8 @@ void ZarvoForm1::WireEvents() {
   for (auto [button, rate] : rates) button->onClick = [this, rate = rate] { SetTransferRate(rate); };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
+  cmdAttack.onClick = [this] { cmdAttack_Click(); };
+  cmdMove.onClick = [this] { cmdMove_Click(); };
+  cmdEnd.onClick = [this] { cmdEnd_Click(); };
   WireSetupPanel();
 }

@@ -15,6 +15,7 @@ void ZarvoForm1::Form_Load() {
     Fail(std::string("The world data file is damaged, so Kavlor cannot start.\r\n\r\n") + error.what());
     return;
   }
+  InitDicePositions();
   Map1.SetAutoRedraw(true);
   gameState = stIdle;
   attackForce = 0;

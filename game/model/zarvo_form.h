@@ -26,6 +26,7 @@ class Mask4 : public rt::Form {
   rt::PictureBox Picture1;  // the dice faces and the large cards
   rt::PictureBox Picture2;  // the small cards of the army strip
   rt::PictureBox Picture3;  // the army strip's background
+  rt::PictureBox pctWin;    // the victory picture
 };
 
 // The world and the armies.
@@ -54,13 +55,29 @@ struct WarState {
   bool computerActing = false;
   Int16 computerClick = 0;       // the country a computer player clicks next
   Int16 mouseX = 0, mouseY = 0;  // the last pointer position over the map, in map pixels
-  OneBased<Int16, 6> dice{};     // 1 to 3 the attacker's, 4 and 5 the defender's; 0 not thrown
   bool victoryShown = true;
   std::string victoryText;
   // What Cancel Set Up restores.
   Int16 savedState = stIdle;
   rt::Color savedBackColor = 0;
   bool savedTimer1 = false, savedTimer2 = false;
+};
+
+// The dice of the last battle round.
+struct DiceState {
+  OneBased<Int16, 6> dice{};  // 1 to 3 the attacker's, 4 and 5 the defender's; 0 not thrown
+  struct Place {
+    Int16 x = 0, y = 0;
+  };
+  OneBased<Place, 5> dicePos{};  // top-left corner of each die in the dice box
+};
+
+// The supply-line rule of the current turn.
+struct SupplyState {
+  // 0 not supplied this turn; 1 supplied from an unmarked country; 2 supplied
+  // from a marked one, or its allowance of 5 is used up.
+  OneBased<Int16, kCountrySlots> supplyMark{};
+  OneBased<Int16, kCountrySlots> supplyMoved{};  // sent out while marked 1
 };
 
 // The deal of a new war.
@@ -92,6 +109,8 @@ class ZarvoForm1 : public rt::Form,
                    public WorldTables,
                    public WarState,
                    public DealState,
+                   public DiceState,
+                   public SupplyState,
                    public WarOptions,
                    public CardState {
  public:
@@ -157,26 +176,54 @@ class ZarvoForm1 : public rt::Form,
 
 
   // --- Operations of the turn that a map click, a button or a timer hands on to
-  void cmdAttack_Click();
   void StartComputerTurn();
-  void ClearSupplyMarks();
   void ClearHands();
   void RebuildDeck();
   void DealMissions();
   void ClearMissions();
+  void CloseCardPanel();
+  void DrawArmyStrip();
+  void AwardCard();
+  void CheckFullHand();
+  bool TestHeldMission();
+  void TestWipeOutMissions();
+
+  // --- Battle
+  void cmdAttack_Click();  // the Attack command
+  void InitDicePositions();
+  Int16 ThrowDie();
+  void FightRound();
+  void ThrowDice();
+  Int16 ResolveDice();
+  void SortDice(int first, int last);
+  void DrawDice(int first, int last);
+
+  // --- Attack
   void PickDefender(Int16 country);
   void PickFirstAttacker(Int16 country);
   void AddAttacker(Int16 country);
   void BattleClick(Int16 country);
   void RetreatClick(Int16 country);
   void StopAutoBattle();
-  void FightRound();
+  void AutoBattleTick();
+
+  // --- Movement
+  void cmdMove_Click();  // the Move command
   void PickMoveTarget(Int16 country);
   void PickMoveSource(Int16 country);
   void PickMoreSource(Int16 country);
-  void CloseCardPanel();
-  void DrawArmyStrip();
+  void TransferUnits();
+  Int16 LimitSupply(Int16 amount);
+  void MoveUnits(Int16 amount);
+  void ClearSupplyMarks();
+
+  // --- End of turn and victory
+  void cmdEnd_Click();  // the Pass command
+  void NextArmy();
   void TestVictory(Int16 army);
+  void TestDomination(Int16 army);
+  void DeclareMissionWin(const std::string& text);
+  void ShowVictory();
 
   // --- Painting and hit testing
   void PaintCountry(Int16 country, rt::Color color);

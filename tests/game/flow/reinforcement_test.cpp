@@ -64,8 +64,11 @@ TEST_F(ReinforcementTest, PlacingFollowsTheTransferRate) {
   EXPECT_EQ(form.units[mine], 8);
   EXPECT_EQ(form.unitsToPlace, 0);
   EXPECT_TRUE(form.cmdEnd.enabled);
-  EXPECT_EQ(form.pctInfo.TextLines(), std::vector<std::string>{"The Red Army "});
+  EXPECT_EQ(form.gameState, stAttackTarget) << "the last unit hands over to the Attack command";
+  EXPECT_EQ(form.pctInfo.TextLines(),
+            (std::vector<std::string>{"The Red Army attacks", "", "", "", "<Click defending country>"}));
 
+  form.gameState = stPlacing;
   form.unitsToPlace = 7;
   form.tfRateAll.Press();
   form.DispatchMapClick(mine);
