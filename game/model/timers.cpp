@@ -10,6 +10,15 @@ void ZarvoForm1::Timer1_Timer() {
     case stSetup:
       DealTick();
       break;
+    case stAutoBattle:
+      AutoBattleTick();
+      break;
+    case stGameOver:
+      // The two seconds are over: the second stage of the victory.
+      Timer1.SetEnabled(false);
+      gameState = stFinished;
+      ShowVictory();
+      break;
     default:
       break;
   }

@@ -19,6 +19,19 @@ class GameTest : public ::testing::Test {
     ASSERT_EQ(form.ExitCode(), 0);
   }
 
+  // A user's click on the map, on an interior pixel of the country.
+  void ClickOn(Int16 country) {
+    const CountryRecord& c = form.world[country];
+    for (int y = 0; y < c.mapHeight; ++y)
+      for (int x = 0; x < c.mapWidth; ++x)
+        if (form.mask4.pctMsk.Image().GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite) {
+          form.Map1.MouseMove({0, 0, double(c.mapLeft + x), double(c.mapTop + y)});
+          form.Map1.Press();
+          return;
+        }
+    FAIL() << "no interior pixel in country " << country;
+  }
+
   // Gives every country to an army in turn and a count, as a war would.
   void DealAll() {
     for (Int16 c = 1; c <= kCountries; ++c) {

@@ -10,19 +10,6 @@ class ClickDispatchTest : public GameTest {
     form.RepaintMap();
     form.currentArmy = 1;
   }
-  void ClickOn(Int16 country) {
-    // Any interior pixel of the country: the first white one of its silhouette.
-    const CountryRecord& c = form.world[country];
-    for (int y = 0; y < c.mapHeight; ++y)
-      for (int x = 0; x < c.mapWidth; ++x)
-        if (form.mask4.pctMsk.Image().GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite &&
-            form.CountryAtPoint(c.mapLeft + x, c.mapTop + y) == country) {
-          form.Map1.MouseMove({0, 0, double(c.mapLeft + x), double(c.mapTop + y)});
-          form.Map1.Press();
-          return;
-        }
-    FAIL() << "no clickable pixel in country " << country;
-  }
   bool ButtonsEnabled() const {
     return form.cmdAttack.enabled && form.cmdMove.enabled && form.cmdEnd.enabled;
   }

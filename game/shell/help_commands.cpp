@@ -1,0 +1,13 @@
+#include "game/shell/help_commands.h"
+
+#include "runtime/forbidden.h"
+
+std::string HelpFilePath(const std::string& programDir) { return programDir + "/Kavlor.hlp"; }
+
+void ShowHelpContents(rt::HelpService& help, const std::string& programDir) {
+  help.ShowHelp(HelpFilePath(programDir), rt::HELP_CONTENTS);
+}
+
+void ShowHelpIndex(rt::HelpService& help, const std::string& programDir) {
+  help.ShowHelp(HelpFilePath(programDir), rt::HELP_FINDER);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The Help menu's home page command: the product's web page in the user's web
+// browser.
+
+#include <string>
+
+#include "runtime/forms/form.h"
+#include "runtime/win32/shell.h"
+
+// The address opened when KAVLOR_HOME_PAGE is not set.
+inline constexpr const char* kDefaultHomePage = "https://kavlor.example.org/";
+
+// The home page address: the environment variable KAVLOR_HOME_PAGE when it is
+// set and not empty, else kDefaultHomePage.
+std::string HomePageAddress();
+
+// Asks the shell for the program that opens a web page, through a small page
+// written beside the program (and always removed again), and starts it with
+// `address`. Tells the user, in a box on `owner`, when there is no browser or
+// it would not start.
+void OpenHomePage(const std::string& programDir, const std::string& address, rt::ShellService& shell,
+                  rt::Form& owner);
