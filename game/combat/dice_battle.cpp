@@ -111,8 +111,8 @@ void ZarvoForm1::SortDice(int first, int last) {
 void ZarvoForm1::DrawDice(int first, int last) {
   for (int i = first; i <= last; ++i) {
     if (dice[i] <= 0) continue;
-    rt::BitBlt(pctDice, dicePos[i].x, dicePos[i].y, 33, 33, mask4.Picture1, (dice[i] - 1) * 34, i <= 3 ? 0 : 34,
-               rt::RasterOp::SrcCopy);
+    rt::BitBlt(pctDice, dicePos[i].x, dicePos[i].y, 33, 33, mask4.Picture1, (dice[i] - 1) * 34,
+               i <= 3 ? 0 : 34, rt::RasterOp::SrcCopy);
   }
   pctDice.Refresh();
 }

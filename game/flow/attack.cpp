@@ -47,8 +47,8 @@ void ZarvoForm1::AddAttacker(Int16 country) {
   pctInfo.Cls();
   InfoPrint(armies[currentArmy].name + "attacks");
   InfoPrint(Trimmed(world[targetCountry].name));
-  InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit." : " units."), rt::PrintEnd::NewLine,
-            true);
+  InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit." : " units."),
+            rt::PrintEnd::NewLine, true);
   InfoPrint("");
   InfoPrint(attackForce == 0 ? "" : "<Click defending country>");
   if (units[sourceCountry] >= 2) InfoPrint("<Click attacking country(s)>");

@@ -174,7 +174,6 @@ class ZarvoForm1 : public rt::Form,
   // --- The info panel
   void InfoPrint(std::string_view text, rt::PrintEnd end = rt::PrintEnd::NewLine, bool bold = false);
 
-
   // --- Operations of the turn that a map click, a button or a timer hands on to
   void StartComputerTurn();
   void ClearHands();

@@ -34,11 +34,12 @@ std::string HexDigits(unsigned char byte) {
 }  // namespace
 
 std::string VersionText() {
-  return "Version " + std::to_string(KAVLOR_VERSION_MAJOR) + "." + std::to_string(KAVLOR_VERSION_MINOR) + "." +
-         std::to_string(KAVLOR_VERSION_REVISION);
+  return "Version " + std::to_string(KAVLOR_VERSION_MAJOR) + "." + std::to_string(KAVLOR_VERSION_MINOR) +
+         "." + std::to_string(KAVLOR_VERSION_REVISION);
 }
 
-frmAbout::frmAbout(rt::Environment& env, AboutServices services) : rt::Form(env), services_(std::move(services)) {
+frmAbout::frmAbout(rt::Environment& env, AboutServices services)
+    : rt::Form(env), services_(std::move(services)) {
   DeclareForm("frmAbout", "", 400, 194);
   sizable = false;
   defaultTitle = std::string(kAppTitle);
@@ -82,12 +83,12 @@ void frmAbout::StartSysInfo() {
     } catch (const rt::RegistryError&) {
     }
     std::string sysInfoPath;
-    if (registry && GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                                "PATH", sysInfoPath)) {
+    if (registry && GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE,
+                                "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", sysInfoPath)) {
     } else if (std::error_code error;
                registry &&
-               GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
-                           sysInfoPath) &&
+               GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                           "MSINFO", sysInfoPath) &&
                std::filesystem::is_regular_file(sysInfoPath + "/MSINFO32.EXE", error)) {
       sysInfoPath += "/MSINFO32.EXE";
     } else {
@@ -102,8 +103,8 @@ void frmAbout::StartSysInfo() {
   }
 }
 
-bool GetKeyValue(rt::Registry& registry, rt::HKey keyRoot, const std::string& keyName, const std::string& subKeyRef,
-                 std::string& keyVal) {
+bool GetKeyValue(rt::Registry& registry, rt::HKey keyRoot, const std::string& keyName,
+                 const std::string& subKeyRef, std::string& keyVal) {
   keyVal.clear();
   rt::HKey key{};
   // Reading needs the read rights only; asking for write rights as well would

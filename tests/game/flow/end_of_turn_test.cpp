@@ -48,8 +48,8 @@ TEST_F(EndOfTurnTest, ConqueringTheWorldWinsInTwoStages) {
   EXPECT_EQ(form.gameState, stFinished);
   EXPECT_FALSE(form.Timer1.Enabled());
   EXPECT_EQ(form.Timer1.Interval(), form.warSpeed);
-  EXPECT_EQ(form.pctInfo.TextLines(),
-            (std::vector<std::string>{"The Red Army ", "", "has WON THE GAME!", "", "By dominating the world."}));
+  EXPECT_EQ(form.pctInfo.TextLines(), (std::vector<std::string>{"The Red Army ", "", "has WON THE GAME!", "",
+                                                                "By dominating the world."}));
   EXPECT_TRUE(form.Map1.Image() == before) << "the picture goes to the screen only";
   EXPECT_FALSE(form.Map1.ScreenImage() == before);
   form.Map1.Refresh();
@@ -58,7 +58,8 @@ TEST_F(EndOfTurnTest, ConqueringTheWorldWinsInTwoStages) {
 
 TEST_F(EndOfTurnTest, MissionWinIsDeclaredOnce) {
   form.DeclareMissionWin("Asia and Africa.");
-  EXPECT_EQ(form.victoryText, "The Red Army \r\nhas WON THE GAME!\r\n\r\nBy occupying and holding\r\nAsia and Africa.");
+  EXPECT_EQ(form.victoryText,
+            "The Red Army \r\nhas WON THE GAME!\r\n\r\nBy occupying and holding\r\nAsia and Africa.");
   form.DeclareMissionWin("24 countries.");
   EXPECT_NE(form.victoryText.find("Asia"), std::string::npos);
 }

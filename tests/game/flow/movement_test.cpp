@@ -49,7 +49,8 @@ TEST_F(MovementTest, SupplyLinesLetUnitsTravelOnlyAShortWay) {
   EXPECT_EQ(form.units[10], 4) << "from a country marked 2 a single unit";
   Move(9, 10);
   EXPECT_EQ(form.units[10], 4) << "and only into a country not yet marked 2";
-  EXPECT_EQ(form.pctInfo.TextLines().back(), "<Click destination country>") << "the text is written all the same";
+  EXPECT_EQ(form.pctInfo.TextLines().back(), "<Click destination country>")
+      << "the text is written all the same";
 }
 
 TEST_F(MovementTest, AFewUnitsUseUpTheWholeAllowance) {

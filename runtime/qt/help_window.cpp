@@ -1,0 +1,176 @@
+#include "runtime/qt/help_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace rt {
+namespace {
+
+constexpr int kTopicRole = Qt::UserRole;
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+QTreeWidget* NewTree(QWidget* parent) {
+  auto* tree = new QTreeWidget(parent);
+  tree->setHeaderHidden(true);
+  tree->setRootIsDecorated(true);
+  return tree;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      file_(std::move(file)),
+      tabs_(new QTabWidget),
+      contents_(NewTree(tabs_)),
+      search_(new QLineEdit),
+      index_(NewTree(nullptr)),
+      text_(new QTextBrowser) {
+  setWindowTitle(ToQ(file_.title));
+  resize(760, 500);
+
+  auto* indexPage = new QWidget;
+  auto* indexLayout = new QVBoxLayout(indexPage);
+  search_->setPlaceholderText("Type a keyword");
+  indexLayout->addWidget(search_);
+  indexLayout->addWidget(index_);
+  tabs_->addTab(contents_, "&Contents");
+  tabs_->addTab(indexPage, "&Index");
+
+  text_->setOpenLinks(false);
+  auto* splitter = new QSplitter;
+  splitter->addWidget(tabs_);
+  splitter->addWidget(text_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({230, 530});
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(splitter);
+
+  BuildContents();
+  BuildIndex();
+
+  connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (const QString id = item->data(0, kTopicRole).toString(); !id.isEmpty()) ShowTopic(id.toStdString());
+  });
+  connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    if (const QString id = item->data(0, kTopicRole).toString(); !id.isEmpty()) ShowTopic(id.toStdString());
+  });
+  connect(index_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OpenIndexItem(item); });
+  connect(index_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OpenIndexItem(item); });
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { FilterIndex(text); });
+  connect(search_, &QLineEdit::returnPressed, this, [this] { OpenIndexItem(index_->currentItem()); });
+  connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == "topic") ShowTopic(url.path().toStdString());
+  });
+}
+
+void HelpWindow::BuildContents() {
+  QTreeWidgetItem* section = nullptr;
+  std::string sectionName;
+  for (const HelpTopic& topic : file_.topics) {
+    if (!topic.section.empty() && (!section || topic.section != sectionName)) {
+      section = new QTreeWidgetItem(contents_, {ToQ(topic.section)});
+      QFont bold = section->font(0);
+      bold.setBold(true);
+      section->setFont(0, bold);
+      section->setExpanded(true);
+      sectionName = topic.section;
+    }
+    auto* item = topic.section.empty() ? new QTreeWidgetItem(contents_, {ToQ(topic.title)})
+                                       : new QTreeWidgetItem(section, {ToQ(topic.title)});
+    item->setData(0, kTopicRole, ToQ(topic.id));
+  }
+}
+
+void HelpWindow::BuildIndex() {
+  for (const HelpIndexEntry& entry : file_.Index()) {
+    auto* item = new QTreeWidgetItem(index_, {ToQ(entry.keyword)});
+    if (entry.topicIds.size() == 1) {
+      item->setData(0, kTopicRole, ToQ(entry.topicIds.front()));
+      continue;
+    }
+    // A keyword of several topics lists them under it.
+    for (const std::string& id : entry.topicIds) {
+      auto* child = new QTreeWidgetItem(item, {ToQ(file_.Find(id)->title)});
+      child->setData(0, kTopicRole, ToQ(id));
+    }
+  }
+}
+
+void HelpWindow::FilterIndex(const QString& text) {
+  QTreeWidgetItem* first = nullptr;
+  for (int i = 0; i < index_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = index_->topLevelItem(i);
+    const bool match = item->text(0).startsWith(text, Qt::CaseInsensitive);
+    item->setHidden(!match);
+    if (match && !first) first = item;
+  }
+  if (first) index_->setCurrentItem(first);
+}
+
+void HelpWindow::OpenIndexItem(QTreeWidgetItem* item) {
+  if (!item) return;
+  if (const QString id = item->data(0, kTopicRole).toString(); !id.isEmpty()) {
+    ShowTopic(id.toStdString());
+  } else {
+    item->setExpanded(true);
+  }
+}
+
+void HelpWindow::ShowContents() {
+  tabs_->setCurrentIndex(0);
+  if (current_.empty() && !file_.topics.empty()) ShowTopic(file_.topics.front().id);
+}
+
+void HelpWindow::ShowIndex() {
+  tabs_->setCurrentIndex(1);
+  search_->setFocus();
+  search_->selectAll();
+  if (current_.empty() && !file_.topics.empty()) ShowTopic(file_.topics.front().id);
+}
+
+void HelpWindow::ShowTopic(const std::string& id) {
+  const HelpTopic* topic = file_.Find(id);
+  if (!topic) return;
+  current_ = id;
+  text_->setHtml(ToQ(TopicHtml(file_, *topic)));
+  // Keep the contents in step with the topic shown, also after a link.
+  for (QTreeWidgetItemIterator it(contents_); *it; ++it)
+    if ((*it)->data(0, kTopicRole).toString() == ToQ(id)) contents_->setCurrentItem(*it);
+}
+
+QtHelpService::QtHelpService() = default;
+QtHelpService::~QtHelpService() = default;
+
+bool QtHelpService::ShowHelp(const std::string& helpFile, HelpCommand command) {
+  if (!window_ || helpFile != helpFile_) {
+    try {
+      window_ = std::make_unique<HelpWindow>(LoadHelpFile(helpFile));
+      helpFile_ = helpFile;
+    } catch (const HelpFileError& error) {
+      window_.reset();
+      if (reportErrors) QMessageBox::warning(nullptr, "Help", ToQ(error.what()));
+      return false;
+    }
+  }
+  if (command == HELP_FINDER) {
+    window_->ShowIndex();
+  } else {
+    window_->ShowContents();
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  return true;
+}
+
+}  // namespace rt

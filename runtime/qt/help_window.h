@@ -1,0 +1,63 @@
+#pragma once
+// The help viewer: a window beside the program with the contents of a help
+// file, an index of its keywords and the text of one topic. It stays open
+// while the program goes on.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "runtime/win32/help_file.h"
+#include "runtime/win32/help_service.h"
+
+class QLineEdit;
+class QTabWidget;
+class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace rt {
+
+class HelpWindow : public QWidget {
+ public:
+  explicit HelpWindow(HelpFile file, QWidget* parent = nullptr);
+
+  const HelpFile& File() const { return file_; }
+  void ShowContents();  // the contents, at the first topic
+  void ShowIndex();     // the index, ready for typing a keyword
+  void ShowTopic(const std::string& id);
+  const std::string& CurrentTopic() const { return current_; }
+
+ private:
+  void BuildContents();
+  void BuildIndex();
+  void FilterIndex(const QString& text);
+  void OpenIndexItem(QTreeWidgetItem* item);
+
+  HelpFile file_;
+  std::string current_;
+  QTabWidget* tabs_;
+  QTreeWidget* contents_;
+  QLineEdit* search_;
+  QTreeWidget* index_;
+  QTextBrowser* text_;
+};
+
+// Shows help files in a HelpWindow, one window at a time (kept open and
+// brought forward for the same file), and reports a file that cannot be shown
+// in a message box of its own.
+class QtHelpService : public HelpService {
+ public:
+  QtHelpService();
+  ~QtHelpService() override;
+  bool ShowHelp(const std::string& helpFile, HelpCommand command) override;
+  HelpWindow* Window() const { return window_.get(); }
+
+  bool reportErrors = true;  // tests turn the message box off
+
+ private:
+  std::unique_ptr<HelpWindow> window_;
+  std::string helpFile_;
+};
+
+}  // namespace rt
