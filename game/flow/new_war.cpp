@@ -142,7 +142,6 @@ void ZarvoForm1::cmdSetupOk_Click() {
   mayAttack = true;
   ClearSupplyMarks();
   ClearHands();
-  RebuildDeck();
   StartDealAnimation();
 }
 

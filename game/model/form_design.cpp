@@ -157,5 +157,10 @@ void ZarvoForm1::WireEvents() {
   cmdAttack.onClick = [this] { cmdAttack_Click(); };
   cmdMove.onClick = [this] { cmdMove_Click(); };
   cmdEnd.onClick = [this] { cmdEnd_Click(); };
+  pctCards.onMouseMove = [this](const rt::MouseEvent& e) { pctCards_MouseMove(e); };
+  pctCards.onClick = [this] { pctCards_Click(); };
+  cmdExchange.onClick = [this] { cmdExchange_Click(); };
+  cmdCardCncl.onClick = [this] { cmdCardCncl_Click(); };
+  mnuMissionSee.onClick = [this] { mnuMissionSee_Click(); };
   WireSetupPanel();
 }

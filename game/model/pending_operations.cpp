@@ -6,14 +6,4 @@
 
 #include "runtime/forbidden.h"
 
-void ZarvoForm1::CloseCardPanel() {}
-void ZarvoForm1::DrawArmyStrip() {}
 void ZarvoForm1::StartComputerTurn() {}
-void ZarvoForm1::ClearHands() {}
-void ZarvoForm1::RebuildDeck() {}
-void ZarvoForm1::DealMissions() {}
-void ZarvoForm1::ClearMissions() {}
-void ZarvoForm1::AwardCard() {}
-void ZarvoForm1::CheckFullHand() {}
-bool ZarvoForm1::TestHeldMission() { return false; }
-void ZarvoForm1::TestWipeOutMissions() {}

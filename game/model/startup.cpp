@@ -16,6 +16,7 @@ void ZarvoForm1::Form_Load() {
     return;
   }
   InitDicePositions();
+  InitCardPositions();
   Map1.SetAutoRedraw(true);
   gameState = stIdle;
   attackForce = 0;
@@ -30,6 +31,7 @@ void ZarvoForm1::Form_Load() {
   cmdCardCncl.visible = false;
   InitContinents();
   InitArmies();
+  InitMissions();
   mayAttack = true;
   warSpeed = 100;
   diceInterval = 300;

@@ -98,11 +98,29 @@ struct WarOptions {
   bool borderShowsColor = false;
 };
 
+// Card kinds.
+inline constexpr Int16 kNoCard = 0, kArtillery = 1, kInfantry = 2, kCavalry = 3, kWild = 4;
+
 struct CardState {
   Int16 setValue = 4;
   bool cardsOpen = false;
   bool conqueredThisTurn = false;
   float cardFactor = 2.5f;
+  OneBased<Int16, 4> deckCount{};  // the cards of each kind still in the deck
+  struct Place {
+    Int16 x = 0, y = 0;
+  };
+  OneBased<Place, kHandSize> cardPos{};  // the hand's slots in the card box
+  Int16 cardMouseX = 0;                  // the last pointer x over the card box
+};
+
+struct MissionRecord {
+  std::string text;
+  bool available = true;
+};
+
+struct MissionState {
+  std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
 };
 
 class ZarvoForm1 : public rt::Form,
@@ -112,7 +130,8 @@ class ZarvoForm1 : public rt::Form,
                    public DiceState,
                    public SupplyState,
                    public WarOptions,
-                   public CardState {
+                   public CardState,
+                   public MissionState {
  public:
   explicit ZarvoForm1(rt::Environment& env);
 
@@ -176,16 +195,38 @@ class ZarvoForm1 : public rt::Form,
 
   // --- Operations of the turn that a map click, a button or a timer hands on to
   void StartComputerTurn();
+
+  // --- Cards: the deck, the hands, the army strip
+  void InitCardPositions();
   void ClearHands();
   void RebuildDeck();
-  void DealMissions();
-  void ClearMissions();
-  void CloseCardPanel();
-  void DrawArmyStrip();
   void AwardCard();
+  void AddCardToHand(Int16 kind);
+  void DrawCard(Int16 kind, int slot, bool kept);
+  void DrawHand();
+  void DrawArmyStrip();
+  void DrawStripEntry(Int16 army, int place);
+
+  // --- Cards: the exchange
+  void pctCards_MouseMove(const rt::MouseEvent& e);
+  void pctCards_Click();
+  void CardPanelClick();
+  void TogglePick();
+  void ResetCardPicks();
+  void ShowExchangeButtons(bool visible);
+  Int16 ValueOfSet(Int16 a, Int16 b, Int16 c) const;
+  void cmdExchange_Click();
+  void cmdCardCncl_Click();
+  void CloseCardPanel();
   void CheckFullHand();
+
+  // --- Missions
+  void InitMissions();
+  void ClearMissions();
+  void DealMissions();
   bool TestHeldMission();
   void TestWipeOutMissions();
+  void mnuMissionSee_Click();
 
   // --- Battle
   void cmdAttack_Click();  // the Attack command

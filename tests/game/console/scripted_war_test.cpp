@@ -1,6 +1,6 @@
 // Two humans play a whole war through the console, each turn the same plain
-// way: all units onto the strongest front, then attack the weakest neighbour
-// with everything until nothing is left to attack from.
+// way: a full hand traded, all units onto the strongest front, then attack
+// the weakest neighbour with everything until nothing is left to attack from.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,25 @@ class ScriptedWarTest : public ::testing::Test {
         weakest = n;
     return weakest;
   }
+  // Five cards must be traded: the first set found among them.
+  void TradeCards() {
+    const auto& hand = form.armies[form.currentArmy].hand;
+    Run("press cmdExchange");
+    for (int a = 0; a < 5; ++a)
+      for (int b = a + 1; b < 5; ++b)
+        for (int c = b + 1; c < 5; ++c)
+          if (form.ValueOfSet(hand[a], hand[b], hand[c]) > 0) {
+            for (int slot : {a, b, c}) Run("cards " + std::to_string(46 * slot + 20));
+            Run("answer OK");
+            Run("press cmdExchange");
+            return;
+          }
+  }
   void PlayTurn() {
+    if (form.gameState == stMustExchange) {
+      TradeCards();
+      ++trades;
+    }
     while (form.gameState == stPlacing) {
       Run("press tfRateAll");
       Run("click " + std::to_string(Front(1)));
@@ -71,6 +89,7 @@ class ScriptedWarTest : public ::testing::Test {
   std::ostringstream out;
   Console console{form, boxes, out};
   int commands = 0;
+  int trades = 0;
 };
 
 TEST_F(ScriptedWarTest, TwoHumansPlayAWarToItsEnd) {
@@ -95,6 +114,7 @@ TEST_F(ScriptedWarTest, TwoHumansPlayAWarToItsEnd) {
   EXPECT_EQ(form.pctInfo.TextLines().at(2), "has WON THE GAME!");
   Run("screenshot " + std::string(KAVLOR_TEST_OUTPUT_DIR) + "/victory.png");
   RecordProperty("commands", commands);
+  RecordProperty("trades", trades);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "runtime/qt/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include "tests/runtime/win32/temp_dir.h"
+
+namespace rt {
+namespace {
+
+const char* const kHelp = R"(@help 1
+@title Test Help
+@section Part one
+@topic first First topic
+@keywords alpha
+Go to [[second]].
+@topic second Second topic
+@keywords alpha; beta
+The second.
+)";
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string path = dir.Write("Test.hlp", kHelp);
+  QtHelpService help;
+
+  void SetUp() override { help.reportErrors = false; }
+  QString Shown() const { return help.Window()->findChild<QTextBrowser*>()->toPlainText(); }
+  int Tab() const { return help.Window()->findChild<QTabWidget*>()->currentIndex(); }
+};
+
+TEST_F(HelpWindowTest, OpensAtTheContentsOrTheIndexAndStaysOpen) {
+  ASSERT_TRUE(help.ShowHelp(path, HELP_CONTENTS));
+  HelpWindow* window = help.Window();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isModal());
+  EXPECT_EQ(window->windowTitle(), "Test Help");
+  EXPECT_EQ(Tab(), 0);
+  EXPECT_EQ(window->CurrentTopic(), "first");
+  EXPECT_TRUE(Shown().startsWith("First topic"));
+
+  // A link leads to its topic; the contents follow.
+  emit window->findChild<QTextBrowser*>()->anchorClicked(QUrl("topic:second"));
+  EXPECT_EQ(window->CurrentTopic(), "second");
+  EXPECT_EQ(window->findChildren<QTreeWidget*>()[0]->currentItem()->text(0), "Second topic");
+
+  ASSERT_TRUE(help.ShowHelp(path, HELP_FINDER));
+  EXPECT_EQ(help.Window(), window) << "the same file keeps its window";
+  EXPECT_EQ(Tab(), 1);
+  QTreeWidget* index = window->findChildren<QTreeWidget*>()[1];
+  ASSERT_EQ(index->topLevelItemCount(), 2);
+  EXPECT_EQ(index->topLevelItem(0)->text(0), "alpha");
+  EXPECT_EQ(index->topLevelItem(0)->childCount(), 2) << "a keyword of two topics lists both";
+}
+
+TEST_F(HelpWindowTest, AFileThatCannotBeShownIsRefused) {
+  EXPECT_FALSE(help.ShowHelp(dir / "Missing.hlp", HELP_CONTENTS));
+  EXPECT_FALSE(help.ShowHelp(dir.Write("Bad.hlp", "@help 1\n@topic x\n"), HELP_FINDER));
+  EXPECT_EQ(help.Window(), nullptr);
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,0 +1,120 @@
+#include "runtime/win32/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "runtime/win32/desktop_entry.h"
+#include "tests/runtime/win32/temp_dir.h"
+
+namespace rt {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(DesktopEntryTest, ExecLinesBecomeArgumentsWithTheAddressAsOne) {
+  const std::string address = "https://example.org/a b?q=1;rm -rf ~&x=$(id)`id`\"'";
+  const struct {
+    const char* exec;
+    Args expected;
+  } cases[] = {
+      {"firefox %u", {"firefox", address}},
+      {"chromium", {"chromium", address}},
+      {"\"/opt/My Browser/run\" --new-window %U", {"/opt/My Browser/run", "--new-window", address}},
+      {"browser --url=%u", {"browser", "--url=" + address}},
+      {"env \"A=\\\"x\\\"\" b %i %c %k %f", {"env", "A=\"x\"", "b", address}},
+      {"run 100%% %u", {"run", "100%", address}},
+      {"  spaced   out  ", {"spaced", "out", address}},
+  };
+  for (const auto& c : cases) {
+    const auto args = ExecArguments(c.exec, address);
+    ASSERT_TRUE(args) << c.exec;
+    EXPECT_EQ(*args, c.expected) << c.exec;
+  }
+  for (const char* bad : {"", "   ", "\"unclosed %u", "trailing\\", "\"\" %u"})
+    EXPECT_FALSE(ExecArguments(bad, address)) << bad;
+}
+
+TEST(DesktopEntryTest, ExecComesFromTheDesktopEntryGroupOnly) {
+  EXPECT_EQ(DesktopEntryExecFromText("# comment\n[Desktop Action new]\nExec=wrong\n[Desktop Entry]\n"
+                                     "Name=Browser\nExec[de]=falsch\n  Exec = my\\sbrowser %u \r\n"),
+            "my browser %u");
+  EXPECT_FALSE(DesktopEntryExecFromText("[Desktop Entry]\nName=No exec\n"));
+  EXPECT_FALSE(DesktopEntryExecFromText("Exec=outside any group\n"));
+}
+
+TEST(DesktopEntryTest, EntriesAreFoundInTheFirstFolderThatHasThem) {
+  TempDir dir;
+  const std::string home = dir / "home", system = dir / "system";
+  dir.Write("home/applications/web.desktop", "[Desktop Entry]\nExec=home-web\n");
+  dir.Write("system/applications/web.desktop", "[Desktop Entry]\nExec=system-web\n");
+  dir.Write("system/applications/kde/browser.desktop", "[Desktop Entry]\nExec=kde-browser\n");
+  const std::vector<std::string> dirs = {home + "/applications", system + "/applications"};
+
+  EXPECT_EQ(FindDesktopEntry("web.desktop", dirs), home + "/applications/web.desktop");
+  EXPECT_EQ(FindDesktopEntry("kde-browser.desktop", dirs), system + "/applications/kde/browser.desktop");
+  EXPECT_FALSE(FindDesktopEntry("none.desktop", dirs));
+  EXPECT_FALSE(FindDesktopEntry("../applications/web.desktop", dirs));
+}
+
+// The shell asks xdg tools in turn; the runner here answers from a table.
+class DesktopShellTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::map<Args, std::string> answers;
+  std::vector<Args> asked;
+  DesktopShell shell{[this](const Args& argv) -> std::optional<std::string> {
+                       asked.push_back(argv);
+                       const auto it = answers.find(argv);
+                       if (it == answers.end()) return std::nullopt;
+                       return it->second;
+                     },
+                     {dir / "applications"}};
+  const Args settings = {"xdg-settings", "get", "default-web-browser"};
+  const Args http = {"xdg-mime", "query", "default", "x-scheme-handler/http"};
+  const Args html = {"xdg-mime", "query", "default", "text/html"};
+};
+
+TEST_F(DesktopShellTest, AWebPageOpensWithTheDefaultBrowser) {
+  dir.Write("applications/browser.desktop", "[Desktop Entry]\nExec=\"/opt/web browser\" %u\n");
+  answers[settings] = "browser.desktop\n";
+  std::string program;
+  ASSERT_TRUE(shell.FindExecutable("/nowhere/temphtm.HTM", program)) << "a page is known by its name";
+  EXPECT_EQ(program, "\"/opt/web browser\" %u");
+  EXPECT_EQ(asked, std::vector<Args>{settings});
+
+  // Without a default browser, the desktop's handlers of web addresses and pages.
+  answers.erase(settings);
+  answers[http] = "gone.desktop\n";
+  answers[html] = "browser.desktop;other.desktop\n";
+  asked.clear();
+  ASSERT_TRUE(shell.FindExecutable("page.html", program));
+  EXPECT_EQ(asked, (std::vector<Args>{settings, http, html}));
+
+  answers.clear();
+  EXPECT_FALSE(shell.FindExecutable("page.html", program));
+}
+
+TEST_F(DesktopShellTest, OtherFilesGoByTheirType) {
+  dir.Write("applications/viewer.desktop", "[Desktop Entry]\nExec=viewer %f\n");
+  const std::string file = dir / "notes.txt";
+  answers[{"xdg-mime", "query", "filetype", file}] = "text/plain\n";
+  answers[{"xdg-mime", "query", "default", "text/plain"}] = "viewer.desktop\n";
+  std::string program;
+  ASSERT_TRUE(shell.FindExecutable(file, program));
+  EXPECT_EQ(program, "viewer %f");
+  EXPECT_FALSE(shell.FindExecutable(dir / "unknown.bin", program));
+}
+
+TEST(ShellTest, AProgramThatCannotStartIsReported) {
+  DesktopShell shell;
+  EXPECT_FALSE(shell.ShellExecute("/nonexistent/kavlor-no-browser %u", "https://example.org/"));
+  EXPECT_FALSE(shell.ShellExecute("\"unclosed", "https://example.org/"));
+  EXPECT_FALSE(shell.StartProgram("/nonexistent/MSINFO32.EXE"));
+  EXPECT_FALSE(RunAndRead({"/nonexistent/kavlor-no-tool"}));
+  EXPECT_EQ(RunAndRead({"printf", "%s|", "one arg; not split", "two"}), "one arg; not split|two|");
+  EXPECT_FALSE(RunAndRead({"false"})) << "a query that fails answers nothing";
+}
+
+}  // namespace
+}  // namespace rt
