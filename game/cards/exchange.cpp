@@ -105,9 +105,8 @@ void ZarvoForm1::cmdExchange_Click() {
   if (picked.size() != 3) return;
   const Int16 value = ValueOfSet(picked[0], picked[1], picked[2]);
   if (value == 0) return;
-  if (army.kind == kHuman &&
-      MsgBox("Trade cards in for" + rt::PrintedNumber(value) + "units?", rt::MsgButtons::OkCancel, "Kavlor") !=
-          rt::MsgResult::Ok)
+  if (army.kind == kHuman && MsgBox("Trade cards in for" + rt::PrintedNumber(value) + "units?",
+                                    rt::MsgButtons::OkCancel, "Kavlor") != rt::MsgResult::Ok)
     return;
 
   if (setValue < 22) {

@@ -15,10 +15,12 @@ void ZarvoForm1::InitMissions() {
   missions[9].text = "You must conquer North America and Africa \r\nand hold them for your next turn.";
   missions[10].text = "You must conquer North America and Australia \r\nand hold them for your next turn.";
   missions[11].text =
-      "You must conquer Europe, South America\r\nand any 3rd continent of your choice \r\nand hold them for your "
+      "You must conquer Europe, South America\r\nand any 3rd continent of your choice \r\nand hold them for "
+      "your "
       "next turn.";
   missions[12].text =
-      "You must conquer and hold Europe, Australia\r\nand any 3rd continent of your choice \r\nand hold them for "
+      "You must conquer and hold Europe, Australia\r\nand any 3rd continent of your choice \r\nand hold them "
+      "for "
       "your next turn.";
   missions[13].text = "You must occupy any 24 \r\ncountries and hold them \r\nfor your next turn.";
   for (MissionRecord& mission : missions) mission.available = true;
@@ -55,20 +57,33 @@ bool ZarvoForm1::TestHeldMission() {
   auto holds = [&](Int16 continent) { return ArmyHoldsContinent(continent, army); };
   const char* won = nullptr;
   switch (armies[army].mission) {
-    case 7: won = holds(5) && holds(2) ? "Asia and South America." : nullptr; break;
-    case 8: won = holds(5) && holds(4) ? "Asia and Africa." : nullptr; break;
-    case 9: won = holds(1) && holds(4) ? "North America and Africa." : nullptr; break;
-    case 10: won = holds(1) && holds(6) ? "North America and\r\nAustralia." : nullptr; break;
+    case 7:
+      won = holds(5) && holds(2) ? "Asia and South America." : nullptr;
+      break;
+    case 8:
+      won = holds(5) && holds(4) ? "Asia and Africa." : nullptr;
+      break;
+    case 9:
+      won = holds(1) && holds(4) ? "North America and Africa." : nullptr;
+      break;
+    case 10:
+      won = holds(1) && holds(6) ? "North America and\r\nAustralia." : nullptr;
+      break;
     case 11:
-      won = holds(3) && holds(2) && HoldsThirdContinent(3, 2, army) ? "Europe, South America\r\nand a third continent."
-                                                                    : nullptr;
+      won = holds(3) && holds(2) && HoldsThirdContinent(3, 2, army)
+                ? "Europe, South America\r\nand a third continent."
+                : nullptr;
       break;
     case 12:
-      won = holds(3) && holds(6) && HoldsThirdContinent(3, 6, army) ? "Europe, Australia and\r\na third continent."
-                                                                    : nullptr;
+      won = holds(3) && holds(6) && HoldsThirdContinent(3, 6, army)
+                ? "Europe, Australia and\r\na third continent."
+                : nullptr;
       break;
-    case 13: won = BaseReinforcement(army) >= 8 ? "24 countries." : nullptr; break;
-    default: break;
+    case 13:
+      won = BaseReinforcement(army) >= 8 ? "24 countries." : nullptr;
+      break;
+    default:
+      break;
   }
   if (!won) return false;
   DeclareMissionWin(won);
@@ -93,8 +108,8 @@ void ZarvoForm1::TestWipeOutMissions() {
     gameState = stGameOver;
     ShowVictory();
     pctInfo.Cls();
-    victoryText =
-        armies[i].name + "\r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\n" + Trimmed(armies[target].name) + ".";
+    victoryText = armies[i].name + "\r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\n" +
+                  Trimmed(armies[target].name) + ".";
     return;
   }
 }
@@ -116,13 +131,16 @@ void ZarvoForm1::mnuMissionSee_Click() {
       {"Stop peeking!", rt::MsgIcon::Exclamation,
        "NO! My mission!\r\nYou must wait until it's your turn\r\nto see what your mission is!"},
       {"Conspiracy.", rt::MsgIcon::Information,
-       "This is classified information.\r\nIf I tell you, I will have to kill you.\r\nOr you could wait for your "
+       "This is classified information.\r\nIf I tell you, I will have to kill you.\r\nOr you could wait for "
+       "your "
        "turn\r\nto see what your own mission is."},
       {"NO!", rt::MsgIcon::Information,
        "My mission! I finish it!\r\nYou just wait until your turn\r\nand finish your own mission!"},
       {"You intolerable species", rt::MsgIcon::None,
-       "Spying is NOT tolerated in war!\r\nYour spies were all captured and executed. \r\nThey died slowly in one of "
-       "our many torture chambers.\r\nLet that be a warning to you human scum!\r\nYour human armies will soon be "
+       "Spying is NOT tolerated in war!\r\nYour spies were all captured and executed. \r\nThey died slowly "
+       "in one of "
+       "our many torture chambers.\r\nLet that be a warning to you human scum!\r\nYour human armies will "
+       "soon be "
        "exterminated,\r\nand our Kavlor world will be a better place\r\nfor computer players to live!"},
   };
   // Each step a fair coin: the chances are 1/2, 1/4, 1/8, 1/16 and 1/16.

@@ -36,6 +36,10 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
       index_(NewTree(nullptr)),
       text_(new QTextBrowser) {
   setWindowTitle(ToQ(file_.title));
+  contents_->setObjectName("contents");
+  index_->setObjectName("index");
+  search_->setObjectName("search");
+  text_->setObjectName("topic");
   resize(760, 500);
 
   auto* indexPage = new QWidget;

@@ -67,12 +67,12 @@ TEST_F(AboutTest, KeyValuesReadAsText) {
       {"Empty", rt::REG_SZ, {0}, ""},
       // The bytes last to first in hexadecimal, each without a leading zero,
       // read as a number: 16-bit values are signed.
-      {"Sixteen", rt::REG_DWORD, {0x10, 0, 0, 0}, "16"},         // "&h0010"
-      {"Zero", rt::REG_DWORD, {0, 0, 0, 0}, "0"},                // "&h000"
+      {"Sixteen", rt::REG_DWORD, {0x10, 0, 0, 0}, "16"},           // "&h0010"
+      {"Zero", rt::REG_DWORD, {0, 0, 0, 0}, "0"},                  // "&h000"
       {"Mixed", rt::REG_DWORD, {0x04, 0x03, 0x02, 0x01}, "4660"},  // "&h1234"
       {"Long", rt::REG_DWORD, {0x78, 0x56, 0x34, 0x12}, "305419896"},
-      {"Signed16", rt::REG_DWORD, {0, 0, 0, 0x08}, "-32768"},  // "&h8000"
-      {"Word", rt::REG_DWORD, {0xFF, 0xFF, 0, 0}, "-1"},         // "&h0FFFF"
+      {"Signed16", rt::REG_DWORD, {0, 0, 0, 0x08}, "-32768"},     // "&h8000"
+      {"Word", rt::REG_DWORD, {0xFF, 0xFF, 0, 0}, "-1"},          // "&h0FFFF"
       {"Wide", rt::REG_DWORD, {0x10, 0x32, 0x54, 0}, "5517840"},  // "&h543210"
       {"AllOnes", rt::REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}, "-1"},
       {"Expand", rt::REG_EXPAND_SZ, {'%', 'X', '%', 0}, ""},
@@ -103,6 +103,7 @@ TEST_F(AboutTest, SystemInfoStartsTheToolNamedInTheRegistry) {
   EXPECT_TRUE(messages.Shown().empty());
 
   shell.startSucceeds = false;
+  messages.Answer(rt::MsgResult::Ok);
   about.cmdSysInfo.Press();
   ExpectUnavailable();
 }
@@ -110,6 +111,7 @@ TEST_F(AboutTest, SystemInfoStartsTheToolNamedInTheRegistry) {
 TEST_F(AboutTest, SystemInfoFromTheToolsFolderOnlyWhenTheFileIsThere) {
   const std::string tools = dir / "tools";
   SetString("SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", tools);
+  messages.Answer(rt::MsgResult::Ok);
   about.StartSysInfo();
   ExpectUnavailable();
   EXPECT_TRUE(shell.calls.empty());
@@ -117,17 +119,20 @@ TEST_F(AboutTest, SystemInfoFromTheToolsFolderOnlyWhenTheFileIsThere) {
   messages.Clear();
   dir.Write("tools/MSINFO32.EXE", "");
   about.StartSysInfo();
-  EXPECT_EQ(shell.calls, (std::vector<rt::ScriptedShell::Call>{{"StartProgram", tools + "/MSINFO32.EXE", ""}}));
+  EXPECT_EQ(shell.calls,
+            (std::vector<rt::ScriptedShell::Call>{{"StartProgram", tools + "/MSINFO32.EXE", ""}}));
   EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(AboutTest, SystemInfoIsUnavailableWithoutAStoreOrWithADamagedOne) {
+  messages.Answer(rt::MsgResult::Ok);
   about.StartSysInfo();
   ExpectUnavailable();
   EXPECT_FALSE(std::filesystem::exists(storePath)) << "looking never makes a store";
 
   messages.Clear();
   dir.Write("registry.db", std::string(5000, '\x01'));
+  messages.Answer(rt::MsgResult::Ok);
   about.StartSysInfo();
   ExpectUnavailable();
   EXPECT_TRUE(shell.calls.empty());

@@ -34,8 +34,9 @@ TEST(ShippedHelpTest, ParsesAndCoversTheGame) {
       {"cards", {"wild", "five cards must trade", "Fixed", "Increasing", "Hidden"}},
       {"missions", {"24 countries", "wipe out", "See mission"}},
       {"options", {"Ctrl+O", "Ctrl+F", "Ctrl+D", "Ctrl+C"}},
-      {"keys", {"Ctrl+N", "Ctrl+X", "Ctrl+O", "Ctrl+F", "Ctrl+D", "Ctrl+C", "Ctrl+M", "F1", "Alt+A", "Alt+M",
-                "Alt+P"}},
+      {"keys",
+       {"Ctrl+N", "Ctrl+X", "Ctrl+O", "Ctrl+F", "Ctrl+D", "Ctrl+C", "Ctrl+M", "F1", "Alt+A", "Alt+M",
+        "Alt+P"}},
   };
   for (const auto& e : expected) {
     const rt::HelpTopic* topic = help.Find(e.topic);

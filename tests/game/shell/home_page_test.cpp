@@ -42,10 +42,20 @@ TEST_F(HomePageTest, OpensThePageOrSaysWhyNotAndNeverLeavesTheTemporaryPage) {
     std::vector<Call> calls;
     std::string message;
   } cases[] = {
-      {"opened", "  firefox %u  ", true, {{"FindExecutable", page, ""}, {"ShellExecute", "firefox %u", kAddress}}, ""},
-      {"no browser", std::nullopt, true, {{"FindExecutable", page, ""}},
+      {"opened",
+       "  firefox %u  ",
+       true,
+       {{"FindExecutable", page, ""}, {"ShellExecute", "firefox %u", kAddress}},
+       ""},
+      {"no browser",
+       std::nullopt,
+       true,
+       {{"FindExecutable", page, ""}},
        "Could not find a browser.\r\n\r\n" + kAddress},
-      {"browser fails", "broken", false, {{"FindExecutable", page, ""}, {"ShellExecute", "broken", kAddress}},
+      {"browser fails",
+       "broken",
+       false,
+       {{"FindExecutable", page, ""}, {"ShellExecute", "broken", kAddress}},
        "Web Page '" + kAddress + "' not Opened"},
   };
   for (const auto& c : cases) {
@@ -64,7 +74,8 @@ TEST_F(HomePageTest, OpensThePageOrSaysWhyNotAndNeverLeavesTheTemporaryPage) {
       EXPECT_TRUE(messages.Shown().empty()) << c.name;
     } else {
       ASSERT_EQ(messages.Shown().size(), 1u) << c.name;
-      EXPECT_EQ(messages.Shown()[0], (rt::MessageBoxRequest{c.message, "Kavlor", rt::MsgButtons::Ok})) << c.name;
+      EXPECT_EQ(messages.Shown()[0], (rt::MessageBoxRequest{c.message, "Kavlor", rt::MsgButtons::Ok}))
+          << c.name;
     }
   }
 }
@@ -75,13 +86,14 @@ TEST_F(HomePageTest, TheTemporaryPageGoesEvenWhenAStepFails) {
   EXPECT_FALSE(std::filesystem::exists(page));
 }
 
-TEST_F(HomePageTest, AReadOnlyProgramFolderStillOpensThePage) {
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (std::ofstream(dir / "probe")) GTEST_SKIP() << "running with rights to write anywhere";
+TEST_F(HomePageTest, AProgramFolderThatCannotBeWrittenStillOpensThePage) {
+  const std::string folder = dir / "not-a-folder";
+  dir.Write("not-a-folder", "a file where the folder should be");
   shell.associatedProgram = "browser";
-  OpenHomePage(dir.Path(), kAddress, shell, owner);
-  ASSERT_EQ(shell.calls.size(), 2u);
-  EXPECT_EQ(shell.calls[1], (rt::ScriptedShell::Call{"ShellExecute", "browser", kAddress}));
+  OpenHomePage(folder, kAddress, shell, owner);
+  EXPECT_EQ(shell.calls,
+            (std::vector<rt::ScriptedShell::Call>{{"FindExecutable", folder + "/temphtm.HTM", ""},
+                                                  {"ShellExecute", "browser", kAddress}}));
   EXPECT_TRUE(messages.Shown().empty());
 }
 

@@ -66,7 +66,7 @@ TEST_F(SplashTest, AKeyOrAClickOnTheFrameClosesAtOnceAndShowsTheMainWindow) {
 
 TEST_F(SplashTest, ClicksOnTheLogoOrALabelStepLikeTheTimer) {
   for (rt::Control* control : std::initializer_list<rt::Control*>{&splash.imgLogo, &splash.lblProductName,
-                                                                   &splash.lblVersion, &splash.lblPlatform}) {
+                                                                  &splash.lblVersion, &splash.lblPlatform}) {
     frmSplash other(env);
     int shown = 0;
     other.showMainWindow = [&] { ++shown; };

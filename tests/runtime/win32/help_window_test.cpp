@@ -29,7 +29,7 @@ class HelpWindowTest : public ::testing::Test {
   QtHelpService help;
 
   void SetUp() override { help.reportErrors = false; }
-  QString Shown() const { return help.Window()->findChild<QTextBrowser*>()->toPlainText(); }
+  QString Shown() const { return help.Window()->findChild<QTextBrowser*>("topic")->toPlainText(); }
   int Tab() const { return help.Window()->findChild<QTabWidget*>()->currentIndex(); }
 };
 
@@ -44,14 +44,15 @@ TEST_F(HelpWindowTest, OpensAtTheContentsOrTheIndexAndStaysOpen) {
   EXPECT_TRUE(Shown().startsWith("First topic"));
 
   // A link leads to its topic; the contents follow.
-  emit window->findChild<QTextBrowser*>()->anchorClicked(QUrl("topic:second"));
+  emit window->findChild<QTextBrowser*>("topic")->anchorClicked(QUrl("topic:second"));
   EXPECT_EQ(window->CurrentTopic(), "second");
-  EXPECT_EQ(window->findChildren<QTreeWidget*>()[0]->currentItem()->text(0), "Second topic");
+  ASSERT_NE(window->findChild<QTreeWidget*>("contents")->currentItem(), nullptr);
+  EXPECT_EQ(window->findChild<QTreeWidget*>("contents")->currentItem()->text(0), "Second topic");
 
   ASSERT_TRUE(help.ShowHelp(path, HELP_FINDER));
   EXPECT_EQ(help.Window(), window) << "the same file keeps its window";
   EXPECT_EQ(Tab(), 1);
-  QTreeWidget* index = window->findChildren<QTreeWidget*>()[1];
+  QTreeWidget* index = window->findChild<QTreeWidget*>("index");
   ASSERT_EQ(index->topLevelItemCount(), 2);
   EXPECT_EQ(index->topLevelItem(0)->text(0), "alpha");
   EXPECT_EQ(index->topLevelItem(0)->childCount(), 2) << "a keyword of two topics lists both";

@@ -226,7 +226,7 @@ TEST(RegistryStoreTest, ADamagedOrForeignFileIsAClearError) {
   }
   ASSERT_GT(good.size(), 8192u);
   std::string scribbled = good;
-  for (std::size_t i = 4096 + 100; i < 4096 + 3000; ++i) scribbled[i] = static_cast<char>(i * 7);
+  for (std::size_t i = 4096; i < scribbled.size(); ++i) scribbled[i] = static_cast<char>(i * 7);
 
   const struct {
     const char* name;
