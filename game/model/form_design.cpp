@@ -153,6 +153,8 @@ void ZarvoForm1::WireEvents() {
                                                        {&tfRateAll, 9999}};
   for (auto [button, rate] : rates) button->onClick = [this, rate = rate] { SetTransferRate(rate); };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
+  mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
+  onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   cmdAttack.onClick = [this] { cmdAttack_Click(); };
   cmdMove.onClick = [this] { cmdMove_Click(); };

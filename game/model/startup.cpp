@@ -44,8 +44,20 @@ void ZarvoForm1::Form_Load() {
 void ZarvoForm1::Fail(const std::string& message) {
   MsgBox(message, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Critical);
   exitCode_ = 1;
-  onQueryUnload = nullptr;  // nothing to lose: no question on the way out
+  quitting_ = true;  // nothing to lose: no question on the way out
   Close();
+}
+
+void ZarvoForm1::mnuFileExit_Click() {
+  if (MsgBox("Do you really want to QUIT?", rt::MsgButtons::YesNo, "Kavlor") == rt::MsgResult::No) return;
+  quitting_ = true;
+  Close();
+}
+
+// Closing the window asks the same question, unless Exit has asked it already.
+void ZarvoForm1::Form_QueryUnload(bool& cancel) {
+  if (quitting_) return;
+  cancel = MsgBox("Do you really want to QUIT?", rt::MsgButtons::YesNo, "Kavlor") == rt::MsgResult::No;
 }
 
 void ZarvoForm1::mnuFileNew_Click() {

@@ -152,6 +152,8 @@ class ZarvoForm1 : public rt::Form,
   // --- Start-up and map clicks
   void Form_Load();
   void mnuFileNew_Click();
+  void mnuFileExit_Click();
+  void Form_QueryUnload(bool& cancel);
   void Timer1_Timer();
   void Map1_Click();
   void Map1_DblClick();
@@ -326,4 +328,5 @@ class ZarvoForm1 : public rt::Form,
   void Fail(const std::string& message);
 
   int exitCode_ = 0;
+  bool quitting_ = false;  // the user has said yes to quitting
 };

@@ -40,7 +40,7 @@ std::string VersionText() {
 
 frmAbout::frmAbout(rt::Environment& env, AboutServices services)
     : rt::Form(env), services_(std::move(services)) {
-  DeclareForm("frmAbout", "", 400, 194);
+  DeclareForm("frmAbout", "", 400, 134);
   sizable = false;
   defaultTitle = std::string(kAppTitle);
   icon = art::Load(art::kIcon);
@@ -52,13 +52,13 @@ frmAbout::frmAbout(rt::Environment& env, AboutServices services)
   Declare(lblTitle, "lblTitle", nullptr, {64, 16, 320, 26});
   lblTitle.font = {"MS Sans Serif", 12, true};
   Declare(lblVersion, "lblVersion", nullptr, {64, 50, 320, 18});
-  Declare(Line1[0], "Line1_0", nullptr, {8, 112, 384, 1});
+  Declare(Line1[0], "Line1_0", nullptr, {8, 84, 384, 1});
   Line1[0].backColor = rt::kColorButtonShadow;
-  Declare(Line1[1], "Line1_1", nullptr, {8, 113, 384, 1});
+  Declare(Line1[1], "Line1_1", nullptr, {8, 85, 384, 1});
   Line1[1].backColor = rt::kColorButtonHighlight;
-  Declare(cmdOK, "cmdOK", nullptr, {292, 124, 96, 28}, "OK");
+  Declare(cmdOK, "cmdOK", nullptr, {188, 96, 96, 28}, "OK");
   cmdOK.isDefault = cmdOK.isCancel = true;
-  Declare(cmdSysInfo, "cmdSysInfo", nullptr, {292, 158, 96, 28}, "&System Info...");
+  Declare(cmdSysInfo, "cmdSysInfo", nullptr, {292, 96, 96, 28}, "&System Info...");
 
   onLoad = [this] { Form_Load(); };
   cmdOK.onClick = [this] { cmdOK_Click(); };

@@ -358,8 +358,13 @@ void Presenter::Impl::Sync() {
     for (auto& [control, widget] : widgets)
       if (control == focused && !widget->hasFocus() && widget->isVisible()) widget->setFocus();
   }
-  if (form.visible != window.isVisible()) window.setVisible(form.visible);
   syncing = false;
+  if (form.Closed()) {
+    // The form ended itself (such as after File, Exit): the window goes with it.
+    if (window.isVisible()) window.close();
+  } else if (form.visible != window.isVisible()) {
+    window.setVisible(form.visible);
+  }
 }
 
 bool Presenter::SaveScreenshot(const std::string& path) const {

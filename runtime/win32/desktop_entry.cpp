@@ -29,7 +29,8 @@ std::vector<std::string> SplitList(const std::string& list) {
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -71,6 +72,7 @@ bool IsFileFieldCode(char code) { return code == 'u' || code == 'U' || code == '
 
 std::vector<std::string> ApplicationDirs() {
   std::string home = Env("XDG_DATA_HOME");
+  if (!home.empty() && home.front() != '/') home.clear();  // relative paths are to be ignored
   if (home.empty() && !Env("HOME").empty()) home = Env("HOME") + "/.local/share";
   std::string system = Env("XDG_DATA_DIRS");
   if (system.empty()) system = "/usr/local/share:/usr/share";

@@ -13,7 +13,8 @@ constexpr std::string_view kMagic = "@help 1";
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -139,14 +140,16 @@ void Parser::Directive(std::string_view line) {
   Close();
   const std::size_t space = line.find(' ');
   const std::string_view name = line.substr(1, space == std::string_view::npos ? line.npos : space - 1);
-  const std::string_view argument = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
+  const std::string_view argument =
+      space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
   if (name == "title" || name == "section") {
     if (argument.empty()) Fail(line_, "@" + std::string(name) + " without a text");
     (name == "title" ? file_.title : section_) = argument;
   } else if (name == "topic") {
     const std::size_t gap = argument.find(' ');
     const std::string_view id = argument.substr(0, gap);
-    const std::string_view title = gap == std::string_view::npos ? std::string_view() : Trim(argument.substr(gap));
+    const std::string_view title =
+        gap == std::string_view::npos ? std::string_view() : Trim(argument.substr(gap));
     if (!ValidId(id) || title.empty()) Fail(line_, "@topic needs an id (letters, digits, _ - .) and a title");
     if (file_.Find(id)) Fail(line_, "a second topic \"" + std::string(id) + "\"");
     CheckInline(std::string(title));

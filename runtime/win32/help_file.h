@@ -28,7 +28,7 @@ class HelpFileError : public std::runtime_error {
 struct HelpBlock {
   enum Kind { Paragraph, Heading, Item, Table };
   Kind kind = Paragraph;
-  std::string text;                             // Paragraph, Heading and Item
+  std::string text;                            // Paragraph, Heading and Item
   std::vector<std::vector<std::string>> rows;  // Table, the first row the heading
 };
 

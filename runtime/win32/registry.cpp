@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -129,7 +130,8 @@ Registry::Impl::Impl(const std::string& storePath, RegistryMode mode) : path(sto
     throw RegistryError("The registry store " + path + " does not exist.");
   if (!readOnly && fs::path(path).has_parent_path()) {
     fs::create_directories(fs::path(path).parent_path(), error);
-    if (error) throw RegistryError("The folder of the registry store " + path + " cannot be made: " + error.message());
+    if (error)
+      throw RegistryError("The folder of the registry store " + path + " cannot be made: " + error.message());
   }
   try {
     db = std::make_unique<sqlite::Database>(path, readOnly, !readOnly);
@@ -223,6 +225,12 @@ HKey Registry::Impl::NewHandle(std::int64_t id, RegSam access) {
     nextHandle = nextHandle >= 0x80000000u ? 1 : nextHandle + 1;
   handles[nextHandle] = {id, access};
   return HKey{nextHandle++};
+}
+
+std::string UserDataDirectory() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return data;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+  return {};
 }
 
 Registry::Registry(const std::string& path, RegistryMode mode) : impl_(std::make_unique<Impl>(path, mode)) {}
@@ -331,7 +339,8 @@ RegResult Registry::SetValue(HKey key, std::string_view name, std::uint32_t type
     sqlite::Statement update(*impl_->db, "UPDATE vals SET type = ?3, data = ?4 WHERE key = ?1 AND fold = ?2");
     update.Bind(1, open.id).Bind(2, Fold(name)).Bind(3, type).Bind(4, data).Run();
     if (impl_->db->Changes() == 0)
-      sqlite::Statement(*impl_->db, "INSERT INTO vals(key, name, fold, type, data) VALUES (?1, ?2, ?3, ?4, ?5)")
+      sqlite::Statement(*impl_->db,
+                        "INSERT INTO vals(key, name, fold, type, data) VALUES (?1, ?2, ?3, ?4, ?5)")
           .Bind(1, open.id)
           .Bind(2, name)
           .Bind(3, Fold(name))
@@ -352,7 +361,8 @@ RegResult Registry::SetString(HKey key, std::string_view name, std::string_view 
 
 RegResult Registry::SetDword(HKey key, std::string_view name, std::uint32_t value) {
   const std::uint8_t data[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+                                static_cast<std::uint8_t>(value >> 16),
+                                static_cast<std::uint8_t>(value >> 24)};
   return SetValue(key, name, REG_DWORD, data);
 }
 
@@ -403,7 +413,8 @@ RegResult Registry::EnumKey(HKey key, std::uint32_t index, std::string& name) {
     Impl::OpenKey open{};
     if (const RegResult r = impl_->Resolve(key, open); r != ERROR_SUCCESS) return r;
     if (!(open.access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
-    sqlite::Statement find(*impl_->db, "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold LIMIT 1 OFFSET ?2");
+    sqlite::Statement find(*impl_->db,
+                           "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold LIMIT 1 OFFSET ?2");
     if (!find.Bind(1, open.id).Bind(2, index).Step()) return ERROR_NO_MORE_ITEMS;
     name = find.Text(0);
     return ERROR_SUCCESS;
@@ -432,8 +443,9 @@ RegResult Registry::QueryInfoKey(HKey key, RegKeyInfo& info) {
     Impl::OpenKey open{};
     if (const RegResult r = impl_->Resolve(key, open); r != ERROR_SUCCESS) return r;
     if (!(open.access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-    sqlite::Statement keys(*impl_->db,
-                           "SELECT count(*), ifnull(max(length(CAST(name AS BLOB))), 0) FROM keys WHERE parent = ?1");
+    sqlite::Statement keys(
+        *impl_->db,
+        "SELECT count(*), ifnull(max(length(CAST(name AS BLOB))), 0) FROM keys WHERE parent = ?1");
     keys.Bind(1, open.id).Step();
     sqlite::Statement values(*impl_->db,
                              "SELECT count(*), ifnull(max(length(CAST(name AS BLOB))), 0), "

@@ -84,6 +84,10 @@ class RegistryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The user's data folder, where a program keeps its registry store:
+// $XDG_DATA_HOME, else ~/.local/share; empty when neither can be told.
+std::string UserDataDirectory();
+
 enum class RegistryMode {
   ReadWrite,  // creates the store (and its folder) when missing
   ReadOnly,   // never writes; a missing store is an error

@@ -38,3 +38,24 @@ TEST_F(OptionsTest, MenuAndCheckBoxToggleOnceAndAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OptionsTest, QuittingAsksOnceAndNoLeavesEverythingAsItWas) {
+  const rt::MessageBoxRequest question{"Do you really want to QUIT?", "Kavlor", rt::MsgButtons::YesNo};
+  messages.Answer(rt::MsgResult::No);
+  form.mnuFileExit.Press();
+  EXPECT_FALSE(form.Closed());
+  EXPECT_EQ(form.gameState, stSetup);
+
+  messages.Answer(rt::MsgResult::No);
+  EXPECT_FALSE(form.Close()) << "closing the window asks too";
+
+  messages.Answer(rt::MsgResult::Yes);
+  form.mnuFileExit.Press();
+  EXPECT_TRUE(form.Closed());
+  ASSERT_EQ(messages.Shown().size(), 3u) << "Exit does not ask a second time on the way out";
+  for (const rt::MessageBoxRequest& box : messages.Shown()) EXPECT_EQ(box, question);
+}
+
+}  // namespace
