@@ -2,13 +2,21 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "game/console/console.h"
 #include "game/model/zarvo_form.h"
+#include "game/shell/about.h"
+#include "game/shell/splash.h"
+#include "runtime/qt/help_window.h"
+#include "runtime/win32/help_service.h"
+#include "runtime/win32/registry.h"
+#include "runtime/win32/shell.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 
@@ -19,7 +27,12 @@ int RunHeadless(std::optional<std::uint64_t> seed) {
   rt::Random random(seed.value_or(rt::Random::SeedFromClock()));
   ConsoleMessageBoxes messages;
   rt::Environment env{clock, random, messages};
+  // No desktop here: no browser is found and help records its calls.
+  rt::ScriptedShell shell;
+  rt::ScriptedHelp help;
+  AboutBox about(env, {shell, rt::UserDataDirectory() + "/kavlor/registry.db"});
   ZarvoForm1 form(env);
+  form.helpServices = {&shell, &help, &about};
   Console console(form, messages, std::cout);
   form.Show();
   if (form.ExitCode() != 0) {
@@ -38,18 +51,46 @@ int RunWindow(int argc, char** argv, const std::string& screenshot) {
   rt::QtMessageBoxes messages;
   rt::Environment env{clock, random, messages};
   rt::QtClockDriver driver(clock);
+  rt::DesktopShell shell;
+  rt::QtHelpService help;
+  AboutBox about(env, {shell, rt::UserDataDirectory() + "/kavlor/registry.db"});
+  about.present = [](rt::Form& box) -> std::shared_ptr<void> {
+    auto window = std::make_shared<rt::Presenter>(box);
+    window->Window()->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint);
+    return window;
+  };
 
   ZarvoForm1 form(env);
-  rt::Presenter window(form);
-  window.Show();
-  if (form.ExitCode() != 0) return form.ExitCode();
+  form.helpServices = {&shell, &help, &about};
+  std::unique_ptr<rt::Presenter> window;
+  auto showMain = [&] {
+    if (!window) window = std::make_unique<rt::Presenter>(form);
+    window->Show();
+    if (form.ExitCode() != 0) QApplication::exit(form.ExitCode());
+  };
   if (!screenshot.empty()) {
-    if (window.SaveScreenshot(screenshot)) return 0;
+    showMain();
+    if (form.ExitCode() != 0) return form.ExitCode();
+    if (window->SaveScreenshot(screenshot)) return 0;
     std::cerr << "kavlor: could not write " << screenshot << '\n';
     return 1;
   }
-  QApplication::exec();
-  return form.ExitCode();
+
+  // The splash comes first and shows the main window when its time is up.
+  frmSplash splash(env);
+  splash.showMainWindow = showMain;
+  rt::Presenter splashWindow(splash);
+  QWidget* splashWidget = splashWindow.Window();
+  splashWidget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  splashWidget->move(splashWidget->screen()->availableGeometry().center() - splashWidget->rect().center());
+  splashWindow.Show();
+  // Ending the game ends the program, the about box and help window included;
+  // the splash closing on its own ends nothing.
+  form.onUnload = [] { QApplication::quit(); };
+  app.setQuitOnLastWindowClosed(false);
+  const int status = QApplication::exec();
+  return form.ExitCode() != 0 ? form.ExitCode() : status;
 }
 
 }  // namespace

@@ -154,6 +154,10 @@ void ZarvoForm1::WireEvents() {
   for (auto [button, rate] : rates) button->onClick = [this, rate = rate] { SetTransferRate(rate); };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
   mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
+  mnuHelpContents.onClick = [this] { mnuHelpContents_Click(); };
+  mnuHelpIndex.onClick = [this] { mnuHelpIndex_Click(); };
+  mnuHelpHome.onClick = [this] { mnuHelpHome_Click(); };
+  mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
   onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   cmdAttack.onClick = [this] { cmdAttack_Click(); };

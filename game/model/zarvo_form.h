@@ -18,6 +18,12 @@
 #include "game/model/world_file.h"
 #include "runtime/forms/form.h"
 
+class AboutBox;
+namespace rt {
+class ShellService;
+class HelpService;
+}  // namespace rt
+
 // The hidden form that holds the pictures the board is cut from.
 class Mask4 : public rt::Form {
  public:
@@ -123,6 +129,14 @@ struct MissionState {
   std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
 };
 
+// The desktop services the Help menu reaches; set by the program before the
+// window shows. Unset, the commands do nothing.
+struct HelpMenuServices {
+  rt::ShellService* shell = nullptr;
+  rt::HelpService* help = nullptr;
+  AboutBox* about = nullptr;
+};
+
 class ZarvoForm1 : public rt::Form,
                    public WorldTables,
                    public WarState,
@@ -153,6 +167,11 @@ class ZarvoForm1 : public rt::Form,
   void Form_Load();
   void mnuFileNew_Click();
   void mnuFileExit_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpIndex_Click();
+  void mnuHelpHome_Click();
+  void mnuHelpAbout_Click();
+  HelpMenuServices helpServices;
   void Form_QueryUnload(bool& cancel);
   void Timer1_Timer();
   void Map1_Click();

@@ -23,6 +23,27 @@ std::string GeneralNumberFormat(const std::string& hexText) {
   return std::to_string(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
+// Where the registry says the system information tool is; empty when it does
+// not say, or when there is no store or only a damaged one.
+std::string SysInfoPath(const std::string& registryPath) {
+  std::unique_ptr<rt::Registry> registry;
+  try {
+    registry = std::make_unique<rt::Registry>(registryPath, rt::RegistryMode::ReadOnly);
+  } catch (const rt::RegistryError&) {
+    return {};
+  }
+  std::string path;
+  if (GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                  path))
+    return path;
+  std::error_code error;
+  if (GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
+                  path) &&
+      std::filesystem::is_regular_file(path + "/MSINFO32.EXE", error))
+    return path + "/MSINFO32.EXE";
+  return {};
+}
+
 std::string HexDigits(unsigned char byte) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string text;
@@ -74,33 +95,13 @@ void frmAbout::Form_Load() {
 void frmAbout::cmdOK_Click() { Close(); }
 
 void frmAbout::StartSysInfo() {
-  const std::string title(kAppTitle);
   try {
-    // A missing or damaged store is no different from missing keys.
-    std::unique_ptr<rt::Registry> registry;
-    try {
-      registry = std::make_unique<rt::Registry>(services_.registryPath, rt::RegistryMode::ReadOnly);
-    } catch (const rt::RegistryError&) {
-    }
-    std::string sysInfoPath;
-    if (registry && GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE,
-                                "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", sysInfoPath)) {
-    } else if (std::error_code error;
-               registry &&
-               GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                           "MSINFO", sysInfoPath) &&
-               std::filesystem::is_regular_file(sysInfoPath + "/MSINFO32.EXE", error)) {
-      sysInfoPath += "/MSINFO32.EXE";
-    } else {
-      MsgBox(kUnavailable, rt::MsgButtons::Ok, title);
+    if (const std::string path = SysInfoPath(services_.registryPath);
+        !path.empty() && services_.shell.StartProgram(path))
       return;
-    }
-    if (!services_.shell.StartProgram(sysInfoPath)) MsgBox(kUnavailable, rt::MsgButtons::Ok, title);
-  } catch (const rt::UnexpectedMessageBox&) {
-    throw;
   } catch (const std::exception&) {
-    MsgBox(kUnavailable, rt::MsgButtons::Ok, title);
   }
+  MsgBox(kUnavailable, rt::MsgButtons::Ok, std::string(kAppTitle));
 }
 
 bool GetKeyValue(rt::Registry& registry, rt::HKey keyRoot, const std::string& keyName,

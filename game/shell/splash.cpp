@@ -17,6 +17,8 @@ frmSplash::frmSplash(rt::Environment& env) : rt::Form(env) {
   sizable = false;
   backColor = kBlue;
   defaultTitle = std::string(kAppTitle);
+  keyPreview = true;
+  onKeyPress = [this](int key) { Form_KeyPress(key); };
 
   Declare(Frame1, "Frame1", nullptr, {8, 4, 472, 228});
   Frame1.SetBorderStyle(0);

@@ -94,6 +94,10 @@ class Form {
   Bitmap icon;
   std::string defaultTitle;  // used by MsgBox when no title is given
 
+  // With keyPreview on, the form sees every key typed in it before its controls.
+  bool keyPreview = false;
+  std::function<void(int keyAscii)> onKeyPress;
+
   std::function<void()> onLoad;
   std::function<void()> onResize;
   std::function<void(bool& cancel)> onQueryUnload;

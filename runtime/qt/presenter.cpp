@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -110,6 +112,8 @@ void Presenter::Impl::Build() {
     controlOf[widget] = control;
     widget->installEventFilter(this);
   }
+  window.installEventFilter(this);
+  client->installEventFilter(this);
   for (MenuItem* item : form.MenuBar()) BuildMenu(*item, window.menuBar());
   if (form.MenuBar().empty()) window.menuBar()->hide();
   window.resize(window.sizeHint());  // adjustSize would cap it at part of the screen
@@ -298,6 +302,25 @@ void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
 }
 
 bool Presenter::Impl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && form.keyPreview && form.onKeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() == 1 && text[0].unicode() < 128) {
+      const int key = text[0].unicode();
+      Presenter::Deliver([this, key] { form.onKeyPress(key); });
+      return true;
+    }
+  }
+  // Labels, pictures and frames have no click of their own in Qt.
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (auto it = controlOf.find(watched); it != controlOf.end()) {
+      Control* control = it->second;
+      const ControlKind kind = control->Kind();
+      if (kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Frame) {
+        Presenter::Deliver([control] { control->Press(); });
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::FocusIn && !syncing) {
     auto it = controlOf.find(watched);
     if (it != controlOf.end()) {

@@ -124,7 +124,8 @@ TEST(HelpFileTest, LoadingNamesTheFile) {
     ADD_FAILURE();
   } catch (const HelpFileError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "The help file " + damaged + " is damaged: line 2: @topic needs an id (letters, digits, _ - .) and a title.");
+              "The help file " + damaged +
+                  " is damaged: line 2: @topic needs an id (letters, digits, _ - .) and a title.");
   }
   EXPECT_EQ(LoadHelpFile(dir.Write("Good.hlp", kSample)).topics.size(), 2u);
 }

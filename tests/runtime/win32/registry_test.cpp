@@ -40,11 +40,13 @@ class RegistryTest : public ::testing::Test {
 TEST_F(RegistryTest, NamesIgnoreCaseButKeepTheCaseTheyWereMadeWith) {
   bool created = false;
   HKey key{};
-  ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE, "Software\\Kavlor\\Settings", KEY_ALL_ACCESS, key, &created),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      registry.CreateKey(HKEY_LOCAL_MACHINE, "Software\\Kavlor\\Settings", KEY_ALL_ACCESS, key, &created),
+      ERROR_SUCCESS);
   EXPECT_TRUE(created);
-  ASSERT_EQ(registry.CreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\kavlor\\SETTINGS\\", KEY_ALL_ACCESS, key, &created),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      registry.CreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\kavlor\\SETTINGS\\", KEY_ALL_ACCESS, key, &created),
+      ERROR_SUCCESS);
   EXPECT_FALSE(created) << "the same key, whatever the case, and a trailing backslash is allowed";
   EXPECT_EQ(SubKeys(Open(HKEY_LOCAL_MACHINE, "software")), std::vector<std::string>{"Kavlor"});
 
@@ -63,11 +65,13 @@ TEST_F(RegistryTest, NamesIgnoreCaseButKeepTheCaseTheyWereMadeWith) {
   HKey odd = Create(key, hostile);
   ASSERT_EQ(registry.SetDword(odd, hostile, 7), ERROR_SUCCESS);
   EXPECT_EQ(SubKeys(key), std::vector<std::string>{hostile});
-  EXPECT_EQ(registry.QueryValue(Open(HKEY_LOCAL_MACHINE, "software\\kavlor\\settings\\" + hostile), hostile, value),
-            ERROR_SUCCESS);
+  EXPECT_EQ(
+      registry.QueryValue(Open(HKEY_LOCAL_MACHINE, "software\\kavlor\\settings\\" + hostile), hostile, value),
+      ERROR_SUCCESS);
 
   HKey unused{};
-  EXPECT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE, "Software\\Missing", KEY_READ, unused), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(registry.OpenKey(HKEY_LOCAL_MACHINE, "Software\\Missing", KEY_READ, unused),
+            ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(registry.OpenKey(HKEY_CURRENT_USER, "Software\\Kavlor", KEY_READ, unused), ERROR_FILE_NOT_FOUND)
       << "each root is a tree of its own";
   EXPECT_EQ(registry.QueryValue(key, "Missing", value), ERROR_FILE_NOT_FOUND);
@@ -86,7 +90,8 @@ TEST_F(RegistryTest, ValuesKeepTheirTypeAndBytes) {
       {"Blob", REG_BINARY, {0, 1, 0, 255, 0}},
       {"Empty", REG_BINARY, {}},
   };
-  for (const auto& c : cases) ASSERT_EQ(registry.SetValue(key, c.name, c.type, c.data), ERROR_SUCCESS) << c.name;
+  for (const auto& c : cases)
+    ASSERT_EQ(registry.SetValue(key, c.name, c.type, c.data), ERROR_SUCCESS) << c.name;
   for (const auto& c : cases) {
     RegValue value;
     ASSERT_EQ(registry.QueryValue(key, c.name, value), ERROR_SUCCESS) << c.name;
@@ -139,15 +144,19 @@ TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysAndValues) {
 TEST_F(RegistryTest, EnumerationAndCounts) {
   const HKey key = Create(HKEY_USERS, "List");
   for (const char* name : {"beta", "Alpha", "gamma"}) Create(key, name);
-  for (const char* name : {"Zeta", "eta", "Theta"}) ASSERT_EQ(registry.SetString(key, name, name), ERROR_SUCCESS);
+  for (const char* name : {"Zeta", "eta", "Theta"})
+    ASSERT_EQ(registry.SetString(key, name, name), ERROR_SUCCESS);
   ASSERT_EQ(registry.SetString(key, "Zeta", "longer than before"), ERROR_SUCCESS);
 
-  EXPECT_EQ(SubKeys(key), (std::vector<std::string>{"Alpha", "beta", "gamma"})) << "subkeys by name, case ignored";
+  EXPECT_EQ(SubKeys(key), (std::vector<std::string>{"Alpha", "beta", "gamma"}))
+      << "subkeys by name, case ignored";
   std::vector<std::string> values;
   std::string name;
   RegValue value;
-  for (std::uint32_t i = 0; registry.EnumValue(key, i, name, &value) == ERROR_SUCCESS; ++i) values.push_back(name);
-  EXPECT_EQ(values, (std::vector<std::string>{"Zeta", "eta", "Theta"})) << "values in the order they were made";
+  for (std::uint32_t i = 0; registry.EnumValue(key, i, name, &value) == ERROR_SUCCESS; ++i)
+    values.push_back(name);
+  EXPECT_EQ(values, (std::vector<std::string>{"Zeta", "eta", "Theta"}))
+      << "values in the order they were made";
   EXPECT_EQ(value.data.size(), 6u);
 
   RegKeyInfo info;
@@ -167,7 +176,8 @@ TEST_F(RegistryTest, AKeyOpenedForReadingRefusesChanges) {
   EXPECT_EQ(registry.DeleteValue(read, "Name"), ERROR_ACCESS_DENIED);
   EXPECT_EQ(registry.DeleteKey(read, "Child"), ERROR_ACCESS_DENIED);
   EXPECT_EQ(registry.CreateKey(read, "New", KEY_ALL_ACCESS, sub), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(registry.CreateKey(read, "Child", KEY_READ, sub), ERROR_SUCCESS) << "opening what exists needs no right";
+  EXPECT_EQ(registry.CreateKey(read, "Child", KEY_READ, sub), ERROR_SUCCESS)
+      << "opening what exists needs no right";
 
   const HKey write = Open(HKEY_LOCAL_MACHINE, "Software\\Locked", KEY_WRITE);
   RegValue value;
