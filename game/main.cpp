@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,11 +14,11 @@
 #include "game/shell/about.h"
 #include "game/shell/splash.h"
 #include "runtime/qt/help_window.h"
+#include "runtime/qt/presenter.h"
+#include "runtime/qt/services.h"
 #include "runtime/win32/help_service.h"
 #include "runtime/win32/registry.h"
 #include "runtime/win32/shell.h"
-#include "runtime/qt/presenter.h"
-#include "runtime/qt/services.h"
 
 namespace {
 

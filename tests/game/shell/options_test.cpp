@@ -59,3 +59,32 @@ TEST_F(OptionsTest, QuittingAsksOnceAndNoLeavesEverythingAsItWas) {
 }
 
 }  // namespace
+
+#include "game/shell/about.h"
+#include "runtime/win32/help_service.h"
+#include "runtime/win32/shell.h"
+
+namespace {
+
+TEST_F(OptionsTest, HelpMenuReachesHelpTheBrowserAndTheAboutBox) {
+  rt::ScriptedShell shell;
+  rt::ScriptedHelp help;
+  AboutBox about(env, {shell, std::string(KAVLOR_TEST_OUTPUT_DIR) + "/no-registry.db"});
+  form.helpServices = {&shell, &help, &about};
+  form.mnuHelpContents.Press();
+  form.mnuHelpIndex.Press();
+  ASSERT_EQ(help.calls.size(), 2u);
+  EXPECT_EQ(help.calls[0],
+            (rt::ScriptedHelp::Call{std::string(KAVLOR_BUILD_DIR) + "/Kavlor.hlp", rt::HelpCommand(3)}));
+  EXPECT_EQ(help.calls[1].command, rt::HelpCommand(11));
+
+  messages.Answer(rt::MsgResult::Ok);
+  form.mnuHelpHome.Press();  // no browser on this desktop
+  EXPECT_EQ(messages.Shown().back().text.rfind("Could not find a browser.", 0), 0u);
+
+  form.mnuHelpAbout.Press();
+  ASSERT_NE(about.Current(), nullptr);
+  EXPECT_EQ(about.Current()->caption, "About Kavlor");
+}
+
+}  // namespace
