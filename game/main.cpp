@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <chrono>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "game/console/autoplay.h"
 #include "game/console/console.h"
 #include "game/model/zarvo_form.h"
 #include "game/shell/about.h"
@@ -104,10 +107,50 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", headless, "Run without a window, reading commands from standard input");
   cli.add_option("--seed", seed, "Seed of the random generator (headless runs)");
   cli.add_option("--screenshot", screenshot, "Open the window, write it as a PNG to this file and end");
+  bool autoplay = false, missions = false, noSupplyLimit = false;
+  std::string armies = "smart,smart,smart,smart,smart,smart", cards = "fixed", png;
+  int maxCard = 50, turnLimit = 1000, wars = 1;
+  cli.add_flag("--autoplay", autoplay,
+               "Play wars of computer armies without a window and print their results");
+  cli.add_option("--armies", armies, "Each army's strength: smart, average or 0 (not in the war)");
+  cli.add_option("--cards", cards, "Cards: none, fixed or increasing")
+      ->check(CLI::IsMember({"none", "fixed", "increasing"}));
+  cli.add_option("--max", maxCard, "Maximum card value with increasing cards")->check(CLI::Range(10, 200));
+  cli.add_flag("--missions", missions, "Deal secret missions");
+  cli.add_flag("--no-supply-limit", noSupplyLimit, "Move without the supply-line limit");
+  cli.add_option("--turn-limit", turnLimit, "Stop a war after this many turns")->check(CLI::PositiveNumber);
+  cli.add_option("--wars", wars, "Number of wars to play")->check(CLI::PositiveNumber);
+  cli.add_option("--png", png, "Write the final map of the last war to this PNG file");
   CLI11_PARSE(cli, argc, argv);
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
     return 0;
+  }
+  if (autoplay) {
+    AutoplayOptions options;
+    try {
+      ParseArmies(armies, options);
+      options.cardMode = ParseCardMode(cards);
+    } catch (const std::invalid_argument& error) {
+      std::cerr << "kavlor: " << error.what() << '\n';
+      return 2;
+    }
+    options.maxCardValue = static_cast<Int16>(maxCard);
+    options.missions = missions;
+    options.limitSupplyLines = !noSupplyLimit;
+    options.turnLimit = turnLimit;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const AutoplayClocks clocks{
+        [wallStart] {
+          return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        },
+        [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }};
+    try {
+      return RunAutoplay(options, seed.value_or(rt::Random::SeedFromClock()), wars, png, clocks, std::cout);
+    } catch (const std::exception& error) {
+      std::cerr << "kavlor: " << error.what() << '\n';
+      return 1;
+    }
   }
   if (headless) return RunHeadless(seed);
   return RunWindow(argc, argv, screenshot);

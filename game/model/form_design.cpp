@@ -160,6 +160,7 @@ void ZarvoForm1::WireEvents() {
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
   onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   Timer1.onTimer = [this] { Timer1_Timer(); };
+  Timer2.onTimer = [this] { ComputerTick(); };
   cmdAttack.onClick = [this] { cmdAttack_Click(); };
   cmdMove.onClick = [this] { cmdMove_Click(); };
   cmdEnd.onClick = [this] { cmdEnd_Click(); };

@@ -4,6 +4,7 @@
 // The members are defined in the files of the subsystem they belong to:
 //   game/model   world data, tables, start-up, map clicks, timers
 //   game/flow    the setup panel and the deal, reinforcement
+//   game/computer the computer players
 //   game/board   painting, hit testing, layout, the info panel
 //   game/shell   the war options
 // The controls are runtime models declared in model/form_design.cpp and
@@ -129,6 +130,15 @@ struct MissionState {
   std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
 };
 
+// What the computer players carry from one tick of Timer2 to the next. The
+// units per leg of a split move and the start of a set found in the hand live
+// in dice[6], the card check's sorting space in dice[1] to dice[5].
+struct ComputerState {
+  Int16 targetContinent = 0;  // the continent the next smart attack goes into; 0 none
+  Int16 nextDestination = 0;  // the second destination of a split move; 0 none
+  bool moveOn = false;        // plan another move from the destination reached
+};
+
 // The desktop services the Help menu reaches; set by the program before the
 // window shows. Unset, the commands do nothing.
 struct HelpMenuServices {
@@ -145,7 +155,8 @@ class ZarvoForm1 : public rt::Form,
                    public SupplyState,
                    public WarOptions,
                    public CardState,
-                   public MissionState {
+                   public MissionState,
+                   public ComputerState {
  public:
   explicit ZarvoForm1(rt::Environment& env);
 
@@ -213,9 +224,6 @@ class ZarvoForm1 : public rt::Form,
 
   // --- The info panel
   void InfoPrint(std::string_view text, rt::PrintEnd end = rt::PrintEnd::NewLine, bool bold = false);
-
-  // --- Operations of the turn that a map click, a button or a timer hands on to
-  void StartComputerTurn();
 
   // --- Cards: the deck, the hands, the army strip
   void InitCardPositions();
@@ -285,6 +293,57 @@ class ZarvoForm1 : public rt::Form,
   void TestDomination(Int16 army);
   void DeclareMissionWin(const std::string& text);
   void ShowVictory();
+
+  // --- Computer players: the turn driver
+  void StartComputerTurn();
+  void ComputerTick();  // the Timer event of Timer2
+  void ClickCountry(Int16 country);
+  void PressAttack();
+  void ComputerPass();
+  void LaunchAttack();
+  void AttackAgain();
+  void AfterBattle();
+  void MoveSourceStep();
+
+  // --- Computer players: measures of the board
+  Int16 AverageUnits() const;
+  Int16 ReferenceSize() const;
+  bool HasHostileNeighbour(Int16 country, Int16 army, Int16 excluded) const;
+  bool HostileNeighbourIn(Int16 continent, Int16 country, Int16 army) const;
+  bool IsBorderCountry(Int16 country) const;
+  Int16 FirstOwnNeighbour(Int16 country, Int16 army) const;
+  bool IsSheltered(Int16 country) const;
+  Int16 StrongestThreat(Int16 continent, int borderIndex) const;
+  Int16 PlacementAdvantage(Int16 country) const;
+  Int16 ExposureScore(Int16 country) const;
+  bool IsMissionContinent(Int16 continent, Int16 army) const;
+  std::int32_t ContinentValue(Int16 continent, Int16 army, Int16 base);
+
+  // --- Computer players: placement, attacks, moves, cards
+  void RandomPlacement();
+  void SmartPlacement();
+  void PlaceRemainder();
+  bool PlaceForContinents();
+  bool PlaceInContinent(Int16 continent);
+  void PlaceAll(Int16 country);
+  void PlaceWithRate(Int16 country, Int16 rate);
+  void SelectRateAll();
+  Int16 NeighbourDraw(Int16 country);
+  void AverageChooseTarget();
+  void SmartChooseTarget();
+  bool TargetInContinent();
+  bool TargetWeakest();
+  void AverageChooseAttackers();
+  void SmartChooseAttackers();
+  void GatherAttackers();
+  bool KeepAttacking() const;
+  void FollowUpMove();
+  void StartComputerMove();
+  void ChooseMoveDestination();
+  void ClickMoveSource();
+  void ComputerCardCheck();
+  void ShowCheckingCards();
+  void PickCardsForSet();
 
   // --- Painting and hit testing
   void PaintCountry(Int16 country, rt::Color color);

@@ -1,0 +1,154 @@
+// Seeded wars of computer armies, checked after every tick: the board stays
+// whole, every unit is accounted for, and every turn ends.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <numeric>
+
+#include "game/console/autoplay.h"
+
+namespace {
+
+// What a set of three is worth, worked out apart from the game.
+int SetWorth(const ArmyRecord& army, Int16 cardMode, Int16 setValue) {
+  std::vector<Int16> picked;
+  for (int slot = 0; slot < kHandSize; ++slot)
+    if (!army.handFree[slot] && army.hand[slot] != 0) picked.push_back(army.hand[slot]);
+  if (picked.size() != 3) return 0;
+  if (cardMode == 2) return setValue;
+  const int wild = static_cast<int>(std::count(picked.begin(), picked.end(), kWild));
+  std::sort(picked.begin(), picked.end());
+  if (wild >= 2 || (picked[0] != picked[1] && picked[1] != picked[2])) return 10;
+  const Int16 kind = picked[1];  // the kind of the pair or of the three
+  if (wild == 0 && picked[0] != picked[2]) return 0;
+  return kind == kArtillery ? 4 : kind == kInfantry ? 6 : 8;
+}
+
+int Reinforcements(const ZarvoForm1& form, Int16 army) {
+  static constexpr int kBonus[kContinents + 1] = {0, 5, 2, 5, 3, 7, 2};
+  int held = 0;
+  for (Int16 c = 1; c <= kCountries; ++c) held += form.owner[c] == army;
+  int count = std::max(held / 3, 3);
+  for (Int16 k = 1; k <= kContinents; ++k) {
+    bool whole = true;
+    for (Int16 c = form.continents[k].firstCountry; c <= form.continents[k].lastCountry; ++c)
+      whole = whole && form.owner[c] == army;
+    if (whole) count += kBonus[k];
+  }
+  return count;
+}
+
+// Watches one war tick by tick.
+class Inspector {
+ public:
+  explicit Inspector(AutoWar& war) : war_(war) { Snapshot(war.Form()); }
+
+  void AfterTick(const ZarvoForm1& form) {
+    ++ticks_;
+    ++turnTicks_;
+    ASSERT_STRNE(StateName(form.gameState), "") << "state code " << form.gameState;
+    ASSERT_NE(form.gameState, stRetreat);
+    ASSERT_NE(form.gameState, stAutoBattle);
+    ASSERT_FALSE(form.computerActing) << "left set after a step";
+    for (Int16 c = 1; c <= kCountries; ++c) {
+      ASSERT_TRUE(form.owner[c] >= 1 && form.owner[c] <= kArmies) << "country " << c;
+      ASSERT_GE(form.units[c], 1) << "country " << c;
+    }
+    ASSERT_GE(form.attackForce, 0);
+    ASSERT_TRUE(war_.Messages().TakeShown().empty()) << "a message box in a war of computers";
+
+    const int board = Units(form);
+    int losses = 0;
+    if ((state_ == stAttackAdd || state_ == stBattle) && force_ > 0)
+      losses = form.dice[2] > 0 && form.dice[5] > 0 ? 2 : 1;
+    if (form.currentArmy != army_ || (state_ == stSetup && form.gameState != stSetup)) {
+      // A new turn: it places nothing yet and gets what its countries and continents give.
+      ASSERT_EQ(board, board_) << "units changed across the turn change";
+      if (form.gameState != stGameOver) {
+        ASSERT_EQ(form.unitsToPlace, Reinforcements(form, form.currentArmy));
+      }
+      longestTurn_ = std::max(longestTurn_, turnTicks_);
+      turnTicks_ = 0;
+    } else {
+      const int gained = state_ == stComputerExchange ? worth_ : 0;
+      const int placed = toPlace_ + gained - form.unitsToPlace;
+      ASSERT_EQ(board - board_, placed - losses)
+          << "placed " << placed << ", lost " << losses << " in state " << StateName(state_);
+      if (state_ != stPlacing && state_ != stMustExchange) {
+        ASSERT_LE(placed, 0) << StateName(state_);
+      }
+    }
+    ASSERT_LT(turnTicks_, kMostTicksInATurn) << "a turn that does not end";
+    Snapshot(form);
+  }
+
+  int longestTurn() const { return std::max(longestTurn_, turnTicks_); }
+  int ticks() const { return ticks_; }
+
+ private:
+  static constexpr int kMostTicksInATurn = 3000;
+
+  static int Units(const ZarvoForm1& form) {
+    return std::accumulate(form.units.begin() + 1, form.units.begin() + 1 + kCountries, 0) + form.attackForce;
+  }
+  void Snapshot(const ZarvoForm1& form) {
+    board_ = Units(form);
+    toPlace_ = form.unitsToPlace;
+    state_ = form.gameState;
+    force_ = form.attackForce;
+    army_ = form.currentArmy;
+    worth_ = SetWorth(form.armies[form.currentArmy], form.cardMode, form.setValue);
+  }
+
+  AutoWar& war_;
+  int board_ = 0, toPlace_ = 0, force_ = 0, worth_ = 0;
+  Int16 state_ = 0, army_ = 0;
+  int ticks_ = 0, turnTicks_ = 0, longestTurn_ = 0;
+};
+
+struct SoakCase {
+  const char* armies;
+  Int16 cardMode;
+  bool missions, supplyLimit;
+  std::uint64_t seed;
+};
+
+TEST(ComputerSoakTest, WarsOfComputerArmiesKeepTheBoardWholeAndEveryUnitAccounted) {
+  const SoakCase cases[] = {
+      {"smart,smart,smart,smart,smart,smart", 1, false, true, 11},
+      {"smart,average,smart,average,smart,average", 2, true, true, 12},
+      {"smart,average,0,0,0,0", 0, false, false, 13},
+      {"average,0,smart,0,average,smart", 1, true, false, 14},
+      {"average,average,average,average,average,average", 2, false, true, 15},
+      {"0,smart,smart,0,smart,0", 0, true, true, 16},
+      {"smart,smart,average,average,0,0", 1, false, true, 17},
+      {"average,smart,0,0,0,0", 2, true, false, 18},
+  };
+  int victories = 0, limited = 0;
+  for (const SoakCase& c : cases) {
+    SCOPED_TRACE(std::string(c.armies) + " seed " + std::to_string(c.seed));
+    AutoplayOptions options;
+    ParseArmies(c.armies, options);
+    options.cardMode = c.cardMode;
+    options.maxCardValue = 30;
+    options.missions = c.missions;
+    options.limitSupplyLines = c.supplyLimit;
+    options.turnLimit = 120;
+    AutoWar war(options, c.seed, KAVLOR_BUILD_DIR);
+    war.Declare();
+    Inspector inspector(war);
+    const WarResult result = war.Play([&](const ZarvoForm1& form, bool) {
+      if (!::testing::Test::HasFatalFailure()) inspector.AfterTick(form);
+    });
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(result.how, "stalled");
+    (result.winner != 0 ? victories : limited)++;
+    std::printf("%s: %s by army %d after %d turns, %d ticks, longest turn %d ticks\n", c.armies,
+                result.how.c_str(), result.winner, result.turns, inspector.ticks(), inspector.longestTurn());
+  }
+  std::printf("%d wars won, %d stopped at the turn limit\n", victories, limited);
+  EXPECT_GT(victories, 0);
+}
+
+}  // namespace
