@@ -57,6 +57,21 @@ TEST_F(AttacksTest, SmartBaseInAHeldContinentKeepsAReserve) {
   EXPECT_EQ(form.units[39], 4);
 }
 
+TEST_F(AttacksTest, TheWeakestSearchComparesTheReserveAsA32BitFloat) {
+  form.cardMode = 0;
+  form.cardFactor = 1.2f;
+  Own({40, 41, 42});
+  Set(30, 2, 2);
+  Balance(260);  // a reference size of 6 + 18 = 24; 24 / 1.2f rounds to exactly 20
+  form.computerClick = 39;
+  form.gameState = stAttackTarget;
+  Own({39}, 20);
+  EXPECT_FALSE(form.TargetWeakest()) << "20 is not below 20";
+  Own({39}, 21);
+  EXPECT_TRUE(form.TargetWeakest());
+  EXPECT_EQ(form.targetCountry, 30);
+}
+
 TEST_F(AttacksTest, TargetContinentSteersTheFirstSmartSearch) {
   struct Case {
     Int16 targetContinent, expected;

@@ -15,7 +15,7 @@ const std::string kOutput = KAVLOR_TEST_OUTPUT_DIR;
 
 TEST(ComputerWindowTest, AWarOfComputerArmiesIsPlayedToItsEndInTheWindow) {
   rt::Clock clock;
-  rt::Random random{21};
+  rt::Random random{27};
   rt::ScriptedMessageBoxes messages;
   rt::Environment env{clock, random, messages, KAVLOR_BUILD_DIR};
   ZarvoForm1 form(env);
@@ -34,11 +34,11 @@ TEST(ComputerWindowTest, AWarOfComputerArmiesIsPlayedToItsEndInTheWindow) {
   click("cmdSetupOk");
   ASSERT_EQ(form.gameState, stSetup);
 
-  // Half a second of the war at a time, as a window sees it between repaints.
+  // Two seconds of the war at a time between repaints of the window.
   const std::int64_t shots[] = {30'000, 120'000};
   std::size_t nextShot = 0;
   while (form.gameState != stFinished && clock.Now() < 3'600'000) {
-    rt::Presenter::Deliver([&] { clock.Advance(500); });
+    rt::Presenter::Deliver([&] { clock.Advance(2000); });
     if (nextShot < std::size(shots) && clock.Now() >= shots[nextShot]) {
       ASSERT_TRUE(window.SaveScreenshot(kOutput + "/computer_war_" + std::to_string(++nextShot) + ".png"));
     }

@@ -53,6 +53,22 @@ TEST_F(PlacementTest, WithThreeUnitsTheNeediestGetsAnEmptyClickAndTheFirstListed
   EXPECT_EQ(form.gameState, stIdle);
 }
 
+TEST_F(PlacementTest, WithoutCardsTheNeedOfAWeakBorderDividesByTheStored32BitFactor) {
+  form.cardMode = 0;
+  form.cardFactor = 1.2f;
+  form.setValue = 6;
+  Own({10, 11, 13});
+  Own({12}, 23);
+  Set(21, 2, 33);  // the reference size is 4 + 18 = 22
+  // 10 is weak: Int(6 / 1.2000000477 + 4) + 1 = 9, not 10. 12 is strong but
+  // faces 33: a need of 10, so it is the neediest and gets the fifth of the
+  // half; both get 2 of the rest. The last 5 gather on 10 to break into North America.
+  QueueContinentDraws({0, 0, 0.999, 0, 0, 0});
+  Place(10);
+  EXPECT_EQ(form.units[12], 23 + 1 + 2);
+  EXPECT_EQ(form.units[10], 3 + 2 + 5);
+}
+
 TEST_F(PlacementTest, AStrongNeighbourOutsideGathersTheUnitsWhenTheBestInsideIsWeak) {
   Own({12}, 30);
   Own({25}, 1);

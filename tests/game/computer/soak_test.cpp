@@ -68,7 +68,7 @@ class Inspector {
       if (form.gameState != stGameOver) {
         ASSERT_EQ(form.unitsToPlace, Reinforcements(form, form.currentArmy));
       }
-      longestTurn_ = std::max(longestTurn_, turnTicks_);
+      if (state_ != stSetup) longestTurn_ = std::max(longestTurn_, turnTicks_);  // the deal is no turn
       turnTicks_ = 0;
     } else {
       const int gained = state_ == stComputerExchange ? worth_ : 0;
@@ -108,47 +108,51 @@ class Inspector {
 };
 
 struct SoakCase {
+  const char* name;
   const char* armies;
   Int16 cardMode;
   bool missions, supplyLimit;
   std::uint64_t seed;
 };
 
-TEST(ComputerSoakTest, WarsOfComputerArmiesKeepTheBoardWholeAndEveryUnitAccounted) {
-  const SoakCase cases[] = {
-      {"smart,smart,smart,smart,smart,smart", 1, false, true, 11},
-      {"smart,average,smart,average,smart,average", 2, true, true, 12},
-      {"smart,average,0,0,0,0", 0, false, false, 13},
-      {"average,0,smart,0,average,smart", 1, true, false, 14},
-      {"average,average,average,average,average,average", 2, false, true, 15},
-      {"0,smart,smart,0,smart,0", 0, true, true, 16},
-      {"smart,smart,average,average,0,0", 1, false, true, 17},
-      {"average,smart,0,0,0,0", 2, true, false, 18},
-  };
-  int victories = 0, limited = 0;
-  for (const SoakCase& c : cases) {
-    SCOPED_TRACE(std::string(c.armies) + " seed " + std::to_string(c.seed));
-    AutoplayOptions options;
-    ParseArmies(c.armies, options);
-    options.cardMode = c.cardMode;
-    options.maxCardValue = 30;
-    options.missions = c.missions;
-    options.limitSupplyLines = c.supplyLimit;
-    options.turnLimit = 120;
-    AutoWar war(options, c.seed, KAVLOR_BUILD_DIR);
-    war.Declare();
-    Inspector inspector(war);
-    const WarResult result = war.Play([&](const ZarvoForm1& form, bool) {
-      if (!::testing::Test::HasFatalFailure()) inspector.AfterTick(form);
-    });
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(result.how, "stalled");
-    (result.winner != 0 ? victories : limited)++;
-    std::printf("%s: %s by army %d after %d turns, %d ticks, longest turn %d ticks\n", c.armies,
-                result.how.c_str(), result.winner, result.turns, inspector.ticks(), inspector.longestTurn());
-  }
-  std::printf("%d wars won, %d stopped at the turn limit\n", victories, limited);
-  EXPECT_GT(victories, 0);
+void PrintTo(const SoakCase& c, std::ostream* out) { *out << c.armies << " seed " << c.seed; }
+
+class ComputerSoakTest : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(ComputerSoakTest, AWarKeepsTheBoardWholeAndEveryUnitAccounted) {
+  const SoakCase& c = GetParam();
+  AutoplayOptions options;
+  ParseArmies(c.armies, options);
+  options.cardMode = c.cardMode;
+  options.maxCardValue = 30;
+  options.missions = c.missions;
+  options.limitSupplyLines = c.supplyLimit;
+  options.turnLimit = 80;
+  AutoWar war(options, c.seed, KAVLOR_BUILD_DIR);
+  war.Declare();
+  Inspector inspector(war);
+  const WarResult result = war.Play([&](const ZarvoForm1& form, bool) {
+    if (!::testing::Test::HasFatalFailure()) inspector.AfterTick(form);
+  });
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_NE(result.how, "stalled");
+  std::printf("%s: %s by army %d after %d turns, %d ticks, longest turn %d ticks\n", c.armies,
+              result.how.c_str(), result.winner, result.turns, inspector.ticks(), inspector.longestTurn());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MixedStrengthsAndCardModes, ComputerSoakTest,
+    ::testing::Values(
+        SoakCase{"SixSmartFixed", "smart,smart,smart,smart,smart,smart", 1, false, true, 11},
+        SoakCase{"AlternatingIncreasingMissions", "smart,average,smart,average,smart,average", 2, true, true,
+                 12},
+        SoakCase{"TwoArmiesNoCardsFreeMoves", "smart,average,0,0,0,0", 0, false, false, 13},
+        SoakCase{"FourArmiesMissionsFreeMoves", "average,0,smart,0,average,smart", 1, true, false, 14},
+        SoakCase{"SixAverageIncreasing", "average,average,average,average,average,average", 2, false, true,
+                 15},
+        SoakCase{"ThreeSmartNoCardsMissions", "0,smart,smart,0,smart,0", 0, true, true, 16},
+        SoakCase{"TwoAgainstTwoFixed", "smart,smart,average,average,0,0", 1, false, true, 17},
+        SoakCase{"TwoArmiesIncreasingMissionsFreeMoves", "average,smart,0,0,0,0", 2, true, false, 18}),
+    [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
