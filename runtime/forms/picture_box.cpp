@@ -39,27 +39,63 @@ void PictureBox::PaintBackground(Bitmap& image) const {
   image.FillRect({0, picture.Height(), image.Width(), image.Height() - picture.Height()}, backColor);
 }
 
-void PictureBox::EnsureImages() const {
-  if (imagesMade_) return;
-  imagesMade_ = true;
-  persistent_ = Bitmap(ScaleWidth(), ScaleHeight());
-  PaintBackground(persistent_);
-  screen_ = persistent_;
+// The persistent image made (at the box's size then) and every drawing held
+// back for it applied, in order.
+void PictureBox::Settle() const {
+  if (!imagesMade_) {
+    imagesMade_ = true;
+    persistent_ = Bitmap(ScaleWidth(), ScaleHeight());
+    PaintBackground(persistent_);
+    screen_ = persistent_;
+    clearPending_ = false;
+  }
+  if (clearPending_) {
+    PaintBackground(persistent_);
+    clearPending_ = false;
+  }
+  for (const DrawOp& op : pending_) {
+    switch (op.kind) {
+      case DrawOp::Kind::Blit:
+        BitBlt(persistent_, op.x, op.y, op.w, op.h, *op.source, op.sx, op.sy, op.rop, op.color);
+        break;
+      case DrawOp::Kind::Text:
+        DrawText(persistent_, op.x, op.y, op.font, op.text, op.color);
+        break;
+      case DrawOp::Kind::Pixel:
+        persistent_.SetPixel(op.x, op.y, op.color);
+        break;
+    }
+  }
+  pending_.clear();
 }
 
-// Both images start again from the background, in place.
+bool PictureBox::Defer() {
+  if (!autoRedraw_) return false;
+  pristine_ = false;
+  // The images are made at the size the box has when drawing starts, so a
+  // later resize keeps exactly what fitted before it; and a long run of drawing
+  // without a clear is applied now and then, so what is held back stays small.
+  if (!imagesMade_ || pending_.size() >= kMaxPending) Settle();
+  screenStale_ = true;
+  ScreenChanged();
+  return true;
+}
+
+// Both images start again from the background.
 void PictureBox::ResetImages() {
   textLines_.clear();
-  screenStale_ = false;
+  pending_.clear();
+  clearPending_ = true;
+  pristine_ = true;
+  screenStale_ = true;
   ScreenChanged();
-  if (!imagesMade_) return;
-  PaintBackground(persistent_);
-  screen_ = persistent_;
 }
 
 void PictureBox::Resized() {
   ScreenChanged();
   if (!imagesMade_) return;
+  Settle();
+  BringScreenUpToDate();
   // A new size keeps what was drawn where it still fits; new area shows the background.
   auto keep = [this](Bitmap& image) {
     Bitmap resized(ScaleWidth(), ScaleHeight());
@@ -71,7 +107,9 @@ void PictureBox::Resized() {
   keep(screen_);
 }
 
-void PictureBox::SetPicture(Bitmap picture) { SetPicture(std::make_shared<const Bitmap>(std::move(picture))); }
+void PictureBox::SetPicture(Bitmap picture) {
+  SetPicture(std::make_shared<const Bitmap>(std::move(picture)));
+}
 
 void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
   picture_ = std::move(picture);
@@ -104,7 +142,14 @@ void PictureBox::Cls() {
   textLines_.clear();
   currentX = 0;
   currentY = 0;
-  if (drawingEnabled) PaintBackground(Surface());
+  if (!drawingEnabled) return;
+  if (Defer()) {
+    pending_.clear();
+    clearPending_ = true;
+    pristine_ = true;
+    return;
+  }
+  PaintBackground(Surface());
 }
 
 void PictureBox::Refresh() {
@@ -114,14 +159,14 @@ void PictureBox::Refresh() {
 }
 
 void PictureBox::BringScreenUpToDate() {
-  EnsureImages();
+  Settle();
   if (!screenStale_) return;
   screen_ = persistent_;  // same size: copies into the existing buffer
   screenStale_ = false;
 }
 
 const Bitmap& PictureBox::Image() const {
-  EnsureImages();
+  Settle();
   return persistent_;
 }
 
@@ -134,8 +179,9 @@ std::uint64_t PictureBox::ScreenVersion() { return screenVersion_; }
 
 Bitmap& PictureBox::Surface() {
   ScreenChanged();
+  pristine_ = false;
   if (autoRedraw_) {
-    EnsureImages();
+    Settle();
     screenStale_ = true;
     return persistent_;
   }
@@ -144,15 +190,32 @@ Bitmap& PictureBox::Surface() {
   return screen_;
 }
 
+std::shared_ptr<const Bitmap> PictureBox::UnchangedPicture() const {
+  const Bitmap& p = Picture();
+  if (!pristine_ || !picture_ || p.Width() < ScaleWidth() || p.Height() < ScaleHeight()) return nullptr;
+  return picture_;
+}
+
 void PictureBox::Print(std::string_view text, PrintEnd end) {
-  Bitmap* surface = drawingEnabled ? &Surface() : nullptr;
   for (;;) {
     const std::size_t lineEnd = text.find('\n');
     std::string_view line = text.substr(0, lineEnd);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const int x = static_cast<int>(std::floor(currentX));
     const int y = static_cast<int>(std::floor(currentY));
-    if (surface) DrawText(*surface, x, y, font, line, foreColor);
+    if (drawingEnabled) {
+      if (Defer()) {
+        DrawOp& op = pending_.emplace_back();
+        op.kind = DrawOp::Kind::Text;
+        op.x = x;
+        op.y = y;
+        op.font = font;
+        op.text = line;
+        op.color = foreColor;
+      } else {
+        DrawText(Surface(), x, y, font, line, foreColor);
+      }
+    }
     if (keepText) RememberText(y, line);
     if (lineEnd == std::string_view::npos) {
       if (end == PrintEnd::Continue) {
@@ -205,11 +268,38 @@ int PictureBox::TextHeight(std::string_view text) const {
 Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? Image() : ScreenImage()).GetPixel(x, y); }
 
 void PictureBox::PSet(int x, int y, Color color) {
-  if (drawingEnabled) Surface().SetPixel(x, y, color);
+  if (!drawingEnabled) return;
+  if (!Defer()) {
+    Surface().SetPixel(x, y, color);
+    return;
+  }
+  DrawOp& op = pending_.emplace_back();
+  op.kind = DrawOp::Kind::Pixel;
+  op.x = x;
+  op.y = y;
+  op.color = color;
 }
 
 void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int sx, int sy, RasterOp op) {
   if (!drawingEnabled) return;
+  // A blit from a box that still shows just its picture can wait: the picture
+  // never changes under it.
+  if (&src != &dst && src.AutoRedraw()) {
+    if (std::shared_ptr<const Bitmap> picture = src.UnchangedPicture(); picture && dst.Defer()) {
+      PictureBox::DrawOp& blit = dst.pending_.emplace_back();
+      blit.kind = PictureBox::DrawOp::Kind::Blit;
+      blit.x = dx;
+      blit.y = dy;
+      blit.w = w;
+      blit.h = h;
+      blit.sx = sx;
+      blit.sy = sy;
+      blit.rop = op;
+      blit.color = dst.fillColor;
+      blit.source = std::move(picture);
+      return;
+    }
+  }
   const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   if (&src == &dst) {
     // The same surface on both sides: the raster layer handles the overlap.

@@ -9,15 +9,17 @@
 // With it off, drawing goes to the screen image only, and the next refresh or
 // repaint of a changed persistent image wipes it.
 //
-// Both images are made when first drawn on or read, at the size the box has
-// then, and are reused from there on: clearing, refreshing and a new picture
-// work in place, so a box allocates nothing during play. A refresh only marks
-// the screen as out of date; the copy happens when the screen is next read or
-// drawn on.
+// Both images are made when first read, at the size the box has then, and are
+// reused from there on, so a box allocates nothing during play. Drawing on the
+// persistent image is held back as a short list of operations and applied when
+// the image is read (a repaint, a screenshot, a pixel asked for), and a clear
+// drops what is held back; a refresh only marks the screen as out of date. What
+// is read is always exactly what drawing at once would have given.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -119,7 +121,24 @@ class PictureBox : public Control {
   void Resized() override;
 
  private:
-  void EnsureImages() const;
+  friend void BitBlt(PictureBox&, int, int, int, int, PictureBox&, int, int, RasterOp);
+
+  // A drawing operation held back for the persistent image.
+  struct DrawOp {
+    enum class Kind { Blit, Text, Pixel } kind = Kind::Pixel;
+    int x = 0, y = 0, w = 0, h = 0, sx = 0, sy = 0;
+    RasterOp rop = RasterOp::SrcCopy;
+    Color color = 0;  // the brush of a blit, the colour of a text or pixel
+    std::shared_ptr<const Bitmap> source;
+    Font font;
+    std::string text;
+  };
+  static constexpr std::size_t kMaxPending = 512;
+
+  void Settle() const;
+  bool Defer();  // true when drawing may be held back; the screen is then out of date
+  // The picture when the persistent image is exactly the picture, else null.
+  std::shared_ptr<const Bitmap> UnchangedPicture() const;
   void PaintBackground(Bitmap& image) const;
   void ResetImages();
   void BringScreenUpToDate();
@@ -131,8 +150,11 @@ class PictureBox : public Control {
   bool autoRedraw_ = false;
   bool screenStale_ = false;  // the persistent image changed since the screen showed it
   std::shared_ptr<const Bitmap> picture_;
-  // Made on first use (hence mutable: reading the persistent image may make it).
+  bool pristine_ = true;  // nothing drawn on the persistent image since its background
+  // Made and brought up to date when read (hence mutable).
   mutable bool imagesMade_ = false;
+  mutable bool clearPending_ = false;
+  mutable std::vector<DrawOp> pending_;
   mutable Bitmap persistent_;
   mutable Bitmap screen_;
   std::uint64_t screenVersion_ = 1;
