@@ -407,8 +407,8 @@ RegResult Registry::SetValue(HKey key, std::string_view name, std::uint32_t type
     Impl::OpenKey open{};
     if (const RegResult r = impl_->Resolve(key, open); r != ERROR_SUCCESS) return r;
     if (impl_->readOnly || !(open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-    if (!ValidValueName(name) || type < REG_SZ || type > REG_DWORD || data.size() > kMaxValueSize ||
-        (type == REG_DWORD && data.size() != 4))
+    if (!ValidValueName(name) || (type < REG_SZ || (type > REG_DWORD && type != REG_MULTI_SZ)) ||
+        data.size() > kMaxValueSize || (type == REG_DWORD && data.size() != 4))
       return ERROR_INVALID_PARAMETER;
     sqlite::Transaction transaction(*impl_->db);
     // An existing value keeps its name's case and its place in the enumeration.
