@@ -488,6 +488,19 @@ std::optional<std::string> Machine::CommandLinePath(const std::string& given) co
   return ToWindowsPath(fs::absolute(given, error).string());
 }
 
+std::optional<std::string> MapThroughDriveTable(const std::string& root, std::string_view windowsPath) {
+  std::string text, fault, normalized;
+  int error = 0;
+  if (!ReadTextFile(root + "/" + kDriveFile, text, error) || error) return std::nullopt;
+  const auto table = ParseDriveTable(text, root, fault);
+  if (!table || NormalizeWindowsPath(windowsPath, "", normalized) != ERROR_SUCCESS) return std::nullopt;
+  const Drive* drive = table->Find(normalized[0]);
+  if (!drive) return std::nullopt;
+  std::string host = drive->hostPath == "/" ? "" : drive->hostPath;
+  for (const std::string& name : PathNames(normalized)) host += "/" + name;
+  return host.empty() ? "/" : host;
+}
+
 bool Machine::SetCurrentDirectory(std::string_view path) {
   std::string normalized, host;
   if (!Resolve(path, normalized, host)) return false;

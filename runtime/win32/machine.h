@@ -326,6 +326,12 @@ class Machine {
   std::vector<ShellNotification> notifications_;
 };
 
+// A Windows path mapped through the drive table of the machine in `root`
+// without opening the machine (nothing is seeded or written, and names are
+// taken as given); nothing when the path is bad or its drive is not there.
+// For programs that only read a machine, as the game's about box.
+std::optional<std::string> MapThroughDriveTable(const std::string& root, std::string_view windowsPath);
+
 // The FILETIME of a host time (seconds and nanoseconds since 1970).
 std::uint64_t FileTimeFromUnix(std::int64_t seconds, std::int64_t nanoseconds);
 void UnixFromFileTime(std::uint64_t fileTime, std::int64_t& seconds, std::int64_t& nanoseconds);

@@ -120,6 +120,16 @@ TEST_F(MachineTest, WindowsPathsMapOntoTheHostAndBack) {
   EXPECT_EQ(machine->GetLastError(), ERROR_BAD_PATHNAME);
 }
 
+TEST_F(MachineTest, AReaderMapsThroughTheDriveTableWithoutOpeningTheMachine) {
+  const std::string root = temp / "root";
+  EXPECT_EQ(MapThroughDriveTable(root, "Z:\\usr\\bin\\tool"), "/usr/bin/tool");
+  EXPECT_EQ(MapThroughDriveTable(root, "c:\\WINDOWS\\..\\x"), root + "/drive_c/x");
+  EXPECT_EQ(MapThroughDriveTable(root, "Z:\\"), "/");
+  EXPECT_FALSE(MapThroughDriveTable(root, "Q:\\x"));
+  EXPECT_FALSE(MapThroughDriveTable(root, "/usr/bin/tool"));
+  EXPECT_FALSE(MapThroughDriveTable(temp / "nowhere", "C:\\x"));
+}
+
 TEST_F(MachineTest, ExistingNamesAreFoundWithoutRegardToCase) {
   const std::string dir = temp / "root/drive_c/Mixed";
   fs::create_directories(dir + "/Sub");
