@@ -116,13 +116,13 @@ std::string SerializeDriveTable(const DriveTable& table, const std::string& root
     if (!root.empty() && path.size() > root.size() + 1 && path.compare(0, root.size(), root) == 0 &&
         path[root.size()] == '/')
       path = path.substr(root.size() + 1);
-    document.Set(section, "Path", path);
+    document.Set(section, "Path", QuoteIniValue(path));
     document.Set(section, "Type", DriveTypeName(drive.type));
-    document.Set(section, "Label", drive.label);
+    document.Set(section, "Label", QuoteIniValue(drive.label));
     char serial[16];
     std::snprintf(serial, sizeof serial, "%08X", drive.serial);
     document.Set(section, "Serial", serial);
-    if (!drive.network.empty()) document.Set(section, "Network", drive.network);
+    if (!drive.network.empty()) document.Set(section, "Network", QuoteIniValue(drive.network));
   }
   return document.Serialize();
 }

@@ -38,6 +38,13 @@ std::optional<std::pair<std::string, std::string>> IniKeyLine(std::string_view l
   return std::make_pair(std::string(key), std::string(Trim(trimmed.substr(equals + 1))));
 }
 
+std::string QuoteIniValue(std::string_view value) {
+  auto special = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+  if (!value.empty() && (special(value.front()) || special(value.back())))
+    return "\"" + std::string(value) + "\"";
+  return std::string(value);
+}
+
 IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument document;
   std::size_t start = 0;
@@ -176,7 +183,7 @@ DWORD CopyProfileList(const std::vector<std::string>& names, char* buffer, DWORD
   for (const std::string& name : names) {
     if (at + name.size() + 2 > size) {
       // Cut: as much of this name as fits, its zero and the list's final zero.
-      const DWORD room = size - 2 - at;
+      const DWORD room = at < size - 2 ? size - 2 - at : 0;
       std::memcpy(buffer + at, name.data(), room);
       buffer[size - 2] = '\0';
       buffer[size - 1] = '\0';

@@ -49,6 +49,10 @@ class IniDocument {
   std::vector<std::string> lines_;
 };
 
+// A value as written so that Get gives it back unchanged: enclosed in quotes
+// when it begins or ends with a blank or a quote (Get trims and strips one pair).
+std::string QuoteIniValue(std::string_view value);
+
 // The section name of a "[name]" line (blanks around it allowed), or nothing.
 std::optional<std::string> IniSectionName(std::string_view line);
 // The key and raw value of a "key=value" line, trimmed, or nothing.

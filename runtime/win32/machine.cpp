@@ -134,7 +134,7 @@ Machine::Machine(const std::string& root) {
 }
 
 Machine::~Machine() {
-  for (auto& [handle, file] : files_open_) CloseHandle(handle);
+  for (auto& [handle, file] : files_open_) ::close(file->fd);
 }
 
 void Machine::OpenOrSeed() {

@@ -53,6 +53,8 @@ TEST(IniDocumentTest, ProfileBuffersAreCutAsTheSystemCutsThem) {
   EXPECT_EQ(std::memcmp(buffer, "ab\0cd\0\0", 7), 0);
   EXPECT_EQ(CopyProfileList({"abc", "defgh"}, buffer, sizeof buffer), 6u) << "cut: size - 2";
   EXPECT_EQ(std::memcmp(buffer, "abc\0de\0\0", 8), 0);
+  EXPECT_EQ(CopyProfileList({"abcdef", "x"}, buffer, sizeof buffer), 6u) << "the first name fills it";
+  EXPECT_EQ(std::memcmp(buffer, "abcdef\0\0", 8), 0);
   EXPECT_EQ(CopyProfileList({}, buffer, sizeof buffer), 0u);
   EXPECT_EQ(std::memcmp(buffer, "\0\0", 2), 0);
   EXPECT_EQ(CopyProfileText("x", nullptr, 0), 0u);

@@ -95,6 +95,12 @@ TEST_F(MachineTest, ADamagedOrForeignRootIsRefusedWithoutBeingTouched) {
     std::ifstream kept(root / c.file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.content) << c.what << " was rewritten";
   }
+  // A seeding cut short (no profile yet, only the machine's own files) is finished.
+  TempDir cut;
+  fs::create_directories(cut / "drive_c/WINDOWS");
+  cut.Write("registry.db", "");
+  EXPECT_NO_THROW(Machine{cut.Path()});
+  EXPECT_TRUE(fs::exists(cut / "machine.ini"));
   // A folder that holds something else is no machine, and is left alone.
   TempDir foreign;
   foreign.Write("letter.txt", "mine");

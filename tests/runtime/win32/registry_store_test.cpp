@@ -162,5 +162,34 @@ TEST(RegistryStoreTest, AReaderRecoversAfterAWriterWasKilledMidChange) {
   EXPECT_EQ(info.values, 0u) << "the unfinished change is rolled back";
 }
 
+TEST(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+  TempDir dir;
+  const std::string path = dir / "r.db";
+  { Registry create(path); }
+  auto writeKeys = [&](const char* prefix) {
+    Registry registry(path);
+    for (int i = 0; i < 40; ++i) {
+      HKey key{};
+      if (registry.CreateKey(HKEY_CURRENT_USER, std::string(prefix) + std::to_string(i), KEY_ALL_ACCESS,
+                             key) != ERROR_SUCCESS ||
+          registry.SetDword(key, "n", static_cast<std::uint32_t>(i)) != ERROR_SUCCESS)
+        return false;
+      registry.CloseKey(key);
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeKeys("child") ? 0 : 1);
+  EXPECT_TRUE(writeKeys("parent"));
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Registry registry(path);  // a writer's open runs the full integrity check
+  RegKeyInfo info;
+  ASSERT_EQ(registry.QueryInfoKey(HKEY_CURRENT_USER, info), ERROR_SUCCESS);
+  EXPECT_EQ(info.subKeys, 80u);
+}
+
 }  // namespace
 }  // namespace rt
