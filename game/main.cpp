@@ -21,12 +21,13 @@
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/help_service.h"
+#include "runtime/win32/machine.h"
 #include "runtime/win32/registry.h"
 #include "runtime/win32/shell.h"
 
 namespace {
 
-int RunHeadless(std::optional<std::uint64_t> seed) {
+int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPath) {
   rt::Clock clock;
   rt::Random random(seed.value_or(rt::Random::SeedFromClock()));
   ConsoleMessageBoxes messages;
@@ -34,7 +35,7 @@ int RunHeadless(std::optional<std::uint64_t> seed) {
   // No desktop here: no browser is found and help records its calls.
   rt::ScriptedShell shell;
   rt::ScriptedHelp help;
-  AboutBox about(env, {shell, rt::UserDataDirectory() + "/kavlor/registry.db"});
+  AboutBox about(env, {shell, registryPath});
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
   Console console(form, messages, std::cout);
@@ -47,7 +48,7 @@ int RunHeadless(std::optional<std::uint64_t> seed) {
   return console.Run(std::cin);
 }
 
-int RunWindow(int argc, char** argv, const std::string& screenshot) {
+int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   rt::Clock clock;
@@ -57,7 +58,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot) {
   rt::QtClockDriver driver(clock);
   rt::DesktopShell shell;
   rt::QtHelpService help;
-  AboutBox about(env, {shell, rt::UserDataDirectory() + "/kavlor/registry.db"});
+  AboutBox about(env, {shell, registryPath});
   about.present = [](rt::Form& box) -> std::shared_ptr<void> {
     auto window = std::make_shared<rt::Presenter>(box);
     window->Window()->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
   cli.add_option("--turn-limit", turnLimit, "Stop a war after this many turns")->check(CLI::PositiveNumber);
   cli.add_option("--wars", wars, "Number of wars to play")->check(CLI::PositiveNumber);
   cli.add_option("--png", png, "Write the final map of the last war to this PNG file");
+  std::string machine;
+  cli.add_option("--machine", machine, "The emulated machine whose registry the about box reads");
   CLI11_PARSE(cli, argc, argv);
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (headless) return RunHeadless(seed);
-  return RunWindow(argc, argv, screenshot);
+  const std::string registryPath = rt::Machine::ResolveRoot(machine) + "/registry.db";
+  if (headless) return RunHeadless(seed, registryPath);
+  return RunWindow(argc, argv, screenshot, registryPath);
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/art/art.h"
+#include "runtime/win32/machine.h"
 
 #include "runtime/forbidden.h"
 
@@ -34,8 +35,12 @@ std::string SysInfoPath(const std::string& registryPath) {
   }
   std::string path;
   if (GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                  path))
-    return path;
+                  path)) {
+    // The machine registers a host program by its path through a drive.
+    const auto host =
+        rt::MapThroughDriveTable(std::filesystem::path(registryPath).parent_path().string(), path);
+    return host.value_or(path);
+  }
   std::error_code error;
   if (GetKeyValue(*registry, rt::HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
                   path) &&

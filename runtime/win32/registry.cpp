@@ -9,13 +9,19 @@
 #include <system_error>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "runtime/win32/sqlite_db.h"
 
 namespace rt {
 namespace {
 
 constexpr const char* kFormat = "registry-store";
-constexpr const char* kVersion = "1";
+// Version 2 never reuses a key's id (AUTOINCREMENT), so a handle to a deleted
+// key cannot come to point at a newer one; version 1 stores are upgraded when
+// opened for writing.
+constexpr const char* kVersion = "2";
+constexpr std::size_t kMaxDepth = 512;  // levels of keys below a root, as on the system
 constexpr std::size_t kMaxKeyName = 255;
 constexpr std::size_t kMaxValueName = 16383;
 constexpr std::size_t kMaxValueSize = 1 << 20;
@@ -33,7 +39,7 @@ constexpr std::array<Root, 5> kRoots = {{{HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"
 // Roots are the keys whose parent is 0; UNIQUE needs a value there, not NULL.
 constexpr const char* kSchema = R"(
   CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
-  CREATE TABLE keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, name TEXT NOT NULL,
+  CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, name TEXT NOT NULL,
                     fold TEXT NOT NULL, UNIQUE(parent, fold));
   CREATE TABLE vals(id INTEGER PRIMARY KEY, key INTEGER NOT NULL, name TEXT NOT NULL,
                     fold TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, UNIQUE(key, fold));
@@ -94,14 +100,18 @@ struct Registry::Impl {
   Impl(const std::string& path, RegistryMode mode);
 
   void CheckStore(bool canCreate);
+  void RecoverJournal();
   RegResult Resolve(HKey key, OpenKey& out);
   std::int64_t FindChild(std::int64_t parent, std::string_view name);
   RegResult Walk(std::int64_t from, std::string_view subKey, std::int64_t& id);
   HKey NewHandle(std::int64_t id, RegSam access);
+  std::size_t Depth(std::int64_t id);
 
   // Runs a registry operation; SQLite failures become result codes.
   template <class F>
   RegResult Guard(F operation) {
+    if (hook)
+      if (const RegResult refused = hook(); refused != ERROR_SUCCESS) return refused;
     try {
       return operation();
     } catch (const sqlite::SqliteError& error) {
@@ -120,6 +130,7 @@ struct Registry::Impl {
   std::unordered_map<std::uint32_t, std::int64_t> roots;
   std::unordered_map<std::uint32_t, OpenKey> handles;
   std::uint32_t nextHandle = 1;
+  std::function<RegResult()> hook;
 };
 
 Registry::Impl::Impl(const std::string& storePath, RegistryMode mode) : path(storePath) {
@@ -133,6 +144,7 @@ Registry::Impl::Impl(const std::string& storePath, RegistryMode mode) : path(sto
     if (error)
       throw RegistryError("The folder of the registry store " + path + " cannot be made: " + error.message());
   }
+  if (readOnly) RecoverJournal();
   try {
     db = std::make_unique<sqlite::Database>(path, readOnly, !readOnly);
     readOnly = readOnly || db->ReadOnly();
@@ -142,33 +154,65 @@ Registry::Impl::Impl(const std::string& storePath, RegistryMode mode) : path(sto
   }
 }
 
+// A writer killed mid-change leaves a hot journal that only a connection
+// allowed to write can roll back; a reader would fail until some writer came
+// by. So a reader does the roll-back itself when the file lets it.
+void Registry::Impl::RecoverJournal() {
+  std::error_code error;
+  const std::string journal = path + "-journal";
+  if (!std::filesystem::exists(journal, error) || std::filesystem::file_size(journal, error) == 0) return;
+  if (::access(path.c_str(), W_OK) != 0) return;
+  try {
+    sqlite::Database writer(path, false, false);
+    sqlite::Statement(writer, "SELECT count(*) FROM sqlite_master").Run();
+  } catch (const sqlite::SqliteError&) {
+    // The read-only open below reports what is wrong.
+  }
+}
+
 // Refuses anything but an intact store of our own format; an empty file
-// becomes a new store when it may be written.
+// becomes a new store when it may be written. A store opened for writing gets
+// the full integrity check (an index that disagrees with its table passes the
+// quick one, and writes through it would go astray).
 void Registry::Impl::CheckStore(bool canCreate) {
   {
-    sqlite::Statement check(*db, "PRAGMA quick_check");
+    sqlite::Statement check(*db, canCreate ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
     if (check.Step() && check.Text(0) != "ok")
       throw RegistryError("The registry store " + path + " is damaged: " + check.Text(0));
   }
-  sqlite::Statement tables(*db, "SELECT count(*) FROM sqlite_master");
-  tables.Step();
-  if (tables.Int(0) == 0) {
+  std::int64_t tableCount = 0;
+  {
+    sqlite::Statement tables(*db, "SELECT count(*) FROM sqlite_master");
+    tables.Step();
+    tableCount = tables.Int(0);
+  }
+  if (tableCount == 0) {
     if (!canCreate) throw RegistryError("The registry store " + path + " is empty.");
+    // Schema and roots in one transaction: a store is whole or not there.
     sqlite::Transaction transaction(*db);
     db->Execute(kSchema);
     sqlite::Statement(*db, "INSERT INTO meta VALUES ('format', ?1), ('version', ?2)")
         .Bind(1, kFormat)
         .Bind(2, kVersion)
         .Run();
+    for (const Root& root : kRoots)
+      sqlite::Statement(*db, "INSERT INTO keys(parent, name, fold) VALUES (0, ?1, ?2)")
+          .Bind(1, root.name)
+          .Bind(2, Fold(root.name))
+          .Run();
     transaction.Commit();
   }
+  std::string storedVersion;
   try {
-    sqlite::Statement format(*db, "SELECT value FROM meta WHERE name = 'format'");
-    sqlite::Statement version(*db, "SELECT value FROM meta WHERE name = 'version'");
-    if (!format.Step() || format.Text(0) != kFormat || !version.Step())
-      throw RegistryError("The file " + path + " is not a registry store.");
-    if (version.Text(0) != kVersion)
-      throw RegistryError("The registry store " + path + " has the unknown version " + version.Text(0) + ".");
+    {
+      sqlite::Statement format(*db, "SELECT value FROM meta WHERE name = 'format'");
+      sqlite::Statement version(*db, "SELECT value FROM meta WHERE name = 'version'");
+      if (!format.Step() || format.Text(0) != kFormat || !version.Step())
+        throw RegistryError("The file " + path + " is not a registry store.");
+      storedVersion = version.Text(0);
+    }
+    if (storedVersion != kVersion && storedVersion != "1")
+      throw RegistryError("The registry store " + path + " has the unknown version " + storedVersion + ".");
     // Preparing these fails when a table or column is missing.
     sqlite::Statement(*db, "SELECT id, parent, name, fold FROM keys LIMIT 0");
     sqlite::Statement(*db, "SELECT id, key, name, fold, type, data FROM vals LIMIT 0");
@@ -176,10 +220,25 @@ void Registry::Impl::CheckStore(bool canCreate) {
     if (e.Code() != SQLITE_ERROR) throw;
     throw RegistryError("The file " + path + " is not a registry store (" + e.what() + ").");
   }
+  if (storedVersion == "1" && canCreate) {
+    sqlite::Transaction transaction(*db);
+    db->Execute(R"(
+      CREATE TABLE keys2(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, name TEXT NOT NULL,
+                         fold TEXT NOT NULL, UNIQUE(parent, fold));
+      INSERT INTO keys2 SELECT id, parent, name, fold FROM keys;
+      DROP TABLE keys;
+      ALTER TABLE keys2 RENAME TO keys;
+      UPDATE meta SET value = '2' WHERE name = 'version';
+    )");
+    transaction.Commit();
+  }
+  std::unique_ptr<sqlite::Transaction> repair;
   for (const Root& root : kRoots) {
     std::int64_t id = FindChild(0, root.name);
     if (id == 0) {
+      // Only stores written before the roots moved into the creation can lack one.
       if (!canCreate) throw RegistryError("The registry store " + path + " lacks the key " + root.name + ".");
+      if (!repair) repair = std::make_unique<sqlite::Transaction>(*db);
       sqlite::Statement(*db, "INSERT INTO keys(parent, name, fold) VALUES (0, ?1, ?2)")
           .Bind(1, root.name)
           .Bind(2, Fold(root.name))
@@ -188,6 +247,7 @@ void Registry::Impl::CheckStore(bool canCreate) {
     }
     roots[static_cast<std::uint32_t>(root.handle)] = id;
   }
+  if (repair) repair->Commit();
 }
 
 RegResult Registry::Impl::Resolve(HKey key, OpenKey& out) {
@@ -218,6 +278,19 @@ RegResult Registry::Impl::Walk(std::int64_t from, std::string_view subKey, std::
   for (std::string_view part : parts)
     if ((id = FindChild(id, part)) == 0) return ERROR_FILE_NOT_FOUND;
   return ERROR_SUCCESS;
+}
+
+// Levels below the root, counted up to one past the limit (a loop of parents
+// in a damaged store counts as too deep).
+std::size_t Registry::Impl::Depth(std::int64_t id) {
+  std::size_t depth = 0;
+  while (id != 0 && depth <= kMaxDepth + 1) {
+    sqlite::Statement step(*db, "SELECT parent FROM keys WHERE id = ?1");
+    if (!step.Bind(1, id).Step()) break;
+    id = step.Int(0);
+    if (id != 0) ++depth;
+  }
+  return depth;
 }
 
 HKey Registry::Impl::NewHandle(std::int64_t id, RegSam access) {
@@ -256,6 +329,7 @@ RegResult Registry::CreateKey(HKey key, std::string_view subKey, RegSam access, 
     if (const RegResult r = impl_->Resolve(key, parent); r != ERROR_SUCCESS) return r;
     std::vector<std::string_view> parts;
     if (const RegResult r = SplitPath(subKey, parts); r != ERROR_SUCCESS) return r;
+    if (impl_->Depth(parent.id) + parts.size() > kMaxDepth) return ERROR_INVALID_PARAMETER;
     bool made = false;
     std::int64_t id = parent.id;
     std::unique_ptr<sqlite::Transaction> transaction;
@@ -287,6 +361,8 @@ RegResult Registry::CreateKey(HKey key, std::string_view subKey, RegSam access, 
     return ERROR_SUCCESS;
   });
 }
+
+void Registry::SetOperationHook(std::function<RegResult()> hook) { impl_->hook = std::move(hook); }
 
 RegResult Registry::CloseKey(HKey key) {
   if (IsRoot(key)) return ERROR_SUCCESS;
@@ -331,8 +407,8 @@ RegResult Registry::SetValue(HKey key, std::string_view name, std::uint32_t type
     Impl::OpenKey open{};
     if (const RegResult r = impl_->Resolve(key, open); r != ERROR_SUCCESS) return r;
     if (impl_->readOnly || !(open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-    if (!ValidValueName(name) || type < REG_SZ || type > REG_DWORD || data.size() > kMaxValueSize ||
-        (type == REG_DWORD && data.size() != 4))
+    if (!ValidValueName(name) || (type < REG_SZ || (type > REG_DWORD && type != REG_MULTI_SZ)) ||
+        data.size() > kMaxValueSize || (type == REG_DWORD && data.size() != 4))
       return ERROR_INVALID_PARAMETER;
     sqlite::Transaction transaction(*impl_->db);
     // An existing value keeps its name's case and its place in the enumeration.
@@ -393,15 +469,29 @@ RegResult Registry::DeleteKey(HKey key, std::string_view subKey) {
     std::int64_t id = 0;
     if (const RegResult r = impl_->Walk(open.id, subKey, id); r != ERROR_SUCCESS) return r;
     // A recursive query rather than cascading deletes, which SQLite nests only
-    // a thousand levels deep.
+    // a thousand levels deep. UNION (not UNION ALL) and the depth bound end it
+    // even on a damaged store whose parents form a loop.
     static constexpr const char* kTree =
-        "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL "
-        "SELECT keys.id FROM keys JOIN tree ON keys.parent = tree.id) ";
-    sqlite::Statement(*impl_->db, (std::string(kTree) + "DELETE FROM vals WHERE key IN tree").c_str())
+        "WITH RECURSIVE tree(id, depth) AS (SELECT ?1, 0 UNION "
+        "SELECT keys.id, tree.depth + 1 FROM keys JOIN tree ON keys.parent = tree.id "
+        "WHERE tree.depth <= ?2) ";
+    {
+      sqlite::Statement deepest(*impl_->db, (std::string(kTree) + "SELECT max(depth) FROM tree").c_str());
+      deepest.Bind(1, id).Bind(2, static_cast<std::int64_t>(kMaxDepth)).Step();
+      if (deepest.Int(0) > static_cast<std::int64_t>(kMaxDepth)) {
+        impl_->lastError = "keys nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return ERROR_REGISTRY_CORRUPT;
+      }
+    }
+    sqlite::Statement(*impl_->db,
+                      (std::string(kTree) + "DELETE FROM vals WHERE key IN (SELECT id FROM tree)").c_str())
         .Bind(1, id)
+        .Bind(2, static_cast<std::int64_t>(kMaxDepth))
         .Run();
-    sqlite::Statement(*impl_->db, (std::string(kTree) + "DELETE FROM keys WHERE id IN tree").c_str())
+    sqlite::Statement(*impl_->db,
+                      (std::string(kTree) + "DELETE FROM keys WHERE id IN (SELECT id FROM tree)").c_str())
         .Bind(1, id)
+        .Bind(2, static_cast<std::int64_t>(kMaxDepth))
         .Run();
     transaction.Commit();
     return ERROR_SUCCESS;

@@ -10,12 +10,15 @@
 // classic numbers instead of exceptions. Only opening the store throws.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/win32/win_error.h"
 
 namespace rt {
 
@@ -28,27 +31,16 @@ inline constexpr HKey HKEY_LOCAL_MACHINE{0x80000002u};
 inline constexpr HKey HKEY_USERS{0x80000003u};
 inline constexpr HKey HKEY_CURRENT_CONFIG{0x80000005u};
 
-// Result codes, numbered as the classic ones.
-enum RegResult : std::int32_t {
-  ERROR_SUCCESS = 0,
-  ERROR_FILE_NOT_FOUND = 2,  // no such key or value
-  ERROR_ACCESS_DENIED = 5,   // the key was not opened for this, or the store is read-only
-  ERROR_INVALID_HANDLE = 6,
-  ERROR_INVALID_PARAMETER = 87,
-  ERROR_BAD_PATHNAME = 161,  // an empty part in a key path ("A\\\\B", "\\A")
-  ERROR_MORE_DATA = 234,     // the caller's buffer is too small; the size needed is returned
-  ERROR_NO_MORE_ITEMS = 259,
-  ERROR_REGISTRY_CORRUPT = 1015,
-  ERROR_REGISTRY_IO_FAILED = 1016,
-  ERROR_KEY_DELETED = 1018,  // the handle's key has been deleted since it was opened
-};
+// Result codes are the classic system error codes.
+using RegResult = WinError;
 
 // Value types, with the classic codes.
 enum RegType : std::uint32_t {
   REG_SZ = 1,         // text with its terminating zero
   REG_EXPAND_SZ = 2,  // text that may name environment variables, as %TEMP%
   REG_BINARY = 3,
-  REG_DWORD = 4,  // 32 bits, little-endian
+  REG_DWORD = 4,     // 32 bits, little-endian
+  REG_MULTI_SZ = 7,  // texts, each with its zero, and one more zero at the end
 };
 
 // Access rights asked for when a key is opened, with the classic bits.
@@ -135,6 +127,10 @@ class Registry {
   RegResult EnumKey(HKey key, std::uint32_t index, std::string& name);
   RegResult EnumValue(HKey key, std::uint32_t index, std::string& name, RegValue* value = nullptr);
   RegResult QueryInfoKey(HKey key, RegKeyInfo& info);
+
+  // Runs before every operation but CloseKey; an answer other than
+  // ERROR_SUCCESS fails the operation with it (the machine's fault hook).
+  void SetOperationHook(std::function<RegResult()> hook);
 
   struct Impl;
 

@@ -113,7 +113,9 @@ TEST_F(RegistryTest, ValuesKeepTheirTypeAndBytes) {
 
   const std::uint8_t three[3] = {1, 2, 3};
   EXPECT_EQ(registry.SetValue(key, "Short", REG_DWORD, three), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(registry.SetValue(key, "Multi", 7, three), ERROR_INVALID_PARAMETER);
+  // Multi-strings are kept since restart moves need them; other types are still refused.
+  EXPECT_EQ(registry.SetValue(key, "Multi", REG_MULTI_SZ, three), ERROR_SUCCESS);
+  EXPECT_EQ(registry.SetValue(key, "Qword", 11, three), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(RegistryTest, DeletingAKeyTakesItsSubkeysAndValues) {

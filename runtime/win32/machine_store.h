@@ -1,0 +1,37 @@
+#pragma once
+// What the host's file systems cannot keep for the machine: the hidden,
+// system and archive bits and the creation time of a file, by host path.
+// A file without a row has the archive bit and its host times.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/win32/machine.h"
+#include "runtime/win32/sqlite_db.h"
+
+namespace rt {
+
+struct Machine::OpenFile {
+  int fd = -1;
+  std::string host;
+};
+
+struct Machine::FileStore {
+  explicit FileStore(const std::string& path);
+
+  struct Record {
+    bool known = false;                         // a row exists
+    DWORD attributes = FILE_ATTRIBUTE_ARCHIVE;  // hidden, system and archive only
+    std::optional<std::uint64_t> created;
+  };
+  Record Get(const std::string& host);
+  void SetAttributes(const std::string& host, DWORD attributes);
+  void SetCreated(const std::string& host, std::uint64_t fileTime);
+  void Forget(const std::string& host);  // the path and everything under it
+  void Move(const std::string& from, const std::string& to);
+
+  sqlite::Database db;
+};
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#pragma once
+// Windows path text: normalising a path the way the system does before it
+// touches a disk, names compared without regard to case, and the wildcards of
+// a file search. Pure text; mapping onto the host is the machine's business.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/win32/win_error.h"
+
+namespace rt {
+
+// Upper-cases ASCII letters; names compare this way (other bytes as they are).
+std::string FoldName(std::string_view name);
+bool SameName(std::string_view a, std::string_view b);
+
+// Turns `path` into the form "X:\name\name" (the drive root is "X:\"):
+// "/" becomes "\", repeated separators collapse, "." and ".." are resolved and
+// never climb above the drive's root, trailing blanks and dots of a name are
+// dropped, and the drive letter is upper case. A relative path ("a\b", "\a",
+// "C:a") is taken from `current` (a normalised folder). Refused: UNC paths and
+// anything without a drive when there is no current folder (ERROR_BAD_PATHNAME),
+// names with characters no name may hold (ERROR_INVALID_NAME; "*" and "?" are
+// allowed in the last name when `wildcards` is set), a name longer than 255
+// (ERROR_FILENAME_EXCED_RANGE).
+DWORD NormalizeWindowsPath(std::string_view path, std::string_view current, std::string& out,
+                           bool wildcards = false);
+
+// The names of a normalised path after its drive ("C:\a\b" gives a, b).
+std::vector<std::string> PathNames(std::string_view normalized);
+
+// The folder part of a normalised path ("C:\a\b" gives "C:\a", "C:\a" gives
+// "C:\"), and its last name ("" for a root).
+std::string ParentPath(std::string_view normalized);
+std::string LastName(std::string_view normalized);
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Matches a file name against a search pattern with "*" (any run) and "?"
+// (one character), case ignored. "*.*" matches every name, with or without a
+// dot, as it does on the system.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace rt
