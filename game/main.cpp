@@ -67,6 +67,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot) {
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
   std::unique_ptr<rt::Presenter> window;
+  help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   auto showMain = [&] {
     if (!window) window = std::make_unique<rt::Presenter>(form);
     window->Show();

@@ -19,6 +19,9 @@ constexpr png_uint_32 kMaxDimension = 16384;
 // Deflate cannot expand data more than about 1032 times; a header promising
 // more pixels than that is damaged or hostile, and is refused before allocating.
 constexpr double kMaxInflation = 1100.0;
+// Every picture is decoded to 32 bits a pixel whatever its depth, so a one-bit
+// picture grows 32 times; this bounds what a header can make us allocate.
+constexpr std::uint64_t kMaxDecodedBytes = 256ull << 20;
 
 // libpng reports errors by longjmp. Everything that owns memory lives in these
 // contexts, outside the frame that calls setjmp, so nothing is skipped or left
@@ -68,6 +71,8 @@ bool ReadImage(png_structp png, png_infop info, ReadContext& context) {
   if (static_cast<double>(png_get_rowbytes(png, info)) * height >
       static_cast<double>(context.data.size()) * kMaxInflation)
     png_error(png, "image larger than its data can hold");
+  if (std::uint64_t{width} * height * sizeof(Color) > kMaxDecodedBytes)
+    png_error(png, "image too large to decode");
 
   png_set_expand(png);
   png_set_strip_16(png);

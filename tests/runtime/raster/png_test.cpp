@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 namespace rt {
 namespace {
 
@@ -246,6 +248,25 @@ TEST(PngTest, DamagedDataThrows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(DecodePng(c.data), RasterError);
+  }
+}
+
+// A sound file of 33 KB whose one-bit pixels would take 1 GiB at 32 bits each:
+// refused from its header, before anything is allocated for it.
+TEST(PngTest, PictureTooLargeToDecodeIsRefusedFromItsHeader) {
+  constexpr std::uint32_t kSide = 16384;
+  const Bytes rows(std::size_t{kSide} * (1 + kSide / 8), 0);
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  Bytes idat(size);
+  ASSERT_EQ(compress2(idat.data(), &size, rows.data(), static_cast<uLong>(rows.size()), 9), Z_OK);
+  idat.resize(size);
+  const Bytes png = MakePng({kSide, kSide, 1, 0, 0, {}, {}, {}, idat});
+  EXPECT_LT(png.size(), 40000u);
+  try {
+    DecodePng(png);
+    ADD_FAILURE() << "decoded";
+  } catch (const RasterError& error) {
+    EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
   }
 }
 
