@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
 #include <chrono>
@@ -49,6 +50,9 @@ int RunHeadless(std::optional<std::uint64_t> seed) {
 int RunWindow(int argc, char** argv, const std::string& screenshot) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The desktop knows the program by its entry, and shows the theme's icon.
+  QGuiApplication::setDesktopFileName("kavlor");
+  if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
   rt::Clock clock;
   rt::Random random(rt::Random::SeedFromClock());
   rt::QtMessageBoxes messages;
