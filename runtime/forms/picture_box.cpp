@@ -19,50 +19,78 @@ void PictureBox::SetBorderStyle(int style) {
   Resized();
 }
 
-Bitmap PictureBox::Background() const {
-  Bitmap image(ScaleWidth(), ScaleHeight(), backColor);
-  if (!picture_.Empty())
-    BitBlt(image, 0, 0, picture_.Width(), picture_.Height(), picture_, 0, 0, RasterOp::SrcCopy);
-  return image;
+namespace {
+bool drawingEnabled = true;
+}  // namespace
+
+void SetDrawingEnabled(bool on) { drawingEnabled = on; }
+bool DrawingEnabled() { return drawingEnabled; }
+
+const Bitmap& PictureBox::Picture() const {
+  static const Bitmap none;
+  return picture_ ? *picture_ : none;
+}
+
+void PictureBox::PaintBackground(Bitmap& image) const {
+  // The picture from the top left, the background colour right of it and below it.
+  const Bitmap& picture = Picture();
+  BitBlt(image, 0, 0, picture.Width(), picture.Height(), picture, 0, 0, RasterOp::SrcCopy);
+  image.FillRect({picture.Width(), 0, image.Width() - picture.Width(), picture.Height()}, backColor);
+  image.FillRect({0, picture.Height(), image.Width(), image.Height() - picture.Height()}, backColor);
+}
+
+void PictureBox::EnsureImages() const {
+  if (imagesMade_) return;
+  imagesMade_ = true;
+  persistent_ = Bitmap(ScaleWidth(), ScaleHeight());
+  PaintBackground(persistent_);
+  screen_ = persistent_;
+}
+
+// Both images start again from the background, in place.
+void PictureBox::ResetImages() {
+  textLines_.clear();
+  screenStale_ = false;
+  ScreenChanged();
+  if (!imagesMade_) return;
+  PaintBackground(persistent_);
+  screen_ = persistent_;
 }
 
 void PictureBox::Resized() {
-  // A new size keeps what was drawn where it still fits; new area shows the background.
-  auto keep = [this](const Bitmap& old) {
-    Bitmap image = Background();
-    BitBlt(image, 0, 0, old.Width(), old.Height(), old, 0, 0, RasterOp::SrcCopy);
-    return image;
-  };
-  persistent_ = keep(persistent_);
-  screen_ = keep(screen_);
   ScreenChanged();
+  if (!imagesMade_) return;
+  // A new size keeps what was drawn where it still fits; new area shows the background.
+  auto keep = [this](Bitmap& image) {
+    Bitmap resized(ScaleWidth(), ScaleHeight());
+    PaintBackground(resized);
+    BitBlt(resized, 0, 0, image.Width(), image.Height(), image, 0, 0, RasterOp::SrcCopy);
+    image = std::move(resized);
+  };
+  keep(persistent_);
+  keep(screen_);
 }
 
-void PictureBox::SetPicture(Bitmap picture) {
+void PictureBox::SetPicture(Bitmap picture) { SetPicture(std::make_shared<const Bitmap>(std::move(picture))); }
+
+void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
   picture_ = std::move(picture);
   if (autoSize_) {
-    Move(Left(), Top(), picture_.Width() + 2 * BorderWidth(), picture_.Height() + 2 * BorderWidth());
+    const Bitmap& p = Picture();
+    Move(Left(), Top(), p.Width() + 2 * BorderWidth(), p.Height() + 2 * BorderWidth());
   }
-  persistent_ = Background();
-  screen_ = persistent_;
-  persistentDrawn_ = false;
-  textLines_.clear();
-  ScreenChanged();
+  ResetImages();
 }
 
 void PictureBox::SetAutoSize(bool on) {
   autoSize_ = on;
-  if (on && !picture_.Empty())
-    Move(Left(), Top(), picture_.Width() + 2 * BorderWidth(), picture_.Height() + 2 * BorderWidth());
+  const Bitmap& p = Picture();
+  if (on && !p.Empty()) Move(Left(), Top(), p.Width() + 2 * BorderWidth(), p.Height() + 2 * BorderWidth());
 }
 
 void PictureBox::SetBackColor(Color color) {
   backColor = color & 0x00FFFFFF;
-  textLines_.clear();
-  persistent_ = Background();
-  screen_ = persistent_;
-  persistentDrawn_ = false;
-  ScreenChanged();
+  ResetImages();
 }
 
 void PictureBox::SetAutoRedraw(bool on) {
@@ -73,46 +101,58 @@ void PictureBox::SetAutoRedraw(bool on) {
 }
 
 void PictureBox::Cls() {
-  Surface() = Background();
   textLines_.clear();
   currentX = 0;
   currentY = 0;
+  if (drawingEnabled) PaintBackground(Surface());
 }
 
 void PictureBox::Refresh() {
-  screen_ = persistent_;
-  persistentDrawn_ = false;
+  if (!drawingEnabled) return;
+  screenStale_ = true;
   ScreenChanged();
+}
+
+void PictureBox::BringScreenUpToDate() {
+  EnsureImages();
+  if (!screenStale_) return;
+  screen_ = persistent_;  // same size: copies into the existing buffer
+  screenStale_ = false;
+}
+
+const Bitmap& PictureBox::Image() const {
+  EnsureImages();
+  return persistent_;
 }
 
 const Bitmap& PictureBox::ScreenImage() {
-  if (persistentDrawn_) Refresh();
+  BringScreenUpToDate();
   return screen_;
 }
 
-std::uint64_t PictureBox::ScreenVersion() {
-  ScreenImage();
-  return screenVersion_;
-}
+std::uint64_t PictureBox::ScreenVersion() { return screenVersion_; }
 
 Bitmap& PictureBox::Surface() {
+  ScreenChanged();
   if (autoRedraw_) {
-    persistentDrawn_ = true;
+    EnsureImages();
+    screenStale_ = true;
     return persistent_;
   }
-  ScreenChanged();
+  // Drawing on the screen lands on top of any refresh still owed to it.
+  BringScreenUpToDate();
   return screen_;
 }
 
 void PictureBox::Print(std::string_view text, PrintEnd end) {
-  Bitmap& surface = Surface();
+  Bitmap* surface = drawingEnabled ? &Surface() : nullptr;
   for (;;) {
     const std::size_t lineEnd = text.find('\n');
     std::string_view line = text.substr(0, lineEnd);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const int x = static_cast<int>(std::floor(currentX));
     const int y = static_cast<int>(std::floor(currentY));
-    DrawText(surface, x, y, font, line, foreColor);
+    if (surface) DrawText(*surface, x, y, font, line, foreColor);
     if (keepText) RememberText(y, line);
     if (lineEnd == std::string_view::npos) {
       if (end == PrintEnd::Continue) {
@@ -162,11 +202,14 @@ int PictureBox::TextHeight(std::string_view text) const {
   return lines * rt::TextHeight(font);
 }
 
-Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? persistent_ : ScreenImage()).GetPixel(x, y); }
+Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? Image() : ScreenImage()).GetPixel(x, y); }
 
-void PictureBox::PSet(int x, int y, Color color) { Surface().SetPixel(x, y, color); }
+void PictureBox::PSet(int x, int y, Color color) {
+  if (drawingEnabled) Surface().SetPixel(x, y, color);
+}
 
 void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int sx, int sy, RasterOp op) {
+  if (!drawingEnabled) return;
   const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   if (&src == &dst) {
     // The same surface on both sides: the raster layer handles the overlap.

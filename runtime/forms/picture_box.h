@@ -8,9 +8,16 @@
 // the persistent image and reaches the screen at the next refresh or repaint.
 // With it off, drawing goes to the screen image only, and the next refresh or
 // repaint of a changed persistent image wipes it.
+//
+// Both images are made when first drawn on or read, at the size the box has
+// then, and are reused from there on: clearing, refreshing and a new picture
+// work in place, so a box allocates nothing during play. A refresh only marks
+// the screen as out of date; the copy happens when the screen is next read or
+// drawn on.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,10 +51,11 @@ class PictureBox : public Control {
   int ScaleWidth() const;  // the drawing area
   int ScaleHeight() const;
 
-  const Bitmap& Picture() const { return picture_; }
+  const Bitmap& Picture() const;
   // The background picture, drawn from the top-left corner and clipped; the
-  // persistent image starts again from it.
+  // persistent image starts again from it. A shared picture is not copied.
   void SetPicture(Bitmap picture);
+  void SetPicture(std::shared_ptr<const Bitmap> picture);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);       // sizes the control to hold its whole picture
   void SetBackColor(Color color);  // a new background wipes everything drawn
@@ -61,7 +69,7 @@ class PictureBox : public Control {
   // Shows the persistent image on the screen.
   void Refresh();
 
-  const Bitmap& Image() const { return persistent_; }
+  const Bitmap& Image() const;
   const Bitmap& ScreenImage();    // brings the screen up to date first
   std::uint64_t ScreenVersion();  // changes whenever the screen image does
   // Where drawing goes now: the persistent image or, with AutoRedraw off, the screen.
@@ -111,20 +119,31 @@ class PictureBox : public Control {
   void Resized() override;
 
  private:
-  Bitmap Background() const;
+  void EnsureImages() const;
+  void PaintBackground(Bitmap& image) const;
+  void ResetImages();
+  void BringScreenUpToDate();
   void RememberText(int y, std::string_view text);
   void ScreenChanged() { ++screenVersion_; }
 
   int borderStyle_ = 1;
   bool autoSize_ = false;
   bool autoRedraw_ = false;
-  bool persistentDrawn_ = false;  // drawn since the screen last showed it
-  Bitmap picture_;
-  Bitmap persistent_;
-  Bitmap screen_;
+  bool screenStale_ = false;  // the persistent image changed since the screen showed it
+  std::shared_ptr<const Bitmap> picture_;
+  // Made on first use (hence mutable: reading the persistent image may make it).
+  mutable bool imagesMade_ = false;
+  mutable Bitmap persistent_;
+  mutable Bitmap screen_;
   std::uint64_t screenVersion_ = 1;
   std::vector<std::pair<int, std::string>> textLines_;  // by the top of the line
 };
+
+// For measurement only: with drawing off, clearing, refreshing, printing, PSet
+// and the blits between picture boxes draw nothing (positions still move), so
+// the cost of the rules alone can be timed. On unless switched off.
+void SetDrawingEnabled(bool on);
+bool DrawingEnabled();
 
 // BitBlt between the surfaces of two picture boxes; MaskBrush uses the fill
 // colour of the destination as its brush.
