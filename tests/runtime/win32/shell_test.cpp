@@ -64,17 +64,17 @@ class DesktopShellTest : public ::testing::Test {
   TempDir dir;
   std::map<Args, std::string> answers;
   std::vector<Args> asked;
-  DesktopShell shell{[this](const std::vector<Args>& commands) {
-                       std::vector<std::optional<std::string>> answered;
-                       for (const Args& argv : commands) {
-                         asked.push_back(argv);
-                         const auto it = answers.find(argv);
-                         answered.push_back(it == answers.end() ? std::nullopt
-                                                                : std::optional<std::string>(it->second));
-                       }
-                       return answered;
-                     },
-                     {dir / "applications"}};
+  DesktopShell shell{
+      [this](const std::vector<Args>& commands) {
+        std::vector<std::optional<std::string>> answered;
+        for (const Args& argv : commands) {
+          asked.push_back(argv);
+          const auto it = answers.find(argv);
+          answered.push_back(it == answers.end() ? std::nullopt : std::optional<std::string>(it->second));
+        }
+        return answered;
+      },
+      {dir / "applications"}};
   const Args settings = {"xdg-settings", "get", "default-web-browser"};
   const Args http = {"xdg-mime", "query", "default", "x-scheme-handler/http"};
   const Args html = {"xdg-mime", "query", "default", "text/html"};
