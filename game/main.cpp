@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
 #include <chrono>
@@ -51,6 +52,9 @@ int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPa
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The desktop knows the program by its entry, and shows the theme's icon.
+  QGuiApplication::setDesktopFileName("kavlor");
+  if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
   rt::Clock clock;
   rt::Random random(rt::Random::SeedFromClock());
   rt::QtMessageBoxes messages;
@@ -69,6 +73,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
   std::unique_ptr<rt::Presenter> window;
+  help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   auto showMain = [&] {
     if (!window) window = std::make_unique<rt::Presenter>(form);
     window->Show();

@@ -52,6 +52,13 @@ void ZarvoForm1::ScrollMap(const rt::ScrollBar& bar) {
   }
 }
 
+// Selecting " 1" raises no Click when it is selected already, so the rate is
+// set as well: the button and the rate always agree afterwards.
+void ZarvoForm1::ResetTransferRate() {
+  tfRate1.SetValue(true);
+  transferRate = 1;
+}
+
 void ZarvoForm1::SetTransferRate(Int16 rate) {
   if (ComputerTurnGuard()) return;
   transferRate = rate;

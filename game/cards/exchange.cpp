@@ -16,6 +16,9 @@ void ZarvoForm1::pctCards_MouseMove(const rt::MouseEvent& e) {
 
 void ZarvoForm1::pctCards_Click() {
   if (gameState == stGameOver || gameState == stFinished) return;
+  // While the setup panel is open or the deal runs no turn has begun: opening
+  // the panel then would stop the deal and lose the first army's units.
+  if (gameState == stSetup || gameState == stIdle) return;
   if (currentArmy == 0 || armies[currentArmy].kind != kHuman) return;
   CardPanelClick();
 }

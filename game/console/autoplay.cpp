@@ -126,9 +126,11 @@ void AutoWar::Observe(bool computer) {
     if (form_.owner[c] != lastOwner_[c]) ++result_.conquests;
     lastOwner_[c] = form_.owner[c];
   }
+  ++turnTicks_;
   if (form_.gameState != stSetup && form_.currentArmy != lastArmy_) {
     ++result_.turns;
     lastArmy_ = form_.currentArmy;
+    turnTicks_ = 0;
   }
   result_.clockMs = clock_.Now();
   if (observer_) observer_(form_, computer);
@@ -145,7 +147,7 @@ WarResult AutoWar::Play(const TickObserver& observer) {
       return result_;
     }
     const std::optional<std::int64_t> due = clock_.NextDue();
-    if (!due) {
+    if (!due || turnTicks_ > options_.turnTickLimit) {
       result_.how = "stalled";
       return result_;
     }

@@ -23,6 +23,9 @@ struct AutoplayOptions {
   bool fastWar = false;
   bool fastDice = false;
   int turnLimit = 1000;  // army turns; the war is stopped when one more would begin
+  // Timer ticks within one turn: a turn that goes on longer has stalled (the
+  // longest turns of the soak take a few thousand).
+  std::int64_t turnTickLimit = 100000;
 };
 
 // "smart,smart,average,average,0,0": each army's strength, 0 for an army not in
@@ -34,7 +37,8 @@ Int16 ParseCardMode(const std::string& mode);  // none, fixed or increasing
 struct WarResult {
   std::uint64_t seed = 0;
   Int16 winner = 0;  // 0 when nobody won
-  std::string how;   // domination, mission, wipe-out, turn limit, stalled
+  std::string how;   // domination, mission, wipe-out, turn limit, stalled (no timer left, or a turn past
+                     // turnTickLimit)
   int turns = 0;
   int battles = 0;    // attacks launched
   int conquests = 0;  // countries that changed hands
@@ -76,6 +80,7 @@ class AutoWar {
   WarResult result_;
   TickObserver observer_;
   Int16 lastArmy_ = 0;
+  std::int64_t turnTicks_ = 0;
   Int16 stateBefore_ = 0;
   std::array<Int16, kCountries + 1> lastOwner_{};
   int handBefore_ = 0;

@@ -22,12 +22,26 @@ class CommandError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A word of the command line as an answer quotes it: a long one is cut short,
+// so that a hostile line cannot make the answer as long as itself.
+std::string Quoted(const std::string& word) {
+  constexpr std::size_t kShown = 40;
+  if (word.size() <= kShown) return "\"" + word + "\"";
+  return "\"" + word.substr(0, kShown) + "...\" (" + std::to_string(word.size()) + " bytes)";
+}
+
+// Bytes that are not UTF-8 come from the input line; they are replaced, never
+// allowed to stop the console.
+std::string Dump(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 long long ParseInteger(const std::string& text, long long min, long long max, const char* what) {
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
     throw CommandError(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-                       std::to_string(max) + ", not \"" + text + "\"");
+                       std::to_string(max) + ", not " + Quoted(text));
   return value;
 }
 
@@ -36,8 +50,8 @@ double ParseFraction(const std::string& text) {
   double value = 0;
   char rest = 0;
   if (!(in >> value) || (in >> rest) || !(value >= 0.0 && value < 1.0))
-    throw CommandError("a random value must be a number from 0 up to but not including 1, not \"" + text +
-                       "\"");
+    throw CommandError("a random value must be a number from 0 up to but not including 1, not " +
+                       Quoted(text));
   return value;
 }
 
@@ -107,7 +121,7 @@ bool Console::Execute(const std::string& line) {
   try {
     Run(command, args);
   } catch (const std::exception& error) {
-    out_ << nlohmann::json{{"error", error.what()}}.dump() << '\n';
+    out_ << Dump(nlohmann::json{{"error", error.what()}}) << '\n';
   }
   if (form_.Closed()) done_ = true;
   out_.flush();
@@ -152,8 +166,8 @@ void Console::Run(const std::string& command, const std::vector<std::string>& ar
     ExpectArgs(args, 2, 2, "updown NAME up|down");
     rt::Control* control = form_.FindControl(args[0]);
     if (!control || control->Kind() != rt::ControlKind::UpDown)
-      throw CommandError("there is no up-down control named " + args[0]);
-    if (!control->Usable()) throw CommandError(args[0] + " is disabled or not visible");
+      throw CommandError("there is no up-down control named " + Quoted(args[0]));
+    if (!control->Usable()) throw CommandError(Quoted(args[0]) + " is disabled or not visible");
     auto& updown = static_cast<rt::UpDown&>(*control);
     if (args[1] == "up") {
       updown.Up();
@@ -171,7 +185,8 @@ void Console::Run(const std::string& command, const std::vector<std::string>& ar
     for (const std::string& arg : args) {
       rt::MsgResult answer{};
       if (!rt::ParseResult(arg, answer))
-        throw CommandError("unknown answer \"" + arg + "\"; use OK, Cancel, Yes, No, Abort, Retry or Ignore");
+        throw CommandError("unknown answer " + Quoted(arg) +
+                           "; use OK, Cancel, Yes, No, Abort, Retry or Ignore");
       answers.push_back(answer);
     }
     for (rt::MsgResult answer : answers) boxes_.Queue(answer);
@@ -185,19 +200,19 @@ void Console::Run(const std::string& command, const std::vector<std::string>& ar
     } catch (const rt::RasterError& error) {
       throw CommandError(error.what());
     }
-    out_ << nlohmann::json{{"screenshot", args[0]}}.dump() << '\n';
+    out_ << Dump(nlohmann::json{{"screenshot", args[0]}}) << '\n';
   } else if (command == "quit") {
     ExpectArgs(args, 0, 0, "quit");
     done_ = true;
   } else {
-    throw CommandError("unknown command \"" + command + "\"");
+    throw CommandError("unknown command " + Quoted(command));
   }
 }
 
 void Console::MoveToCountry(const std::string& arg) {
   const auto country = static_cast<Int16>(ParseInteger(arg, 1, kCountries, "C"));
   const auto [x, y] = InteriorPoint(form_, country);
-  if (x < 0) throw CommandError("country " + arg + " has no interior on the mask");
+  if (x < 0) throw CommandError("country " + Quoted(arg) + " has no interior on the mask");
   form_.Map1.MouseMove({0, 0, static_cast<double>(x), static_cast<double>(y)});
 }
 
@@ -217,5 +232,5 @@ void Console::Press(const std::string& name) {
     item->Press();
     return;
   }
-  throw CommandError("there is no control or menu item named " + name);
+  throw CommandError("there is no control or menu item named " + Quoted(name));
 }

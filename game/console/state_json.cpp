@@ -150,5 +150,5 @@ std::string StateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::S
       {"timers", timers},
       {"messages", shown},
   };
-  return state.dump();
+  return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -15,7 +15,7 @@ void ZarvoForm1::cmdEnd_Click() {
   EnableTurnButtons(false);
   cmdExchange.visible = false;
   cmdCardCncl.visible = false;
-  tfRate1.SetValue(true);  // its Click sets the rate back to 1
+  ResetTransferRate();
   NextArmy();
   RepaintMap();
   if (TestHeldMission()) return;

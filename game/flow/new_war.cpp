@@ -102,6 +102,9 @@ void ZarvoForm1::cmdSetupOk_Click() {
   if (cardMode == 2) maxCardValue = NumberIn(maxCard);
   cardsOpen = chkHidden.Value() == rt::kUnchecked;
   setValue = 4;
+  // The panel selected " 1" when it opened, but its Click is ignored while a
+  // computer army is on turn: the war starts with the rate the panel shows.
+  ResetTransferRate();
   ReadSetupPanel();
 
   rt::Random& random = Env().random;

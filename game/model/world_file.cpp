@@ -1,5 +1,6 @@
 #include "game/model/world_file.h"
 
+#include <array>
 #include <fstream>
 #include <vector>
 
@@ -70,6 +71,23 @@ void Check(const WorldTable& world, const std::string& fileName, const PictureSi
               Describe(world, n) + " does not name country " + std::to_string(c) + ".");
     });
   }
+  // A country nobody can reach can never be conquered: a war on such a world
+  // would never end.
+  std::array<bool, kCountries + 1> reached{};
+  std::vector<int> pending{1};
+  reached[1] = true;
+  while (!pending.empty()) {
+    const int c = pending.back();
+    pending.pop_back();
+    ForEachNeighbour(world[c], [&](Int16 n) {
+      if (!reached[n]) {
+        reached[n] = true;
+        pending.push_back(n);
+      }
+    });
+  }
+  for (int c = 2; c <= kCountries; ++c)
+    if (!reached[c]) fault(Describe(world, c) + " cannot be reached from " + Describe(world, 1) + ".");
   for (int c = 1; c <= kCountries; ++c) {
     const CountryRecord& r = world[c];
     const std::string size = std::to_string(r.mapWidth) + " x " + std::to_string(r.mapHeight);

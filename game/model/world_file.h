@@ -3,7 +3,8 @@
 // name of 30 single-byte characters and fifteen little-endian 16-bit numbers.
 //
 // The game never runs on a damaged world: a missing or short file, a neighbour
-// number outside 1 to 42, a neighbour list that is not symmetric, or a
+// number outside 1 to 42, a neighbour list that is not symmetric, a country
+// that cannot be reached from country 1 (a war there could never end), or a
 // rectangle outside the pictures is refused with the file name and the first
 // fault found.
 

@@ -361,6 +361,7 @@ class ZarvoForm1 : public rt::Form,
   void LayoutWindow();
   void ScrollMap(const rt::ScrollBar& bar);
   void SetTransferRate(Int16 rate);
+  void ResetTransferRate();  // selects " 1" and sets the rate to 1
 
   // --- Controls
   Mask4 mask4;

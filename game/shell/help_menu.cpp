@@ -16,7 +16,8 @@ void ZarvoForm1::mnuHelpIndex_Click() {
 }
 
 void ZarvoForm1::mnuHelpHome_Click() {
-  if (helpServices.shell) OpenHomePage(Env().appPath, HomePageAddress(), *helpServices.shell, *this);
+  if (helpServices.shell)
+    OpenHomePage(Env().appPath, HomePageAddress(Env().appPath), *helpServices.shell, *this);
 }
 
 // Not modal: the box can stay open while the game goes on.

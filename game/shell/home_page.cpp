@@ -1,5 +1,6 @@
 #include "game/shell/home_page.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,9 +40,29 @@ std::string TrimBlanks(std::string text) {
 
 }  // namespace
 
-std::string HomePageAddress() {
+std::string FileUrl(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 0xF];
+    }
+  }
+  return url;
+}
+
+std::string HomePageAddress(const std::string& programDir) {
   const char* address = std::getenv("KAVLOR_HOME_PAGE");
-  return address && *address ? address : kDefaultHomePage;
+  if (address && *address) return address;
+  std::error_code ignored;
+  const std::filesystem::path page =
+      std::filesystem::absolute(std::filesystem::path(programDir) / kHomePageFile, ignored);
+  return FileUrl(page.lexically_normal().string());
 }
 
 void OpenHomePage(const std::string& programDir, const std::string& address, rt::ShellService& shell,

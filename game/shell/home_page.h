@@ -7,12 +7,16 @@
 #include "runtime/forms/form.h"
 #include "runtime/win32/shell.h"
 
-// The address opened when KAVLOR_HOME_PAGE is not set.
-inline constexpr const char* kDefaultHomePage = "https://kavlor.example.org/";
+// The page about the game that is shipped and installed beside the program.
+inline constexpr const char* kHomePageFile = "Kavlor.html";
 
 // The home page address: the environment variable KAVLOR_HOME_PAGE when it is
-// set and not empty, else kDefaultHomePage.
-std::string HomePageAddress();
+// set and not empty, else the shipped page in `programDir` as a file: address.
+std::string HomePageAddress(const std::string& programDir);
+
+// A file: address for an absolute path, every byte but the unreserved ones and
+// "/" percent-encoded.
+std::string FileUrl(const std::string& path);
 
 // Asks the shell for the program that opens a web page, through a small page
 // written beside the program (and always removed again), and starts it with

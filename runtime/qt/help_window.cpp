@@ -1,9 +1,14 @@
 #include "runtime/qt/help_window.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -15,6 +20,9 @@ namespace rt {
 namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
+constexpr QSize kPreferredSize(760, 500);
+// Room for the title bar and borders the window manager adds around the window.
+constexpr QMargins kFrame(8, 32, 8, 8);
 
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
@@ -40,7 +48,7 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
   index_->setObjectName("index");
   search_->setObjectName("search");
   text_->setObjectName("topic");
-  resize(760, 500);
+  resize(kPreferredSize);
 
   auto* indexPage = new QWidget;
   auto* indexLayout = new QVBoxLayout(indexPage);
@@ -77,10 +85,34 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
   });
 }
 
+void HelpWindow::PlaceOver(const QWidget* owner) {
+  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry().marginsRemoved(kFrame);
+  const QSize size = kPreferredSize.boundedTo(free.size()).expandedTo(minimumSizeHint());
+  const QPoint centre = owner ? owner->frameGeometry().center() : free.center();
+  QRect placed(QPoint(0, 0), size);
+  placed.moveCenter(centre);
+  // Kept inside the free area, the top left winning when the window is larger.
+  placed.moveRight(std::min(placed.right(), free.right()));
+  placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+  placed.moveLeft(std::max(placed.left(), free.left()));
+  placed.moveTop(std::max(placed.top(), free.top()));
+  setGeometry(placed);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void HelpWindow::BuildContents() {
   QTreeWidgetItem* section = nullptr;
   std::string sectionName;
-  for (const HelpTopic& topic : file_.topics) {
+  for (const HelpTopic& topic : file_.Topics()) {
     if (!topic.section.empty() && (!section || topic.section != sectionName)) {
       section = new QTreeWidgetItem(contents_, {ToQ(topic.section)});
       QFont bold = section->font(0);
@@ -132,14 +164,14 @@ void HelpWindow::OpenIndexItem(QTreeWidgetItem* item) {
 
 void HelpWindow::ShowContents() {
   tabs_->setCurrentIndex(0);
-  if (current_.empty() && !file_.topics.empty()) ShowTopic(file_.topics.front().id);
+  if (current_.empty() && !file_.Topics().empty()) ShowTopic(file_.Topics().front().id);
 }
 
 void HelpWindow::ShowIndex() {
   tabs_->setCurrentIndex(1);
   search_->setFocus();
   search_->selectAll();
-  if (current_.empty() && !file_.topics.empty()) ShowTopic(file_.topics.front().id);
+  if (current_.empty() && !file_.Topics().empty()) ShowTopic(file_.Topics().front().id);
 }
 
 void HelpWindow::ShowTopic(const std::string& id) {
@@ -171,6 +203,8 @@ bool QtHelpService::ShowHelp(const std::string& helpFile, HelpCommand command) {
   } else {
     window_->ShowContents();
   }
+  // A window already open stays where the user put it.
+  if (!window_->isVisible()) window_->PlaceOver(owner ? owner() : nullptr);
   window_->show();
   window_->raise();
   window_->activateWindow();

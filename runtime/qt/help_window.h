@@ -4,6 +4,7 @@
 // while the program goes on.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,12 @@ class HelpWindow : public QWidget {
   void ShowIndex();     // the index, ready for typing a keyword
   void ShowTopic(const std::string& id);
   const std::string& CurrentTopic() const { return current_; }
+  // Puts the window over `owner` (centred on it, or on the screen without
+  // one), wholly inside the screen's free area and shrunk to fit it.
+  void PlaceOver(const QWidget* owner);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;  // Escape closes the window
 
  private:
   void BuildContents();
@@ -54,6 +61,8 @@ class QtHelpService : public HelpService {
   HelpWindow* Window() const { return window_.get(); }
 
   bool reportErrors = true;  // tests turn the message box off
+  // The program's main window, which help opens over; may give nothing.
+  std::function<QWidget*()> owner;
 
  private:
   std::unique_ptr<HelpWindow> window_;

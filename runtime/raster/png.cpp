@@ -19,6 +19,9 @@ constexpr png_uint_32 kMaxDimension = 16384;
 // Deflate cannot expand data more than about 1032 times; a header promising
 // more pixels than that is damaged or hostile, and is refused before allocating.
 constexpr double kMaxInflation = 1100.0;
+// Every picture is decoded to 32 bits a pixel whatever its depth, so a one-bit
+// picture grows 32 times; this bounds what a header can make us allocate.
+constexpr std::uint64_t kMaxDecodedBytes = 256ull << 20;
 
 // libpng reports errors by longjmp. Everything that owns memory lives in these
 // contexts, outside the frame that calls setjmp, so nothing is skipped or left
@@ -37,6 +40,7 @@ void OnWarning(png_structp, png_const_charp) {}
 
 struct ReadContext : Context {
   std::span<const std::uint8_t> data;
+  bool keepAlpha = false;
   std::size_t position = 0;
   Bitmap bitmap;
   std::vector<png_bytep> rows;
@@ -68,13 +72,20 @@ bool ReadImage(png_structp png, png_infop info, ReadContext& context) {
   if (static_cast<double>(png_get_rowbytes(png, info)) * height >
       static_cast<double>(context.data.size()) * kMaxInflation)
     png_error(png, "image larger than its data can hold");
+  if (std::uint64_t{width} * height * sizeof(Color) > kMaxDecodedBytes)
+    png_error(png, "image too large to decode");
 
   png_set_expand(png);
   png_set_strip_16(png);
-  png_set_strip_alpha(png);
   png_set_gray_to_rgb(png);
-  // A fourth, zero byte makes every row a row of Colors on little-endian machines.
-  png_set_filler(png, 0, PNG_FILLER_AFTER);
+  if (context.keepAlpha) {
+    // The opacity rides in the fourth byte until it is taken out.
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  } else {
+    png_set_strip_alpha(png);
+    // A fourth, zero byte makes every row a row of Colors on little-endian machines.
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4)
@@ -90,6 +101,7 @@ bool ReadImage(png_structp png, png_infop info, ReadContext& context) {
 }
 
 struct WriteContext : Context {
+  std::span<const std::uint8_t> alpha;  // empty: no opacity written
   std::vector<std::uint8_t> out;
   std::vector<png_byte> row;
   std::vector<png_color> palette;
@@ -119,7 +131,11 @@ bool WriteImage(png_structp png, png_infop info, WriteContext& context, const Bi
   const auto width = static_cast<png_uint_32>(bitmap.Width());
   const auto height = static_cast<png_uint_32>(bitmap.Height());
   const bool palette = kind == PngKind::Palette;
-  png_set_IHDR(png, info, width, height, 8, palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+  const bool alpha = !context.alpha.empty();
+  png_set_IHDR(png, info, width, height, 8,
+               palette ? PNG_COLOR_TYPE_PALETTE
+               : alpha ? PNG_COLOR_TYPE_RGB_ALPHA
+                       : PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (palette) png_set_PLTE(png, info, context.palette.data(), static_cast<int>(context.palette.size()));
   png_write_info(png, info);
@@ -134,6 +150,7 @@ bool WriteImage(png_structp png, png_infop info, WriteContext& context, const Bi
       *out++ = static_cast<png_byte>(RedOf(pixels[x]));
       *out++ = static_cast<png_byte>(GreenOf(pixels[x]));
       *out++ = static_cast<png_byte>(BlueOf(pixels[x]));
+      if (alpha) *out++ = context.alpha[static_cast<std::size_t>(y) * width + x];
     }
     png_write_row(png, context.row.data());
   }
@@ -143,10 +160,11 @@ bool WriteImage(png_structp png, png_infop info, WriteContext& context, const Bi
 
 }  // namespace
 
-Bitmap DecodePng(std::span<const std::uint8_t> data) {
+Bitmap DecodePng(std::span<const std::uint8_t> data, std::vector<std::uint8_t>* alpha) {
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) throw RasterError("not a PNG picture");
   ReadContext context;
   context.data = data;
+  context.keepAlpha = alpha != nullptr;
   ReadStruct read;
   read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
   if (!read.png) throw RasterError("cannot start the PNG reader");
@@ -155,11 +173,14 @@ Bitmap DecodePng(std::span<const std::uint8_t> data) {
   if (!ReadImage(read.png, read.info, context))
     throw RasterError(std::string("damaged PNG picture: ") + context.error);
 
-  if constexpr (std::endian::native != std::endian::little) {
+  if (alpha) alpha->assign(context.bitmap.Pixels().size(), 0xFF);
+  if (alpha || std::endian::native != std::endian::little) {
+    std::size_t i = 0;
     for (int y = 0; y < context.bitmap.Height(); ++y) {
       Color* row = context.bitmap.Row(y);
-      for (int x = 0; x < context.bitmap.Width(); ++x) {
+      for (int x = 0; x < context.bitmap.Width(); ++x, ++i) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(row + x);
+        if (alpha) (*alpha)[i] = bytes[3];
         row[x] = Rgb(bytes[0], bytes[1], bytes[2]);
       }
     }
@@ -179,7 +200,8 @@ Bitmap LoadPng(const std::string& path) {
   }
 }
 
-std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, PngKind kind) {
+static std::vector<std::uint8_t> Encode(const Bitmap& bitmap, PngKind kind,
+                                        std::span<const std::uint8_t> alpha) {
   if (bitmap.Empty()) throw RasterError("cannot write an empty picture as PNG");
   if (static_cast<png_uint_32>(bitmap.Width()) > PNG_UINT_31_MAX / 4)
     throw RasterError("picture too wide for PNG");
@@ -198,7 +220,8 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, PngKind kind) {
       context.indices.push_back(slot->second);
     }
   } else {
-    context.row.resize(static_cast<std::size_t>(bitmap.Width()) * 3);
+    context.alpha = alpha;
+    context.row.resize(static_cast<std::size_t>(bitmap.Width()) * (alpha.empty() ? 3 : 4));
   }
 
   WriteStruct write;
@@ -210,6 +233,14 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, PngKind kind) {
     throw RasterError(std::string("cannot encode PNG: ") + context.error);
   return std::move(context.out);
 }
+
+std::vector<std::uint8_t> EncodePngWithAlpha(const Bitmap& bitmap, std::span<const std::uint8_t> alpha) {
+  if (alpha.size() != bitmap.Pixels().size() || alpha.empty())
+    throw RasterError("the opacity does not match the picture");
+  return Encode(bitmap, PngKind::TrueColor, alpha);
+}
+
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, PngKind kind) { return Encode(bitmap, kind, {}); }
 
 void SavePng(const Bitmap& bitmap, const std::string& path, PngKind kind) {
   std::vector<std::uint8_t> data;

@@ -101,8 +101,10 @@ class Parser {
     open_ = true;
     return Current()->blocks.back();
   }
-  bool IsOpen(HelpBlock::Kind kind) const { return open_ && file_.topics.back().blocks.back().kind == kind; }
-  HelpTopic* Current() { return file_.topics.empty() ? nullptr : &file_.topics.back(); }
+  bool IsOpen(HelpBlock::Kind kind) const {
+    return open_ && file_.Topics().back().blocks.back().kind == kind;
+  }
+  HelpTopic* Current() { return file_.Topics().empty() ? nullptr : &file_.Last(); }
 
   HelpFile file_;
   std::string section_;
@@ -130,7 +132,7 @@ HelpFile Parser::Parse(std::string_view text) {
     }
     start = end + 1;
   }
-  if (file_.topics.empty()) throw HelpFileError("the help file has no topic");
+  if (file_.Topics().empty()) throw HelpFileError("the help file has no topic");
   for (const auto& [line, id] : links_)
     if (!file_.Find(id)) Fail(line, "a link to the unknown topic \"" + id + "\"");
   return std::move(file_);
@@ -153,7 +155,7 @@ void Parser::Directive(std::string_view line) {
     if (!ValidId(id) || title.empty()) Fail(line_, "@topic needs an id (letters, digits, _ - .) and a title");
     if (file_.Find(id)) Fail(line_, "a second topic \"" + std::string(id) + "\"");
     CheckInline(std::string(title));
-    file_.topics.push_back({std::string(id), std::string(title), section_, {}, {}});
+    file_.Add({std::string(id), std::string(title), section_, {}, {}});
   } else if (name == "keywords") {
     if (!Current()) Fail(line_, "@keywords before the first @topic");
     for (std::size_t start = 0; start <= argument.size();) {
@@ -269,20 +271,25 @@ std::string InlineHtml(const HelpFile& file, std::string_view text) {
 
 }  // namespace
 
+bool HelpFile::Add(HelpTopic topic) {
+  if (!byId_.try_emplace(topic.id, topics_.size()).second) return false;
+  topics_.push_back(std::move(topic));
+  return true;
+}
+
 const HelpTopic* HelpFile::Find(std::string_view id) const {
-  for (const HelpTopic& topic : topics)
-    if (topic.id == id) return &topic;
-  return nullptr;
+  const auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : &topics_[found->second];
 }
 
 std::vector<HelpIndexEntry> HelpFile::Index() const {
   std::map<std::string, HelpIndexEntry> byKey;
-  for (const HelpTopic& topic : topics) {
+  for (const HelpTopic& topic : topics_) {
     for (const std::string& keyword : topic.keywords) {
       HelpIndexEntry& entry = byKey[Lower(keyword)];
       if (entry.keyword.empty()) entry.keyword = keyword;
-      if (std::find(entry.topicIds.begin(), entry.topicIds.end(), topic.id) == entry.topicIds.end())
-        entry.topicIds.push_back(topic.id);
+      // A topic's keywords come together, so a repeat can only be the last one added.
+      if (entry.topicIds.empty() || entry.topicIds.back() != topic.id) entry.topicIds.push_back(topic.id);
     }
   }
   std::vector<HelpIndexEntry> index;

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -45,13 +46,27 @@ struct HelpIndexEntry {
   std::vector<std::string> topicIds;
 };
 
-struct HelpFile {
+class HelpFile {
+ public:
   std::string title = "Help";
-  std::vector<HelpTopic> topics;  // in contents order
+
+  const std::vector<HelpTopic>& Topics() const { return topics_; }  // in contents order
+  // Adds a topic at the end of the contents; false when its id is taken.
+  bool Add(HelpTopic topic);
+  HelpTopic& Last() { return topics_.back(); }
 
   const HelpTopic* Find(std::string_view id) const;
   // Every keyword once, sorted without regard to case, with the topics that name it.
   std::vector<HelpIndexEntry> Index() const;
+
+ private:
+  // Files may hold hundreds of thousands of topics and links: found by id.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::vector<HelpTopic> topics_;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> byId_;
 };
 
 // Both throw HelpFileError naming the line (and the file) of the first fault.

@@ -1,6 +1,7 @@
 #include "runtime/win32/shell.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -80,40 +81,103 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   return true;
 }
 
-std::optional<std::string> RunAndRead(const std::vector<std::string>& argv) {
-  int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
-  pid_t pid = 0;
-  const int result = Spawn(argv, false, pipeEnds[1], pid);
-  close(pipeEnds[1]);
-  if (result != 0) {
-    close(pipeEnds[0]);
-    return std::nullopt;
-  }
+std::vector<std::optional<std::string>> RunAllAndRead(const std::vector<std::vector<std::string>>& commands,
+                                                      std::chrono::milliseconds timeout) {
   constexpr std::size_t kLimit = 64 * 1024;
-  std::string output;
-  char buffer[4096];
+  struct Query {
+    pid_t pid = 0;
+    int pipe = -1;  // our end, -1 once at its end
+    bool running = false;
+    int status = 0;
+    std::string output;
+  };
+  std::vector<Query> queries(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) continue;
+    Query& query = queries[i];
+    const int result = Spawn(commands[i], true, pipeEnds[1], query.pid);
+    close(pipeEnds[1]);
+    if (result != 0) {
+      close(pipeEnds[0]);
+      continue;
+    }
+    query.pipe = pipeEnds[0];
+    query.running = true;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    if (output.size() < kLimit) output.append(buffer, std::min<std::size_t>(n, kLimit - output.size()));
+    std::vector<pollfd> open;
+    bool pending = false;
+    for (Query& query : queries) {
+      if (query.running) {
+        const pid_t done = waitpid(query.pid, &query.status, WNOHANG);
+        if (done == query.pid) query.running = false;
+        if (done < 0 && errno != EINTR) query.running = false, query.status = -1;
+      }
+      if (query.pipe >= 0) open.push_back({query.pipe, POLLIN, 0});
+      pending = pending || query.running || query.pipe >= 0;
+    }
+    if (!pending) break;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    // A short wait when only exits are awaited: they make no noise on a pipe.
+    const int wait = open.empty() ? 5 : static_cast<int>(std::min<long long>(left.count(), 50));
+    if (poll(open.data(), open.size(), wait) < 0 && errno != EINTR) break;
+    for (const pollfd& ready : open) {
+      if (!(ready.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      Query& query =
+          *std::find_if(queries.begin(), queries.end(), [&](const Query& q) { return q.pipe == ready.fd; });
+      char buffer[4096];
+      const ssize_t n = read(query.pipe, buffer, sizeof buffer);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) {
+        close(query.pipe);
+        query.pipe = -1;
+        continue;
+      }
+      if (query.output.size() < kLimit)
+        query.output.append(buffer,
+                            std::min<std::size_t>(static_cast<std::size_t>(n), kLimit - query.output.size()));
+    }
   }
-  close(pipeEnds[0]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+
+  std::vector<std::optional<std::string>> answers(commands.size());
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    Query& query = queries[i];
+    // Too slow: the query and whatever it started go, and it answers nothing.
+    const bool late = query.running;
+    if (query.running) {
+      kill(-query.pid, SIGKILL);
+      while (waitpid(query.pid, &query.status, 0) < 0 && errno == EINTR) {
+      }
+    } else if (query.pipe >= 0) {
+      // Finished, but something it left behind holds the pipe: that goes.
+      kill(-query.pid, SIGKILL);
+    }
+    if (query.pipe >= 0) close(query.pipe);
+    if (query.pid != 0 && !late && WIFEXITED(query.status) && WEXITSTATUS(query.status) == 0)
+      answers[i] = std::move(query.output);
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return output;
+  return answers;
 }
 
-DesktopShell::DesktopShell() : DesktopShell(RunAndRead, ApplicationDirs()) {}
+std::optional<std::string> RunAndRead(const std::vector<std::string>& argv,
+                                      std::chrono::milliseconds timeout) {
+  return RunAllAndRead({argv}, timeout).front();
+}
+
+DesktopShell::DesktopShell()
+    : DesktopShell(
+          [](const std::vector<std::vector<std::string>>& commands) { return RunAllAndRead(commands); },
+          ApplicationDirs()) {}
 
 DesktopShell::DesktopShell(QueryRunner runQuery, std::vector<std::string> applicationDirs)
     : runQuery_(std::move(runQuery)), applicationDirs_(std::move(applicationDirs)) {}
 
-std::optional<std::string> DesktopShell::AskDefault(const std::vector<std::string>& argv) {
-  const std::optional<std::string> answer = runQuery_(argv);
+std::optional<std::string> DesktopShell::ExecOfAnswer(const std::optional<std::string>& answer) {
   if (!answer) return std::nullopt;
   const std::optional<std::string> entry = FindDesktopEntry(FirstId(*answer), applicationDirs_);
   if (!entry) return std::nullopt;
@@ -129,12 +193,14 @@ bool DesktopShell::FindExecutable(const std::string& file, std::string& program)
                {"xdg-mime", "query", "default", "x-scheme-handler/http"},
                {"xdg-mime", "query", "default", "text/html"}};
   } else {
-    const std::optional<std::string> type = runQuery_({"xdg-mime", "query", "filetype", file});
+    const std::optional<std::string> type = runQuery_({{"xdg-mime", "query", "filetype", file}}).front();
     if (!type || FirstId(*type).empty()) return false;
     queries = {{"xdg-mime", "query", "default", FirstId(*type)}};
   }
-  for (const auto& query : queries) {
-    if (std::optional<std::string> exec = AskDefault(query); exec && !exec->empty()) {
+  // Asked all at once; the first in this order that names a program wins.
+  const std::vector<std::optional<std::string>> answers = runQuery_(queries);
+  for (const std::optional<std::string>& answer : answers) {
+    if (std::optional<std::string> exec = ExecOfAnswer(answer); exec && !exec->empty()) {
       program = *exec;
       return true;
     }

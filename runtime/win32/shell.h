@@ -3,6 +3,7 @@
 // programs. Behind one interface so that tests and headless runs never start
 // a real process: the desktop's side for the program, a scripted one for tests.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,11 +31,15 @@ class ShellService {
 // The desktop's associations, found as the desktop finds them: the default web
 // browser for a web page (xdg-settings, then xdg-mime for http and text/html),
 // the default application of the file's type for anything else; then the
-// entry's Exec line from the application folders.
+// entry's Exec line from the application folders. The queries of one step run
+// at once and are bounded in time, so the window that asks never hangs on a
+// slow desktop.
 class DesktopShell : public ShellService {
  public:
-  // Runs a query program and gives what it printed, or nothing when it failed.
-  using QueryRunner = std::function<std::optional<std::string>(const std::vector<std::string>& argv)>;
+  // Runs query programs at once and gives what each printed, or nothing for
+  // one that failed or took too long.
+  using QueryRunner = std::function<std::vector<std::optional<std::string>>(
+      const std::vector<std::vector<std::string>>& commands)>;
 
   DesktopShell();
   DesktopShell(QueryRunner runQuery, std::vector<std::string> applicationDirs);
@@ -44,7 +49,7 @@ class DesktopShell : public ShellService {
   bool StartProgram(const std::string& path) override;
 
  private:
-  std::optional<std::string> AskDefault(const std::vector<std::string>& argv);
+  std::optional<std::string> ExecOfAnswer(const std::optional<std::string>& answer);
 
   QueryRunner runQuery_;
   std::vector<std::string> applicationDirs_;
@@ -75,8 +80,16 @@ class ScriptedShell : public ShellService {
 // not be started.
 bool SpawnDetached(const std::vector<std::string>& argv);
 
-// Runs argv and collects its standard output (up to 64 KiB); nothing when it
-// could not run or ended with an error.
-std::optional<std::string> RunAndRead(const std::vector<std::string>& argv);
+// How long the desktop's queries may take before they are given up.
+inline constexpr std::chrono::milliseconds kQueryTimeout{1000};
+
+// Runs every command at once, each in a session of its own, and collects what
+// each printed (up to 64 KiB). Nothing for a command that could not run, ended
+// with an error or had not finished within `timeout` (it is killed with all it
+// started).
+std::vector<std::optional<std::string>> RunAllAndRead(const std::vector<std::vector<std::string>>& commands,
+                                                      std::chrono::milliseconds timeout = kQueryTimeout);
+std::optional<std::string> RunAndRead(const std::vector<std::string>& argv,
+                                      std::chrono::milliseconds timeout = kQueryTimeout);
 
 }  // namespace rt

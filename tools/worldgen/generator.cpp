@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "runtime/raster/png.h"
 #include "runtime/raster/text.h"
 #include "tools/worldgen/board_rules.h"
+#include "tools/worldgen/icon.h"
 #include "tools/worldgen/map_picture.h"
 #include "tools/worldgen/pictures.h"
 
@@ -68,6 +70,18 @@ std::vector<Picture> AllPictures(const GeneratedWorld& world) {
   pictures.push_back({"splash_logo.png", SplashLogo(world.territory), false});
   pictures.push_back({"icon.png", ProgramIcon(world.territory), false});
   return pictures;
+}
+
+std::vector<IconFile> IconFiles(const GeneratedWorld& world) {
+  std::vector<IconFile> files;
+  for (const int size : kIconSizes) {
+    const IconImage icon = IconPicture(world.territory, size);
+    files.push_back(
+        {"kavlor-" + std::to_string(size) + ".png", rt::EncodePngWithAlpha(icon.bitmap, icon.alpha)});
+  }
+  const std::string svg = IconSvg(world.territory);
+  files.push_back({"kavlor.svg", std::vector<std::uint8_t>(svg.begin(), svg.end())});
+  return files;
 }
 
 rt::Bitmap PaintPreview(const std::vector<CountryRecord>& records, const rt::Bitmap& map,

@@ -2,6 +2,7 @@
 // From the description to every file the game carries: the world (map, mask
 // sheet, world data file) and the other pictures.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,14 @@ struct Picture {
 };
 // Every picture of the game, the map and the mask sheet first.
 std::vector<Picture> AllPictures(const GeneratedWorld& world);
+
+// The desktop's icons, as files of the folder "icons": kavlor-N.png for every
+// size N of kIconSizes, with transparency, and kavlor.svg.
+struct IconFile {
+  std::string fileName;
+  std::vector<std::uint8_t> bytes;
+};
+std::vector<IconFile> IconFiles(const GeneratedWorld& world);
 
 // The map as the game shows it in a war: every country painted through the
 // mask in an army colour, with a count of one to three digits.

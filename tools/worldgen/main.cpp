@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: worldgen DESCRIPTION ART_FOLDER WORLD_FILE [--preview PNG]\n"
-    "  Draws the game's pictures into ART_FOLDER and writes the world data file.\n"
+    "  Draws the game's pictures into ART_FOLDER, the desktop icons into ART_FOLDER/icons,\n"
+    "  and writes the world data file.\n"
     "  --preview PNG  also writes the map with every country painted and counted\n";
 
 int Run(const std::vector<std::string>& args) {
@@ -35,6 +36,7 @@ int Run(const std::vector<std::string>& args) {
   for (const worldgen::Picture& picture : pictures)
     encoded.push_back(
         rt::EncodePng(picture.bitmap, picture.palette ? rt::PngKind::Palette : rt::PngKind::TrueColor));
+  const std::vector<worldgen::IconFile> icons = worldgen::IconFiles(world);
   const std::vector<std::uint8_t> worldFile = worldgen::EncodeWorldFile(world.layout.records);
   const std::vector<worldgen::CountryRecord> records = worldgen::DecodeWorldFile(worldFile);
   const rt::Bitmap map = rt::DecodePng(encoded[0]);
@@ -52,6 +54,10 @@ int Run(const std::vector<std::string>& args) {
   std::filesystem::create_directories(args[1]);
   for (std::size_t i = 0; i < pictures.size(); ++i)
     worldgen::WriteFile((std::filesystem::path(args[1]) / pictures[i].fileName).string(), encoded[i]);
+  const std::filesystem::path iconFolder = std::filesystem::path(args[1]) / "icons";
+  std::filesystem::create_directories(iconFolder);
+  for (const worldgen::IconFile& icon : icons)
+    worldgen::WriteFile((iconFolder / icon.fileName).string(), icon.bytes);
   worldgen::WriteFile(args[2], worldFile);
   if (args.size() == 5) rt::SavePng(worldgen::PaintPreview(records, map, mask), args[4]);
   return 0;

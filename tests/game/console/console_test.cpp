@@ -102,4 +102,54 @@ TEST_F(ConsoleTest, ScreenshotWritesTheWindow) {
   EXPECT_EQ(shot.Width(), form.ClientWidth());
 }
 
+// Lines a fuzzer or a careless script sends: each gets one short error and
+// the console reads on.
+TEST_F(ConsoleTest, HostileLinesAnswerWithAnErrorAndTheConsoleGoesOn) {
+  const std::string huge(5 << 20, '7');
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"bytes that are not UTF-8", "\xff\xfe\x80"},
+      {"a cut-off character in a name", "press tfRate\xc3"},
+      {"a 5 MB command", std::string(5 << 20, 'x')},
+      {"a 5 MB number", "tick " + huge},
+      {"a number past 64 bits", "tick 99999999999999999999999"},
+      {"a negative time", "tick -1"},
+      {"a negative seed", "seed -1"},
+      {"a point far off the map", "mouse -99999999 0"},
+      {"no such country", "click 43"},
+      {"country zero", "click 0"},
+      {"not a random value", "rnd nan"},
+      {"a random value past any double", "rnd 1e999"},
+      {"an unknown control", "press \xe2\x82"},
+      {"an unknown up-down", "updown plrStrt1 up"},
+      {"an unknown answer", "answer Maybe"},
+      {"a card far off the box", "cards 99999999"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.line + "\nstate\n");
+    out.str("");
+    console.Run(in);
+    std::istringstream written(out.str());
+    std::string error, state;
+    std::getline(written, error);
+    std::getline(written, state);
+    EXPECT_LT(error.size(), 400u) << c.what;
+    const json answer = json::parse(error, nullptr, false);
+    ASSERT_FALSE(answer.is_discarded()) << c.what;
+    EXPECT_TRUE(answer.contains("error")) << c.what << ": " << error;
+    EXPECT_EQ(json::parse(state, nullptr, false)["gameState"], stSetup) << c.what;
+  }
+}
+
+TEST_F(ConsoleTest, ScreenshotToANameWithBadBytesSaysItWasWritten) {
+  const std::string path = std::string(KAVLOR_TEST_OUTPUT_DIR) + "/shot\xff.png";
+  const json answer = Run("screenshot " + path + "\n").at(0);
+  EXPECT_FALSE(answer.contains("error")) << answer;
+  EXPECT_EQ(answer["screenshot"], std::string(KAVLOR_TEST_OUTPUT_DIR) + "/shot\xef\xbf\xbd.png");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
+}
+
 }  // namespace

@@ -172,4 +172,45 @@ TEST_F(NewWarTest, CancelSetUpResumesWhateverWasGoingOn) {
   EXPECT_EQ(form.gameState, stFinished);
 }
 
+// The card box belongs to a turn: before the first one begins (setup panel
+// open, countries being dealt) a click on it does nothing.
+TEST_F(NewWarTest, CardBoxIsDeadUntilTheFirstTurnBegins) {
+  form.optHuman[1].Press();
+  form.optPlr1.Press();
+  form.pctCards.MouseMove({0, 0, 10, 5});
+  form.pctCards.Press();
+  EXPECT_EQ(form.gameState, stSetup) << "setup panel open";
+  Declare();
+  clock.Advance(1000);
+  form.pctCards.Press();
+  EXPECT_EQ(form.gameState, stSetup) << "deal running";
+  EXPECT_FALSE(form.cmdExchange.visible);
+  FinishDeal();
+  EXPECT_EQ(form.gameState, stPlacing);
+  EXPECT_FALSE(form.Timer1.Enabled());
+  EXPECT_EQ(form.unitsToPlace, 3);
+  for (Int16 c = 1; c <= kCountries; ++c) ASSERT_NE(form.owner[c], 0) << "every country dealt";
+}
+
+// New war during a computer army's turn: the panel shows " 1" although the
+// rate handler ignored it, so Declare War makes the rate agree.
+TEST_F(NewWarTest, NewWarStartsAtRateOneWhatEverTheLastTurnLeft) {
+  form.optHuman[1].Press();
+  form.optPlr1.Press();
+  Declare();
+  FinishDeal();
+  form.armies[1].kind = kSmartComputer;
+  form.computerActing = true;
+  form.tfRateAll.SetValue(true);
+  form.computerActing = false;
+  ASSERT_EQ(form.transferRate, 9999);
+  form.mnuFileNew.Press();
+  EXPECT_TRUE(form.tfRate1.Value());
+  form.optHuman[1].Press();
+  Declare();
+  FinishDeal();
+  EXPECT_TRUE(form.tfRate1.Value());
+  EXPECT_EQ(form.transferRate, 1);
+}
+
 }  // namespace

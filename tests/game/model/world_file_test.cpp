@@ -76,6 +76,12 @@ const Damage kDamages[] = {
     {"silhouette past the mask", [](std::vector<std::uint8_t>& b) { PutInt16(b, 9, 40, 500); },
      "the silhouette of country 9 (Land 9), 15 x 12 at (90, 500), lies outside the mask picture of 738 x "
      "508"},
+    {"countries 11 to 30 cut off from the rest",
+     [](std::vector<std::uint8_t>& b) {
+       PutInt16(b, 10, 46, 9), PutInt16(b, 10, 48, 0), PutInt16(b, 11, 48, 0);
+       PutInt16(b, 30, 46, 29), PutInt16(b, 30, 48, 0), PutInt16(b, 31, 48, 0);
+     },
+     "country 11 (Land 11) cannot be reached from country 1 (Land 1)."},
     {"negative width", [](std::vector<std::uint8_t>& b) { PutInt16(b, 4, 34, -1); },
      "the rectangle of country 4"},
 };

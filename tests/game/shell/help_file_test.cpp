@@ -45,7 +45,7 @@ TEST(ShippedHelpTest, ParsesAndCoversTheGame) {
     for (const std::string& mention : e.mentions)
       EXPECT_NE(text.find(mention), std::string::npos) << e.topic << " should mention " << mention;
   }
-  for (const rt::HelpTopic& topic : help.topics) EXPECT_FALSE(topic.keywords.empty()) << topic.id;
+  for (const rt::HelpTopic& topic : help.Topics()) EXPECT_FALSE(topic.keywords.empty()) << topic.id;
 }
 
 }  // namespace

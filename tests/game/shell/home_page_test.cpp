@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -95,6 +96,34 @@ TEST_F(HomePageTest, AProgramFolderThatCannotBeWrittenStillOpensThePage) {
             (std::vector<rt::ScriptedShell::Call>{{"FindExecutable", folder + "/temphtm.HTM", ""},
                                                   {"ShellExecute", "browser", kAddress}}));
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// Without KAVLOR_HOME_PAGE the home page is the page shipped beside the
+// program, opened as a local file.
+TEST(HomePageAddressTest, TheShippedPageUnlessTheEnvironmentNamesAnother) {
+  const char* before = std::getenv("KAVLOR_HOME_PAGE");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  unsetenv("KAVLOR_HOME_PAGE");
+  EXPECT_EQ(HomePageAddress("/opt/My Games/kavlor"), "file:///opt/My%20Games/kavlor/Kavlor.html");
+  EXPECT_EQ(HomePageAddress("/opt/50%#?/k\xc3\xa4"), "file:///opt/50%25%23%3F/k%C3%A4/Kavlor.html");
+  setenv("KAVLOR_HOME_PAGE", "", 1);
+  EXPECT_EQ(HomePageAddress("/opt/kavlor"), "file:///opt/kavlor/Kavlor.html");
+  setenv("KAVLOR_HOME_PAGE", "https://example.org/kavlor", 1);
+  EXPECT_EQ(HomePageAddress("/opt/kavlor"), "https://example.org/kavlor");
+  if (saved) {
+    setenv("KAVLOR_HOME_PAGE", saved->c_str(), 1);
+  } else {
+    unsetenv("KAVLOR_HOME_PAGE");
+  }
+}
+
+TEST(HomePageAddressTest, ThePageLiesBesideTheProgramWithItsVersion) {
+  std::ifstream in(std::string(KAVLOR_BUILD_DIR) + "/" + kHomePageFile);
+  ASSERT_TRUE(in) << "the build puts the page beside the program";
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(page.find("Version " KAVLOR_VERSION), std::string::npos);
+  for (const char* part : {"The rules in brief", "Licence", "Kavlor.hlp", "Help, Contents"})
+    EXPECT_NE(page.find(part), std::string::npos) << part;
 }
 
 TEST(HelpCommandsTest, OpenTheHelpFileBesideTheProgram) {

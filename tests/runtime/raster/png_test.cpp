@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 namespace rt {
 namespace {
 
@@ -192,6 +194,24 @@ TEST(PngTest, PaletteRoundTripKeepsColoursInFirstSeenOrder) {
             (Bytes{7, 0, 0, 255, 255, 255, 0, 0, 0}));
 }
 
+TEST(PngTest, OpacityRoundTripsAndDefaultsToSolid) {
+  const Bitmap picture = Gradient(9, 4);
+  Bytes alpha(picture.Pixels().size());
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = static_cast<std::uint8_t>(i * 7);
+  Bytes read;
+  const Bitmap back = DecodePng(EncodePngWithAlpha(picture, alpha), &read);
+  EXPECT_EQ(back.Pixels(), picture.Pixels()) << "the colour keeps its high byte clear";
+  EXPECT_EQ(read, alpha);
+  EXPECT_EQ(DecodePng(EncodePngWithAlpha(picture, alpha)).Pixels(), picture.Pixels());
+
+  DecodePng(EncodePng(picture), &read);
+  EXPECT_EQ(read, Bytes(picture.Pixels().size(), 0xFF));
+  // Palette transparency counts as opacity too.
+  DecodePng(MakePng({2, 1, 8, 3, 0, {0, 0, 1}, {1, 2, 3, 4, 5, 6}, {0}}), &read);
+  EXPECT_EQ(read, (Bytes{0, 0xFF}));
+  EXPECT_THROW(EncodePngWithAlpha(picture, Bytes(3, 0)), RasterError);
+}
+
 TEST(PngTest, EncodingRefusesWhatPngCannotHold) {
   Bitmap many = Gradient(16, 16);
   many.Resize(17, 16, Rgb(1, 1, 1));  // 256 + 1 colours
@@ -246,6 +266,25 @@ TEST(PngTest, DamagedDataThrows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(DecodePng(c.data), RasterError);
+  }
+}
+
+// A sound file of 33 KB whose one-bit pixels would take 1 GiB at 32 bits each:
+// refused from its header, before anything is allocated for it.
+TEST(PngTest, PictureTooLargeToDecodeIsRefusedFromItsHeader) {
+  constexpr std::uint32_t kSide = 16384;
+  const Bytes rows(std::size_t{kSide} * (1 + kSide / 8), 0);
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  Bytes idat(size);
+  ASSERT_EQ(compress2(idat.data(), &size, rows.data(), static_cast<uLong>(rows.size()), 9), Z_OK);
+  idat.resize(size);
+  const Bytes png = MakePng({kSide, kSide, 1, 0, 0, {}, {}, {}, idat});
+  EXPECT_LT(png.size(), 40000u);
+  try {
+    DecodePng(png);
+    ADD_FAILURE() << "decoded";
+  } catch (const RasterError& error) {
+    EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
   }
 }
 

@@ -34,8 +34,8 @@ Last words.
 TEST(HelpFileTest, ReadsTopicsSectionsKeywordsAndBlocks) {
   const HelpFile file = ParseHelpFile(kSample);
   EXPECT_EQ(file.title, "Sample Help");
-  ASSERT_EQ(file.topics.size(), 2u);
-  const HelpTopic& intro = file.topics[0];
+  ASSERT_EQ(file.Topics().size(), 2u);
+  const HelpTopic& intro = file.Topics()[0];
   EXPECT_EQ(intro.section, "");
   EXPECT_EQ(intro.keywords, (std::vector<std::string>{"start", "Overview"}));
   ASSERT_EQ(intro.blocks.size(), 1u);
@@ -60,10 +60,10 @@ TEST(HelpFileTest, ReadsTopicsSectionsKeywordsAndBlocks) {
 
 TEST(HelpFileTest, TopicsBecomeEscapedHtmlWithLinks) {
   const HelpFile file = ParseHelpFile(kSample);
-  EXPECT_EQ(TopicHtml(file, file.topics[0]),
+  EXPECT_EQ(TopicHtml(file, file.Topics()[0]),
             "<h2>Introduction</h2>\n<p>Read <b>this</b> first, then go on to "
             "<a href=\"topic:rules\">The &lt;rules&gt;</a>.</p>\n");
-  const std::string rules = TopicHtml(file, file.topics[1]);
+  const std::string rules = TopicHtml(file, file.Topics()[1]);
   EXPECT_NE(rules.find("<h3>Turns &amp; more</h3>\n<ul>\n<li>first item goes on here</li>\n"
                        "<li>second, see <a href=\"topic:intro\">the start</a></li>\n</ul>\n<table"),
             std::string::npos)
@@ -127,7 +127,31 @@ TEST(HelpFileTest, LoadingNamesTheFile) {
               "The help file " + damaged +
                   " is damaged: line 2: @topic needs an id (letters, digits, _ - .) and a title.");
   }
-  EXPECT_EQ(LoadHelpFile(dir.Write("Good.hlp", kSample)).topics.size(), 2u);
+  EXPECT_EQ(LoadHelpFile(dir.Write("Good.hlp", kSample)).Topics().size(), 2u);
+}
+
+// A file near the size limit: every topic links to the one before it and
+// shares a keyword with all the others. Ids and links are looked up by index,
+// so this reads in a moment (it took minutes when every look-up was a search).
+TEST(HelpFileTest, FileNearTheSizeLimitReadsWithEveryLinkAndKeyword) {
+  std::string text = "@help 1\n";
+  int count = 0;
+  while (text.size() < (4 << 20) - 64) {
+    const std::string id = "t" + std::to_string(count);
+    text += "@topic " + id + " T\n@keywords all\n";
+    if (count > 0) text += "[[t" + std::to_string(count - 1) + "]]\n";
+    ++count;
+  }
+  const HelpFile file = ParseHelpFile(text);
+  ASSERT_EQ(file.Topics().size(), static_cast<std::size_t>(count));
+  EXPECT_GT(count, 100000);
+  const HelpTopic* last = file.Find("t" + std::to_string(count - 1));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last, &file.Topics().back());
+  EXPECT_EQ(file.Find("t" + std::to_string(count)), nullptr);
+  const std::vector<HelpIndexEntry> index = file.Index();
+  ASSERT_EQ(index.size(), 1u);
+  EXPECT_EQ(index[0].topicIds.size(), static_cast<std::size_t>(count));
 }
 
 }  // namespace

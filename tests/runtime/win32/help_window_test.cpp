@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -62,6 +66,40 @@ TEST_F(HelpWindowTest, AFileThatCannotBeShownIsRefused) {
   EXPECT_FALSE(help.ShowHelp(dir / "Missing.hlp", HELP_CONTENTS));
   EXPECT_FALSE(help.ShowHelp(dir.Write("Bad.hlp", "@help 1\n@topic x\n"), HELP_FINDER));
   EXPECT_EQ(help.Window(), nullptr);
+}
+
+// The window opens wholly on the screen, over the program's window when it
+// has one, and Escape closes it wherever the focus is.
+TEST_F(HelpWindowTest, OpensOnScreenOverItsOwnerAndEscapeClosesIt) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget main;
+  QRect mainPlace(0, 0, 600, 400);
+  mainPlace.moveCenter(free.center());
+  main.setGeometry(mainPlace);
+  main.show();
+  help.owner = [&main] { return &main; };
+  ASSERT_TRUE(help.ShowHelp(path, HELP_CONTENTS));
+  HelpWindow* window = help.Window();
+  EXPECT_LE((window->geometry().center() - main.geometry().center()).manhattanLength(), 2);
+
+  window->close();
+  main.move(main.x(), free.bottom() - 300);  // partly below the screen
+  ASSERT_TRUE(help.ShowHelp(path, HELP_CONTENTS));
+  const QRect placed = window->geometry();
+  EXPECT_TRUE(free.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                     << placed.height() << " on " << free.width() << "x" << free.height();
+  EXPECT_TRUE(placed.intersects(main.geometry()));
+
+  QTest::keyClick(window->findChild<QLineEdit*>("search"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  ASSERT_TRUE(help.ShowHelp(path, HELP_FINDER));
+  EXPECT_TRUE(window->isVisible());
+  QTest::keyClick(window->findChild<QTextBrowser*>("topic"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+
+  help.owner = nullptr;
+  ASSERT_TRUE(help.ShowHelp(path, HELP_CONTENTS));
+  EXPECT_TRUE(free.contains(window->geometry()));
 }
 
 }  // namespace

@@ -57,19 +57,24 @@ TEST(DesktopEntryTest, EntriesAreFoundInTheFirstFolderThatHasThem) {
   EXPECT_FALSE(FindDesktopEntry("../applications/web.desktop", dirs));
 }
 
-// The shell asks xdg tools in turn; the runner here answers from a table.
+// The shell asks xdg tools, the queries of one step at once; the runner here
+// answers from a table.
 class DesktopShellTest : public ::testing::Test {
  protected:
   TempDir dir;
   std::map<Args, std::string> answers;
   std::vector<Args> asked;
-  DesktopShell shell{[this](const Args& argv) -> std::optional<std::string> {
-                       asked.push_back(argv);
-                       const auto it = answers.find(argv);
-                       if (it == answers.end()) return std::nullopt;
-                       return it->second;
-                     },
-                     {dir / "applications"}};
+  DesktopShell shell{
+      [this](const std::vector<Args>& commands) {
+        std::vector<std::optional<std::string>> answered;
+        for (const Args& argv : commands) {
+          asked.push_back(argv);
+          const auto it = answers.find(argv);
+          answered.push_back(it == answers.end() ? std::nullopt : std::optional<std::string>(it->second));
+        }
+        return answered;
+      },
+      {dir / "applications"}};
   const Args settings = {"xdg-settings", "get", "default-web-browser"};
   const Args http = {"xdg-mime", "query", "default", "x-scheme-handler/http"};
   const Args html = {"xdg-mime", "query", "default", "text/html"};
@@ -81,7 +86,7 @@ TEST_F(DesktopShellTest, AWebPageOpensWithTheDefaultBrowser) {
   std::string program;
   ASSERT_TRUE(shell.FindExecutable("/nowhere/temphtm.HTM", program)) << "a page is known by its name";
   EXPECT_EQ(program, "\"/opt/web browser\" %u");
-  EXPECT_EQ(asked, std::vector<Args>{settings});
+  EXPECT_EQ(asked, (std::vector<Args>{settings, http, html}));
 
   // Without a default browser, the desktop's handlers of web addresses and pages.
   answers.erase(settings);
@@ -104,6 +109,22 @@ TEST_F(DesktopShellTest, OtherFilesGoByTheirType) {
   ASSERT_TRUE(shell.FindExecutable(file, program));
   EXPECT_EQ(program, "viewer %f");
   EXPECT_FALSE(shell.FindExecutable(dir / "unknown.bin", program));
+}
+
+// A query that hangs is given up after the time-out, with all it started;
+// the others of its step still answer.
+TEST(ShellTest, QueriesRunAtOnceAndASlowOneIsCutOff) {
+  const std::vector<std::optional<std::string>> answers =
+      RunAllAndRead({{"sleep", "infinity"},
+                     {"printf", "quick"},
+                     {"sh", "-c", "sleep infinity & echo started"},
+                     {"/nonexistent/kavlor-no-tool"}},
+                    std::chrono::milliseconds(1500));
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_FALSE(answers[0]);
+  EXPECT_EQ(answers[1], "quick");
+  EXPECT_EQ(answers[2], "started\n") << "what it left running does not hold the answer back";
+  EXPECT_FALSE(answers[3]);
 }
 
 TEST(ShellTest, AProgramThatCannotStartIsReported) {
