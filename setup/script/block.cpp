@@ -48,7 +48,9 @@ void ReadBlockData(TSourceFile& file, const TBlockHeader& header, std::span<std:
           written += taken;
           return taken;
         });
-    if (!result.ok) Corrupted();
+    // A short stream whose checksum matches its short output would leave the
+    // rest of the buffer unfilled: the length must come out exactly.
+    if (!result.ok || written != buffer.size()) Corrupted();
     checksum = result.adler32;
   }
   if (checksum != header.checksum) Corrupted();
