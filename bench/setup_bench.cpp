@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "setup/script/data_files.h"
+#include "setup/script/errors.h"
 #include "setup/script/script.h"
 #include "tools/mksetup/medium_writer.h"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
+
 #include "setup/script/errors.h"
 #include "setup/script/inflate.h"
 #include "tests/setup/memory_files.h"
