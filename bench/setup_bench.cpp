@@ -41,8 +41,8 @@ struct Medium {
 };
 
 std::string Content(std::size_t size, std::uint32_t seed) {
-  static const char* words[] = {"army ", "country ", "dice ", "cards ", "Kamchatka ", "attack ", "move ",
-                                "units ", "continent ", "mission ", "\n", "42 "};
+  static const char* words[] = {"army ", "country ", "dice ",      "cards ",   "Kamchatka ", "attack ",
+                                "move ", "units ",   "continent ", "mission ", "\n",         "42 "};
   std::string text;
   text.reserve(size + 16);
   while (text.size() < size) {
@@ -120,7 +120,8 @@ void ExtractWithSetup(const Medium& m, const fs::path& out) {
     data.ReadFileData(
         m.script.files[i], m.script.fileLocations[i],
         [&](const std::uint8_t* bytes, std::size_t count) { std::fwrite(bytes, 1, count, file.get()); },
-        {[&](std::uint32_t n) { progress += n; }, [&] {
+        {[&](std::uint32_t n) { progress += n; },
+         [&] {
            if (cancelled) throw setup::EAbort();
          }});
   }

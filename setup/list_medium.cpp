@@ -8,6 +8,7 @@
 #include "setup/script/paths.h"
 #include "setup/script/script.h"
 #include "setup/script/single_file.h"
+
 #include "runtime/forbidden.h"
 
 namespace setup {
@@ -47,8 +48,9 @@ std::string FileTimeText(std::uint64_t fileTime) {
   const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
   char text[128];
   std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", static_cast<long long>(year),
-                static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(rest / 3600),
-                static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
+                static_cast<long long>(month), static_cast<long long>(day),
+                static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
+                static_cast<long long>(rest % 60));
   return text;
 }
 
@@ -68,20 +70,29 @@ std::string Flags(std::uint8_t bits, std::initializer_list<std::pair<std::uint8_
 
 std::string RootName(std::uint32_t root) {
   switch (root) {
-    case 0x80000000u: return "HKCR";
-    case 0x80000001u: return "HKCU";
-    case 0x80000002u: return "HKLM";
-    case 0x80000003u: return "HKU";
-    case 0x80000005u: return "HKCC";
-    default: return Hex(root);
+    case 0x80000000u:
+      return "HKCR";
+    case 0x80000001u:
+      return "HKCU";
+    case 0x80000002u:
+      return "HKLM";
+    case 0x80000003u:
+      return "HKU";
+    case 0x80000005u:
+      return "HKCC";
+    default:
+      return Hex(root);
   }
 }
 
 std::string RegData(const TScriptRegRecord& r) {
   switch (r.regType) {
-    case 0: return "key only";
-    case 1: return "string \"" + r.DataString() + "\"";
-    case 2: return "dword " + std::to_string(r.DataNumber());
+    case 0:
+      return "key only";
+    case 1:
+      return "string \"" + r.DataString() + "\"";
+    case 2:
+      return "dword " + std::to_string(r.DataNumber());
     case 3: {
       std::string text = "binary";
       for (const std::uint8_t byte : r.DataBytes()) {
@@ -91,7 +102,8 @@ std::string RegData(const TScriptRegRecord& r) {
       }
       return text;
     }
-    default: return "type " + std::to_string(r.regType);
+    default:
+      return "type " + std::to_string(r.regType);
   }
 }
 
@@ -106,7 +118,8 @@ void PrintScript(const TSetupScript& s, std::ostream& out) {
       << "Default folder: " << h.defaultFolderName << '\n'
       << "Default program folder: " << h.defaultProgramFolder << '\n'
       << "Windows 95 family: "
-      << (h.minWindowsMajor ? VersionText(h.minWindowsMajor, h.minWindowsMinor) + " or later" : "refused") << '\n'
+      << (h.minWindowsMajor ? VersionText(h.minWindowsMajor, h.minWindowsMinor) + " or later" : "refused")
+      << '\n'
       << "Windows NT: " << (h.minNtMajor ? VersionText(h.minNtMajor, h.minNtMinor) + " or later" : "refused")
       << '\n'
       << "Background colour: " << Hex(static_cast<std::uint32_t>(h.backgroundColor)) << '\n'
@@ -149,14 +162,15 @@ void PrintScript(const TSetupScript& s, std::ostream& out) {
   }
   out << "INI entries: " << s.inis.size() << '\n';
   for (const auto& i : s.inis) {
-    out << "  " << (i.iniFile.empty() ? "WIN.INI" : i.iniFile) << " [" << i.iniSection << "] " << i.iniKey << "="
-        << i.iniValue << "  flags " << Flags(i.iniFlags, {{1, "uninsdeleteentry"}, {2, "uninsdeletesection"}})
-        << '\n';
+    out << "  " << (i.iniFile.empty() ? "WIN.INI" : i.iniFile) << " [" << i.iniSection << "] " << i.iniKey
+        << "=" << i.iniValue << "  flags "
+        << Flags(i.iniFlags, {{1, "uninsdeleteentry"}, {2, "uninsdeletesection"}}) << '\n';
   }
   out << "Registry entries: " << s.registry.size() << '\n';
   for (const auto& r : s.registry) {
-    out << "  " << RootName(r.regRoot) << "\\" << r.regSubkey << "  \"" << r.regValueName << "\" " << RegData(r)
-        << "  flags " << Flags(r.regFlags, {{1, "uninsdeletevalue"}, {2, "uninsdeletekey"}}) << '\n';
+    out << "  " << RootName(r.regRoot) << "\\" << r.regSubkey << "  \"" << r.regValueName << "\" "
+        << RegData(r) << "  flags " << Flags(r.regFlags, {{1, "uninsdeletevalue"}, {2, "uninsdeletekey"}})
+        << '\n';
   }
   out << "Uninstall deletes: " << s.uninstallDeletes.size() << '\n';
   for (const auto& u : s.uninstallDeletes) out << "  " << u.deletePath << '\n';
@@ -182,7 +196,9 @@ int ListMedium(const std::filesystem::path& medium, std::ostream& out, std::ostr
     }
     const TSetupScript script = ReadScript(files, scriptPath, offsets ? offsets->scriptOffset : 0);
     out << "Script: " << scriptPath;
-    if (offsets) out << " (single file, script at " << offsets->scriptOffset << ", data at " << offsets->dataOffset << ")";
+    if (offsets)
+      out << " (single file, script at " << offsets->scriptOffset << ", data at " << offsets->dataOffset
+          << ")";
     out << '\n';
     PrintScript(script, out);
 

@@ -9,13 +9,15 @@ namespace rt {
 namespace {
 
 constexpr std::uint32_t kRtVersion = 16;
-constexpr std::size_t kMaxSections = 96;       // the loader's own limit
+constexpr std::size_t kMaxSections = 96;  // the loader's own limit
 constexpr std::size_t kMaxNoteSection = 1 << 20;
 
 class Input {
  public:
   explicit Input(const ReadAtFunction& readAt) : readAt_(readAt) {}
-  bool Read(std::uint64_t offset, void* buffer, std::size_t count) const { return readAt_(offset, buffer, count); }
+  bool Read(std::uint64_t offset, void* buffer, std::size_t count) const {
+    return readAt_(offset, buffer, count);
+  }
   std::optional<std::uint16_t> U16(std::uint64_t offset) const {
     std::uint8_t b[2];
     if (!Read(offset, b, 2)) return {};

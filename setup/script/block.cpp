@@ -9,6 +9,8 @@
 #include "setup/script/inflate.h"
 #include "setup/script/messages.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 

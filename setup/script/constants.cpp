@@ -1,5 +1,7 @@
 #include "setup/script/constants.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 

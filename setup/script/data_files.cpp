@@ -9,6 +9,8 @@
 #include "setup/script/messages.h"
 #include "setup/script/paths.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 
@@ -27,8 +29,7 @@ void CheckDataFileHeader(TSourceFile& file) {
   file.Seek(0);
   if (file.Read(header, sizeof header) != sizeof header ||
       std::memcmp(header, kDataFileSignature, sizeof kDataFileSignature) != 0 ||
-      static_cast<std::int32_t>(GetUInt32(header + 8)) < 0 ||
-      GetUInt32(header + 8) != file.Size()) {
+      static_cast<std::int32_t>(GetUInt32(header + 8)) < 0 || GetUInt32(header + 8) != file.Size()) {
     SourceCorrupted();
   }
 }
@@ -100,7 +101,8 @@ void TDataFiles::ReadFileData(const TScriptFileRecord& record, const TScriptFile
     file->Seek(static_cast<std::uint64_t>(location.offset));
   }
   std::uint8_t marker[sizeof kDataMarker];
-  if (file->Read(marker, sizeof marker) != sizeof marker || std::memcmp(marker, kDataMarker, sizeof marker) != 0) {
+  if (file->Read(marker, sizeof marker) != sizeof marker ||
+      std::memcmp(marker, kDataMarker, sizeof marker) != 0) {
     SourceCorrupted();
   }
 

@@ -9,6 +9,8 @@
 #include "setup/script/errors.h"
 #include "setup/script/messages.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 
@@ -69,7 +71,8 @@ TInflateResult InflateStream(const TInflateReader& reader, const TInflateWriter&
       result.ok = false;
       return result;
     }
-    result.adler32 = static_cast<std::uint32_t>(adler32(result.adler32, output.get(), static_cast<uInt>(produced)));
+    result.adler32 =
+        static_cast<std::uint32_t>(adler32(result.adler32, output.get(), static_cast<uInt>(produced)));
     streamEnded = code == Z_STREAM_END;
   }
   const int end = inflater.End();

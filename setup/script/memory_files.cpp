@@ -6,10 +6,13 @@
 #include "setup/script/errors.h"
 #include "setup/script/paths.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 std::size_t TMemorySourceFile::Read(void* buffer, std::size_t count) {
-  const std::size_t got = position_ >= data_.size() ? 0 : std::min<std::size_t>(count, data_.size() - position_);
+  const std::size_t got =
+      position_ >= data_.size() ? 0 : std::min<std::size_t>(count, data_.size() - position_);
   if (got > 0) std::memcpy(buffer, data_.data() + position_, got);
   position_ += got;
   return got;
@@ -21,7 +24,9 @@ std::string TMemorySourceFiles::Key(const std::string& path) {
   return key;
 }
 
-void TMemorySourceFiles::Add(const std::string& path, std::string data) { files_[Key(path)] = std::move(data); }
+void TMemorySourceFiles::Add(const std::string& path, std::string data) {
+  files_[Key(path)] = std::move(data);
+}
 
 bool TMemorySourceFiles::FileExists(const std::string& path) { return files_.contains(Key(path)); }
 

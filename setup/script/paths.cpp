@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 std::string WithTrailingBackslash(std::string_view path) {

@@ -7,6 +7,8 @@
 #include "setup/script/errors.h"
 #include "setup/script/messages.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 
@@ -94,9 +96,9 @@ void Layout(Io& io, R& h) requires std::is_same_v<std::remove_const_t<R>, TScrip
   io.ShortString(h.backgroundSubtitle, 63);
   io.ShortString(h.defaultFolderName, 47);
   io.ShortString(h.defaultProgramFolder, 47);
-  for (auto* count : {&h.dirCount, &h.fileCount, &h.iconCount, &h.iniCount, &h.registryCount,
-                      &h.uninstallDeleteCount, &h.runCount, &h.licenseSize, &h.infoBeforeSize,
-                      &h.infoAfterSize}) {
+  for (auto* count :
+       {&h.dirCount, &h.fileCount, &h.iconCount, &h.iniCount, &h.registryCount, &h.uninstallDeleteCount,
+        &h.runCount, &h.licenseSize, &h.infoBeforeSize, &h.infoAfterSize}) {
     io.Int32(*count);
   }
   io.Byte(h.minWindowsMajor);
@@ -200,7 +202,8 @@ void Decode(std::span<const std::uint8_t> b, TScriptIconRecord& r) { DecodeRecor
 void Decode(std::span<const std::uint8_t> b, TScriptIniRecord& r) { DecodeRecord(b, r); }
 void Decode(std::span<const std::uint8_t> b, TScriptRegRecord& r) {
   DecodeRecord(b, r);
-  if (r.regType == 3 && r.regData[0] > TScriptRegRecord::kMaxBinary) throw EZlibDataError(msg::kZlibDataCorrupted);
+  if (r.regType == 3 && r.regData[0] > TScriptRegRecord::kMaxBinary)
+    throw EZlibDataError(msg::kZlibDataCorrupted);
 }
 void Decode(std::span<const std::uint8_t> b, TScriptUninstallDeleteRecord& r) { DecodeRecord(b, r); }
 void Decode(std::span<const std::uint8_t> b, TScriptRunRecord& r) { DecodeRecord(b, r); }
@@ -220,7 +223,9 @@ std::string TScriptRegRecord::DataString() const {
   return std::string(p, strnlen(p, regData.size()));
 }
 
-std::int32_t TScriptRegRecord::DataNumber() const { return static_cast<std::int32_t>(GetUInt32(regData.data())); }
+std::int32_t TScriptRegRecord::DataNumber() const {
+  return static_cast<std::int32_t>(GetUInt32(regData.data()));
+}
 
 Bytes TScriptRegRecord::DataBytes() const {
   const std::size_t count = std::min<std::size_t>(regData[0], kMaxBinary);

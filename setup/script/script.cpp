@@ -7,6 +7,8 @@
 #include "setup/script/errors.h"
 #include "setup/script/messages.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 
@@ -29,9 +31,9 @@ std::optional<std::string> ReadText(TSourceFile& file, std::int32_t size) {
 // hold before any list grows: each record and each text is at least a block
 // header, so a count of millions in a small file is damage, not a loop.
 void CheckCounts(const TScriptHeader& h, std::uint64_t rest) {
-  const std::int32_t counts[] = {h.dirCount,      h.fileCount,      h.fileCount,     h.iconCount,
-                                 h.iniCount,      h.registryCount,  h.uninstallDeleteCount,
-                                 h.runCount};
+  const std::int32_t counts[] = {
+      h.dirCount, h.fileCount, h.fileCount, h.iconCount, h.iniCount, h.registryCount, h.uninstallDeleteCount,
+      h.runCount};
   std::uint64_t blocks = 0;
   for (const std::int32_t count : counts) {
     if (count < 0) throw EZlibDataError(msg::kZlibDataCorrupted);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 std::optional<TSingleFileOffsets> ReadSingleFileTrailer(TSourceFile& file) {

@@ -8,6 +8,8 @@
 #include "setup/script/errors.h"
 #include "setup/script/paths.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
   const std::string data = std::to_string(offsets->dataOffset);
   const std::filesystem::path beside = self.parent_path() / "kavlor-setup";
   char* arguments[] = {const_cast<char*>("kavlor-setup"), const_cast<char*>("/SL"),
-                       const_cast<char*>(self.c_str()), const_cast<char*>(script.c_str()),
-                       const_cast<char*>(data.c_str()), nullptr};
+                       const_cast<char*>(self.c_str()),   const_cast<char*>(script.c_str()),
+                       const_cast<char*>(data.c_str()),   nullptr};
   if (access(beside.c_str(), X_OK) == 0) execv(beside.c_str(), arguments);
   execvp("kavlor-setup", arguments);
   std::fprintf(stderr, "%s: cannot start kavlor-setup: %s\n", self.c_str(), std::strerror(errno));

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t length = setup::GetUInt32(data + at);
     at += 4;
     const std::size_t part = std::min<std::size_t>(length, size - at);
-    files.Add("Z:\\cd\\SETUP." + std::to_string(disk), std::string(reinterpret_cast<const char*>(data + at), part));
+    files.Add("Z:\\cd\\SETUP." + std::to_string(disk),
+              std::string(reinterpret_cast<const char*>(data + at), part));
     at += part;
   }
   setup::TFailingDiskPrompt prompt;

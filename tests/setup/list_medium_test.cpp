@@ -25,7 +25,8 @@ class ListMediumTest : public ::testing::Test {
     dir.Write("readme.txt", "read me\n");
     const std::string description = dir.Write(
         "medium.txt",
-        "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nMinNtVersion = 3.51\nDiskSize = 16KB\n"
+        "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nMinNtVersion = 3.51\nDiskSize = "
+        "16KB\n"
         "[Files]\nSource: noise.bin; Dest: {app}\\noise.bin; Version: 1.0.2.0; Time: 2026-12-01 12:00:00\n"
         "Source: readme.txt; Dest: {app}\\README.TXT; Flags: readme\n"
         "[Registry]\nRoot: HKCU; Subkey: Software\\Kavlor; ValueName: Bits; Type: binary; Data: 01 ff\n");
@@ -54,8 +55,8 @@ TEST_F(ListMediumTest, ASoundMediumIsListedAndChecked) {
   ASSERT_EQ(List(dir / "cd"), 0) << err.str();
   const std::string text = out.str();
   for (const char* line : {"Product: Kavlor\n", "Windows NT: 3.51 or later\n", "Windows 95 family: refused\n",
-                           "Files: 2, 60008 bytes\n",
-                           "  {app}\\noise.bin  size 60000  compressed ", "version 1.0.2.0  time 2026-12-01 12:00:00  disk 1-",
+                           "Files: 2, 60008 bytes\n", "  {app}\\noise.bin  size 60000  compressed ",
+                           "version 1.0.2.0  time 2026-12-01 12:00:00  disk 1-",
                            "HKCU\\Software\\Kavlor  \"Bits\" binary 01 ff  flags -\n",
                            "Checked: every block and the data of all 2 files are sound\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
@@ -81,7 +82,8 @@ TEST_F(ListMediumTest, DamageGivesSetupsOwnMessageAndAFailingStatus) {
   std::filesystem::copy(dir / "cd", dir / "short", std::filesystem::copy_options::recursive);
   std::filesystem::remove(dir / "short/SETUP.3");
   EXPECT_EQ(List(dir / "short"), 1);
-  EXPECT_NE(err.str().find("The file \"SETUP.3\" could not be located in \"Z:"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("The file \"SETUP.3\" could not be located in \"Z:"), std::string::npos)
+      << err.str();
 
   EXPECT_EQ(List(dir / "nowhere"), 1);
   EXPECT_EQ(List(dir / "readme.txt"), 1);

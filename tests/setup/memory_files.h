@@ -28,7 +28,8 @@ class TScriptedDiskPrompt : public TDiskPrompt {
   std::deque<std::optional<std::string>> answers;
   std::vector<TAskedDisk> asked;
 
-  std::optional<std::string> AskForDisk(int disk, const std::string& fileName, const std::string& folder) override {
+  std::optional<std::string> AskForDisk(int disk, const std::string& fileName,
+                                        const std::string& folder) override {
     asked.push_back({disk, fileName, folder});
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected new-disk dialog for disk " << disk;

@@ -104,7 +104,8 @@ class Parser {
     static const char* constants[] = {"{src}", "{app}", "{win}", "{sys}"};
     const bool constant = std::any_of(std::begin(constants), std::end(constants),
                                       [&](const char* c) { return path.starts_with(c); });
-    const bool drive = path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+    const bool drive =
+        path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
     if (!constant && !drive) {
       Fail(name + " \"" + path + "\" does not start with {src}, {app}, {win}, {sys} or a drive");
     }
@@ -137,7 +138,8 @@ class Parser {
   std::filesystem::path SourcePath(const std::string& text) const {
     const std::filesystem::path path = folder_ / text;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) Fail("the file \"" + path.string() + "\" does not exist");
+    if (!std::filesystem::is_regular_file(path, error))
+      Fail("the file \"" + path.string() + "\" does not exist");
     return path;
   }
 
@@ -158,7 +160,8 @@ MediumDescription Parser::Run() {
     if (line.front() == '[') {
       if (line.back() != ']') Fail("a section name ends with ]");
       section = Lower(Trim(line.substr(1, line.size() - 2)));
-      static const char* known[] = {"setup", "dirs", "files", "icons", "ini", "registry", "uninstalldelete", "run"};
+      static const char* known[] = {"setup", "dirs",     "files",           "icons",
+                                    "ini",   "registry", "uninstalldelete", "run"};
       if (std::find(std::begin(known), std::end(known), section) == std::end(known)) {
         Fail("unknown section [" + section + "]");
       }
@@ -247,7 +250,8 @@ Fields Parser::SplitFields(std::string_view text) {
     const std::size_t colon = text.find(':', at);
     if (colon == std::string_view::npos) Fail("a field is written Name: value");
     const std::string name = Lower(Trim(text.substr(at, colon - at)));
-    if (name.empty() || name.find_first_of(" ;\"") != std::string::npos) Fail("a field is written Name: value");
+    if (name.empty() || name.find_first_of(" ;\"") != std::string::npos)
+      Fail("a field is written Name: value");
     at = colon + 1;
     while (at < text.size() && text[at] == ' ') ++at;
     std::string value;
@@ -330,7 +334,8 @@ void Parser::FileRecord(Fields& f) {
     r.timeStamp = *fileTime;
   } else {
     struct stat status {};
-    if (stat(entry.source.c_str(), &status) != 0) Fail("cannot read the time of \"" + entry.source.string() + "\"");
+    if (stat(entry.source.c_str(), &status) != 0)
+      Fail("cannot read the time of \"" + entry.source.string() + "\"");
     r.timeStamp = (static_cast<std::uint64_t>(status.st_mtim.tv_sec) + 11644473600ull) * 10000000ull +
                   static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
   }
@@ -383,10 +388,11 @@ void Parser::RegistryRecord(Fields& f) {
   setup::TScriptRegRecord& r = medium_.registry.emplace_back();
   const std::string root = Lower(Required(f, "Root"));
   static const std::map<std::string, std::uint32_t> roots = {
-      {"hkcr", 0x80000000u}, {"hkey_classes_root", 0x80000000u}, {"hkcu", 0x80000001u},
-      {"hkey_current_user", 0x80000001u}, {"hklm", 0x80000002u}, {"hkey_local_machine", 0x80000002u},
-      {"hku", 0x80000003u}, {"hkey_users", 0x80000003u}, {"hkcc", 0x80000005u},
-      {"hkey_current_config", 0x80000005u}};
+      {"hkcr", 0x80000000u}, {"hkey_classes_root", 0x80000000u},
+      {"hkcu", 0x80000001u}, {"hkey_current_user", 0x80000001u},
+      {"hklm", 0x80000002u}, {"hkey_local_machine", 0x80000002u},
+      {"hku", 0x80000003u},  {"hkey_users", 0x80000003u},
+      {"hkcc", 0x80000005u}, {"hkey_current_config", 0x80000005u}};
   const auto it = roots.find(root);
   if (it == roots.end()) Fail("Root is HKCR, HKCU, HKLM, HKU or HKCC");
   r.regRoot = it->second;
@@ -473,8 +479,8 @@ std::optional<std::uint64_t> ParseFileTime(const std::string& text) {
                   &tail) != 6) {
     return {};
   }
-  if (year < 1601 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
-      hour < 0 || minute < 0 || second < 0) {
+  if (year < 1601 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
+      second > 59 || hour < 0 || minute < 0 || second < 0) {
     return {};
   }
   // Days since 1601-01-01 by the civil calendar.

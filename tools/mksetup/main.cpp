@@ -10,20 +10,23 @@
 #include "tools/mksetup/medium_writer.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"mksetup: writes Setup's script SETUP.0 and data files SETUP.1, SETUP.2, ... from a description"};
+  CLI::App app{
+      "mksetup: writes Setup's script SETUP.0 and data files SETUP.1, SETUP.2, ... from a description"};
   std::string description;
   std::string folder;
   std::string singleFile;
   std::string startProgram;
   std::string diskSize;
   int level = -1;
-  app.add_option("description", description, "the description file (see tools/mksetup/README.md)")->required();
+  app.add_option("description", description, "the description file (see tools/mksetup/README.md)")
+      ->required();
   auto* out = app.add_option("-o,--output", folder, "folder for SETUP.0 and the data files");
   auto* single =
       app.add_option("--single-file", singleFile, "write one self-contained file instead of a folder");
   app.add_option("--start-program", startProgram,
                  "the start program of a single file (default: kavlor-setup-start beside mksetup)");
-  app.add_option("--disk-size", diskSize, "size at which data files are split: 1.44MB, 100MB, 65536, unlimited");
+  app.add_option("--disk-size", diskSize,
+                 "size at which data files are split: 1.44MB, 100MB, 65536, unlimited");
   app.add_option("--level", level, "compression level, 0 to 9 (default 9 or the description's)")
       ->check(CLI::Range(0, 9));
   out->excludes(single);
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
     mksetup::MediumSummary summary;
     if (!singleFile.empty()) {
       if (startProgram.empty()) {
-        startProgram = (std::filesystem::canonical("/proc/self/exe").parent_path() / "kavlor-setup-start").string();
+        startProgram =
+            (std::filesystem::canonical("/proc/self/exe").parent_path() / "kavlor-setup-start").string();
       }
       summary = mksetup::WriteSingleFile(medium, startProgram, singleFile);
     } else {

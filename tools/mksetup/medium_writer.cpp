@@ -51,7 +51,8 @@ class DiskWriter {
   void Write(const std::uint8_t* data, std::size_t count) {
     while (count > 0) {
       if (!file_ || position_ == diskSize_) NextDisk();
-      const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(count, diskSize_ - position_));
+      const std::size_t part =
+          static_cast<std::size_t>(std::min<std::uint64_t>(count, diskSize_ - position_));
       WriteAll(file_.get(), data, part, path_);
       position_ += part;
       data += part;
@@ -65,9 +66,11 @@ class DiskWriter {
     if (!file_) return;
     std::uint8_t length[4];
     setup::PutUInt32(length, static_cast<std::uint32_t>(position_));
-    if (std::fseek(file_.get(), 8, SEEK_SET) != 0) throw std::runtime_error("cannot seek in " + path_.string());
+    if (std::fseek(file_.get(), 8, SEEK_SET) != 0)
+      throw std::runtime_error("cannot seek in " + path_.string());
     WriteAll(file_.get(), length, 4, path_);
-    if (std::fclose(file_.release()) != 0) throw std::runtime_error("cannot write \"" + path_.string() + "\"");
+    if (std::fclose(file_.release()) != 0)
+      throw std::runtime_error("cannot write \"" + path_.string() + "\"");
   }
 
   std::vector<std::filesystem::path> written;
@@ -96,7 +99,8 @@ class DiskWriter {
 void CompressFile(const FileEntry& entry, int level, DiskWriter& disks, setup::TScriptFileRecord& record,
                   setup::TScriptFileLocation& location) {
   File source(std::fopen(entry.source.c_str(), "rb"), std::fclose);
-  if (!source) throw std::runtime_error("cannot read \"" + entry.source.string() + "\": " + std::strerror(errno));
+  if (!source)
+    throw std::runtime_error("cannot read \"" + entry.source.string() + "\": " + std::strerror(errno));
   location = disks.StartFile();
 
   z_stream z{};
@@ -189,7 +193,8 @@ Bytes BuildMedium(const MediumDescription& medium, DiskWriter& disks) {
   AppendBlocks(bytes, std::vector{header}, level);
   for (const std::string& text : texts) {
     if (text.empty()) continue;
-    const Bytes block = setup::MakeBlock({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, level);
+    const Bytes block =
+        setup::MakeBlock({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, level);
     bytes.insert(bytes.end(), block.begin(), block.end());
   }
   AppendBlocks(bytes, medium.dirs, level);
@@ -227,7 +232,8 @@ MediumSummary WriteMedium(const MediumDescription& medium, const std::filesystem
   {
     File out = OpenForWriting(scriptPath);
     WriteAll(out.get(), script.data(), script.size(), scriptPath);
-    if (std::fclose(out.release()) != 0) throw std::runtime_error("cannot write \"" + scriptPath.string() + "\"");
+    if (std::fclose(out.release()) != 0)
+      throw std::runtime_error("cannot write \"" + scriptPath.string() + "\"");
   }
   MediumSummary summary;
   summary.disks = disks.Disk();
@@ -273,8 +279,9 @@ MediumSummary WriteSingleFile(const MediumDescription& medium, const std::filesy
   const Bytes trailer = setup::MakeSingleFileTrailer(offsets);
   WriteAll(out.get(), trailer.data(), trailer.size(), output);
   if (std::fclose(out.release()) != 0) throw std::runtime_error("cannot write \"" + output.string() + "\"");
-  std::filesystem::permissions(output, std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
-                                           std::filesystem::perms::others_exec,
+  std::filesystem::permissions(output,
+                               std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_exec,
                                std::filesystem::perm_options::add);
   return MediumSummary{disks.Disk(), {output}};
 }

@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     if (!in) break;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto size = static_cast<std::uint32_t>(bytes.size());
-    const char length[4] = {static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(size >> 16),
-                            static_cast<char>(size >> 24)};
+    const char length[4] = {static_cast<char>(size), static_cast<char>(size >> 8),
+                            static_cast<char>(size >> 16), static_cast<char>(size >> 24)};
     out.write(length, 4).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   return out ? 0 : 1;

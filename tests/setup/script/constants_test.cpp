@@ -8,7 +8,8 @@ namespace setup {
 namespace {
 
 TEST(ExpandConstants, ReplacesTheFourFoldersAsTheTableSays) {
-  const TSetupFolders folders{"Z:\\media\\CD", "C:\\Program Files\\Kavlor", "C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM"};
+  const TSetupFolders folders{"Z:\\media\\CD", "C:\\Program Files\\Kavlor", "C:\\WINDOWS",
+                              "C:\\WINDOWS\\SYSTEM"};
   const TSetupFolders atRoot{"Z:\\", "C:\\", "C:\\WINDOWS\\", "C:\\WINDOWS\\SYSTEM"};
   struct Case {
     const char* text;

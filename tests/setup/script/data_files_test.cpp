@@ -26,8 +26,8 @@ Payload MakePayload(std::string content) {
   Payload p{std::move(content), {}, {}};
   uLongf size = compressBound(static_cast<uLong>(p.content.size()));
   p.packed.resize(size);
-  compress2(reinterpret_cast<Bytef*>(p.packed.data()), &size, reinterpret_cast<const Bytef*>(p.content.data()),
-            static_cast<uLong>(p.content.size()), 9);
+  compress2(reinterpret_cast<Bytef*>(p.packed.data()), &size,
+            reinterpret_cast<const Bytef*>(p.content.data()), static_cast<uLong>(p.content.size()), 9);
   p.packed.resize(size);
   p.record.size = static_cast<std::int32_t>(p.content.size());
   p.record.compressedSize = static_cast<std::int32_t>(p.packed.size());
@@ -72,10 +72,11 @@ class DataFilesTest : public ::testing::Test {
   std::string Read(const TScriptFileRecord& record, const TScriptFileLocation& location,
                    const std::function<void()>& checkCancel = {}) {
     std::string out;
-    data.ReadFileData(
-        record, location,
-        [&](const std::uint8_t* bytes, std::size_t count) { out.append(reinterpret_cast<const char*>(bytes), count); },
-        {[&](std::uint32_t n) { progress.push_back(n); }, checkCancel});
+    data.ReadFileData(record, location,
+                      [&](const std::uint8_t* bytes, std::size_t count) {
+                        out.append(reinterpret_cast<const char*>(bytes), count);
+                      },
+                      {[&](std::uint32_t n) { progress.push_back(n); }, checkCancel});
     return out;
   }
   std::string Fails(const TScriptFileRecord& record, const TScriptFileLocation& location) {
@@ -159,16 +160,25 @@ TEST_F(DataFilesTest, EveryFaultInTheDataIsASourceFileCorrupted) {
       {"marker cut off by the end", DataFile("zl"), p.record, {1, 1, 12}},
       {"offset past the end", DataFile(good), p.record, {1, 1, 1 << 30}},
       {"wrong data file signature", "xedu" + DataFile(good).substr(4), p.record, {1, 1, 12}},
-      {"header length not the file's", DataFile(good, static_cast<std::uint32_t>(12 + good.size() + 1)), p.record, {1, 1, 12}},
+      {"header length not the file's",
+       DataFile(good, static_cast<std::uint32_t>(12 + good.size() + 1)),
+       p.record,
+       {1, 1, 12}},
       {"header length negative", DataFile(good, 0xFFFFFFFE), p.record, {1, 1, 12}},
       {"data file shorter than its header", std::string(kDataFileSignature, 8), p.record, {1, 1, 12}},
       {"checksum wrong", DataFile(good), with([](auto& r) { r.checksum ^= 1; }), {1, 1, 12}},
       {"size larger than the contents", DataFile(good), with([](auto& r) { r.size += 1; }), {1, 1, 12}},
       {"contents larger than the size", DataFile(good), with([](auto& r) { r.size -= 1; }), {1, 1, 12}},
-      {"compressed size cuts the stream", DataFile(good), with([](auto& r) { r.compressedSize /= 2; }), {1, 1, 12}},
+      {"compressed size cuts the stream",
+       DataFile(good),
+       with([](auto& r) { r.compressedSize /= 2; }),
+       {1, 1, 12}},
       {"data runs past the last disk", DataFile(good.substr(0, 500)), p.record, {1, 1, 12}},
       {"negative size", DataFile(good), with([](auto& r) { r.size = -1; }), {1, 1, 12}},
-      {"damaged stream", DataFile(kMarker + "\x78\xda\xff\xff\xff" + p.packed.substr(5)), p.record, {1, 1, 12}},
+      {"damaged stream",
+       DataFile(kMarker + "\x78\xda\xff\xff\xff" + p.packed.substr(5)),
+       p.record,
+       {1, 1, 12}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,19 +193,21 @@ TEST_F(DataFilesTest, CancelStopsWithinOneChunk) {
   ASSERT_GT(p.packed.size(), 64000u);
   std::size_t written = 0;
   int chunks = 0;
-  EXPECT_THROW(data.ReadFileData(
-                   p.record, {1, 1, 12}, [&](const std::uint8_t*, std::size_t n) { written += n; },
-                   {nullptr, [&] {
-                      if (++chunks == 2) throw EAbort();
-                    }}),
-               EAbort);
+  EXPECT_THROW(
+      data.ReadFileData(p.record, {1, 1, 12}, [&](const std::uint8_t*, std::size_t n) { written += n; },
+                        {nullptr,
+                         [&] {
+                           if (++chunks == 2) throw EAbort();
+                         }}),
+      EAbort);
   EXPECT_EQ(chunks, 2);
   EXPECT_LT(written, p.content.size());
 }
 
 TEST_F(DataFilesTest, SingleFileModeReadsAtTheDataOffsetWithoutAHeader) {
   const Payload p = MakePayload(Text(100));
-  const std::string image = "start program, script... " + std::string("no header") + "abc" + kMarker + p.packed;
+  const std::string image =
+      "start program, script... " + std::string("no header") + "abc" + kMarker + p.packed;
   files.Add("Z:\\dl\\kavlor-setup.run", image);
   data.SetSingleFile("Z:\\dl\\kavlor-setup.run", 25);
   EXPECT_EQ(Read(p.record, {1, 1, 12}), p.content);

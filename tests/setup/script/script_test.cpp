@@ -14,7 +14,8 @@ using testing::TMemoryFile;
 
 const char kCorrupted[] = "The setup files are corrupted. Please obtain a new copy of the program.";
 const char kIncompatible[] =
-    "The setup files are corrupted, or are incompatible with this version of Setup. Please correct the problem "
+    "The setup files are corrupted, or are incompatible with this version of Setup. Please correct the "
+    "problem "
     "or obtain a new copy of the program.";
 
 std::string BlockOf(const Bytes& data) { return AsString(MakeBlock(data, 9)); }
@@ -121,7 +122,8 @@ TEST(ReadScript, RefusesDamageWithTheTwoScriptMessages) {
       {counted(&TScriptHeader::licenseSize, -5), kCorrupted},
       {counted(&TScriptHeader::infoAfterSize, 2147483647), kCorrupted},
   };
-  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ReadFails(cases[i].first), cases[i].second) << i;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(ReadFails(cases[i].first), cases[i].second) << i;
 }
 
 }  // namespace

@@ -45,30 +45,31 @@ class MksetupTest : public ::testing::Test {
   }
 
   std::string Describe(const std::string& diskSize, const std::string& extra = "") {
-    return dir.Write("medium.txt", "# Kavlor's medium\n"
-                                   "[Setup]\n"
-                                   "ProductName = Kavlor\n"
-                                   "ProductVersionName = Kavlor 1.0.2\n"
-                                   "DefaultFolderName = Kavlor\n"
-                                   "MinWindowsVersion = 4.0\n"
-                                   "MinNtVersion = 3.51\n"
-                                   "BackgroundColor = 0x800000\n"
-                                   "Uninstallable = yes\n"
-                                   "LicenseFile = license.txt\n"
-                                   "DiskSize = " +
-                                       diskSize + "\n" + extra +
-                                       "[Dirs]\n"
-                                       "Name: {app}\\Help\n"
-                                       "[Files]\n"
-                                       "Source: data/noise.bin; Dest: {app}\\noise.bin; Time: 2026-12-01 12:00:00\n"
-                                       "Source: data/readme.txt; Dest: {app}\\README.TXT; Flags: readme; Version: none; "
-                                       "Time: 1601-01-01 00:00:01\n"
-                                       "Source: data/kavlor.exe; Dest: {app}\\kavlor.exe; CopyMode: keepnewer\n"
-                                       "[Registry]\n"
-                                       "Root: HKLM; Subkey: Software\\Kavlor; ValueName: Path; Type: string; "
-                                       "Data: {app}; Flags: uninsdeletevalue\n"
-                                       "[Run]\n"
-                                       "File: {app}\\kavlor.exe; Parameters: \"--seed 1; --fast\"; Flags: nowait\n");
+    return dir.Write("medium.txt",
+                     "# Kavlor's medium\n"
+                     "[Setup]\n"
+                     "ProductName = Kavlor\n"
+                     "ProductVersionName = Kavlor 1.0.2\n"
+                     "DefaultFolderName = Kavlor\n"
+                     "MinWindowsVersion = 4.0\n"
+                     "MinNtVersion = 3.51\n"
+                     "BackgroundColor = 0x800000\n"
+                     "Uninstallable = yes\n"
+                     "LicenseFile = license.txt\n"
+                     "DiskSize = " +
+                         diskSize + "\n" + extra +
+                         "[Dirs]\n"
+                         "Name: {app}\\Help\n"
+                         "[Files]\n"
+                         "Source: data/noise.bin; Dest: {app}\\noise.bin; Time: 2026-12-01 12:00:00\n"
+                         "Source: data/readme.txt; Dest: {app}\\README.TXT; Flags: readme; Version: none; "
+                         "Time: 1601-01-01 00:00:01\n"
+                         "Source: data/kavlor.exe; Dest: {app}\\kavlor.exe; CopyMode: keepnewer\n"
+                         "[Registry]\n"
+                         "Root: HKLM; Subkey: Software\\Kavlor; ValueName: Path; Type: string; "
+                         "Data: {app}; Flags: uninsdeletevalue\n"
+                         "[Run]\n"
+                         "File: {app}\\kavlor.exe; Parameters: \"--seed 1; --fast\"; Flags: nowait\n");
   }
 
   // Reads the medium back as Setup does and returns every file's contents.
@@ -102,7 +103,8 @@ TEST_F(MksetupTest, AMediumSpanningThreeDisksReadsBackAsDescribed) {
   const setup::TScriptHeader& h = script.header;
   EXPECT_EQ(h.productName, "Kavlor");
   EXPECT_EQ(h.productVersionName, "Kavlor 1.0.2");
-  EXPECT_EQ(std::tuple(h.minWindowsMajor, h.minWindowsMinor, h.minNtMajor, h.minNtMinor), std::tuple(4, 0, 3, 51));
+  EXPECT_EQ(std::tuple(h.minWindowsMajor, h.minWindowsMinor, h.minNtMajor, h.minNtMinor),
+            std::tuple(4, 0, 3, 51));
   EXPECT_EQ(h.backgroundColor, 0x800000);
   EXPECT_EQ(h.options, setup::optUninstallable);
   EXPECT_EQ(script.licenseText, "Play fair.\r\n");
@@ -165,8 +167,9 @@ TEST_F(MksetupTest, AFileEndingAtADisksEndLeavesTheNextDiskAlone) {
   std::filesystem::remove(dir / "cd/SETUP.2");
   setup::TDataFiles data(files, prompt, source);
   std::string out;
-  data.ReadFileData(script.files[0], script.fileLocations[0],
-                    [&](const std::uint8_t* b, std::size_t n) { out.append(reinterpret_cast<const char*>(b), n); });
+  data.ReadFileData(script.files[0], script.fileLocations[0], [&](const std::uint8_t* b, std::size_t n) {
+    out.append(reinterpret_cast<const char*>(b), n);
+  });
   EXPECT_EQ(out, noise);
 }
 
@@ -186,8 +189,9 @@ TEST_F(MksetupTest, ASingleFileHoldsStartProgramScriptAndDataAtItsOffsets) {
   setup::TDataFiles data(files, prompt, setup::HostToWindowsPath(dir.Path()));
   data.SetSingleFile(path, offsets->dataOffset);
   std::string out;
-  data.ReadFileData(script.files[0], script.fileLocations[0],
-                    [&](const std::uint8_t* b, std::size_t n) { out.append(reinterpret_cast<const char*>(b), n); });
+  data.ReadFileData(script.files[0], script.fileLocations[0], [&](const std::uint8_t* b, std::size_t n) {
+    out.append(reinterpret_cast<const char*>(b), n);
+  });
   EXPECT_EQ(out, noise);
 }
 
@@ -214,7 +218,8 @@ TEST_F(MksetupTest, ABadDescriptionIsRefusedWithFileAndLine) {
       {"[Setup]\nProductName = K\n[Registry]\nRoot: HKXX; Subkey: S\n", ":4: Root is"},
       {"[Setup]\nProductName = K\n[Registry]\nRoot: HKCU; Subkey: S; Type: binary; Data: 01 zz\n",
        ":4: Data of binary"},
-      {"[Setup]\nProductName = K\n[INI]\nSection: S; Key: \"open\n", ":4: a quoted value has no closing quote"},
+      {"[Setup]\nProductName = K\n[INI]\nSection: S; Key: \"open\n",
+       ":4: a quoted value has no closing quote"},
       {"[Setup]\nProductName = K\n[Icons]\nTarget: {app}\\k\n", ":4: the field Name is missing"},
       {"[Setup]\nProductName = K\n[Music]\n", ":3: unknown section [music]"},
       {"ProductName = K\n", ":1: text before the first section"},
@@ -233,8 +238,8 @@ TEST_F(MksetupTest, ABadDescriptionIsRefusedWithFileAndLine) {
 
 TEST(DiskSizes, NamedSizesAndTheirLimits) {
   const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
-      {"1.44MB", 1474560}, {"100MB", 104857600}, {"64 KB", 65536}, {"Unlimited", kUnlimitedDisk},
-      {"4000", 4000},      {"31", std::nullopt}, {"3GB", std::nullopt}, {"0", std::nullopt},
+      {"1.44MB", 1474560},    {"100MB", 104857600}, {"64 KB", 65536},      {"Unlimited", kUnlimitedDisk},
+      {"4000", 4000},         {"31", std::nullopt}, {"3GB", std::nullopt}, {"0", std::nullopt},
       {"-5MB", std::nullopt}, {"", std::nullopt}};
   for (const auto& [text, size] : cases) EXPECT_EQ(ParseDiskSize(text), size) << text;
 }
@@ -242,8 +247,9 @@ TEST(DiskSizes, NamedSizesAndTheirLimits) {
 #ifdef KAVLOR_GAME_PROGRAM
 TEST(GameVersion, TheGameCarriesItsVersionForSetupToRead) {
   TempDir dir;
-  const std::string path = dir.Write("game.txt", std::string("[Setup]\nProductName = Kavlor\n[Files]\nSource: ") +
-                                                     KAVLOR_GAME_PROGRAM + "; Dest: {app}\\kavlor\n");
+  const std::string path =
+      dir.Write("game.txt", std::string("[Setup]\nProductName = Kavlor\n[Files]\nSource: ") +
+                                KAVLOR_GAME_PROGRAM + "; Dest: {app}\\kavlor\n");
   const MediumDescription medium = ReadDescription(path);
   EXPECT_EQ(medium.files.at(0).record.versionMS, 0x00010000);
   EXPECT_EQ(medium.files.at(0).record.versionLS, 0x00020000);
