@@ -71,8 +71,9 @@ TInflateResult InflateStream(const TInflateReader& reader, const TInflateWriter&
       result.ok = false;
       return result;
     }
-    result.adler32 =
-        static_cast<std::uint32_t>(adler32(result.adler32, output.get(), static_cast<uInt>(produced)));
+    // inflate keeps the running Adler-32 of its output (from 1) in the
+    // stream; summing the bytes again would cost a second pass over them.
+    result.adler32 = static_cast<std::uint32_t>(z.adler);
     streamEnded = code == Z_STREAM_END;
   }
   const int end = inflater.End();
