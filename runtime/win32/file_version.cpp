@@ -191,7 +191,7 @@ std::optional<VsFixedFileInfo> ReadElf(const Input& in) {
     const auto offset = in.Word(header + (is64 ? 0x18 : 0x10), is64);
     const auto size = in.Word(header + (is64 ? 0x20 : 0x14), is64);
     if (!offset || !size || *size > kMaxNoteSection) continue;
-    const auto notes = std::make_unique<std::uint8_t[]>(*size + 1);
+    const auto notes = std::make_unique_for_overwrite<std::uint8_t[]>(*size);
     if (!in.Read(*offset, notes.get(), *size)) continue;
     if (auto info = ReadNotes(notes.get(), *size)) return info;
   }

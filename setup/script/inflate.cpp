@@ -44,8 +44,8 @@ struct TInflater {
 }  // namespace
 
 TInflateResult InflateStream(const TInflateReader& reader, const TInflateWriter& writer) {
-  const auto input = std::make_unique<std::uint8_t[]>(kInflateBufferSize);
-  const auto output = std::make_unique<std::uint8_t[]>(kInflateBufferSize);
+  const auto input = std::make_unique_for_overwrite<std::uint8_t[]>(kInflateBufferSize);
+  const auto output = std::make_unique_for_overwrite<std::uint8_t[]>(kInflateBufferSize);
   TInflater inflater;
   CheckResult(inflateInit2(&inflater.stream, 15));
   inflater.open = true;

@@ -12,8 +12,8 @@ namespace setup {
 
 std::size_t TMemorySourceFile::Read(void* buffer, std::size_t count) {
   const std::size_t got =
-      position_ >= data_.size() ? 0 : std::min<std::size_t>(count, data_.size() - position_);
-  if (got > 0) std::memcpy(buffer, data_.data() + position_, got);
+      position_ >= data_->size() ? 0 : std::min<std::size_t>(count, data_->size() - position_);
+  if (got > 0) std::memcpy(buffer, data_->data() + position_, got);
   position_ += got;
   return got;
 }
@@ -25,7 +25,7 @@ std::string TMemorySourceFiles::Key(const std::string& path) {
 }
 
 void TMemorySourceFiles::Add(const std::string& path, std::string data) {
-  files_[Key(path)] = std::move(data);
+  files_[Key(path)] = std::make_shared<const std::string>(std::move(data));
 }
 
 bool TMemorySourceFiles::FileExists(const std::string& path) { return files_.contains(Key(path)); }

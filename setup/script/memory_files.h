@@ -4,6 +4,7 @@
 // anything that has a medium in memory. Records every file opened.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,16 @@ namespace setup {
 
 class TMemorySourceFile : public TSourceFile {
  public:
-  explicit TMemorySourceFile(std::string data) : data_(std::move(data)) {}
+  explicit TMemorySourceFile(std::string data)
+      : data_(std::make_shared<const std::string>(std::move(data))) {}
+  explicit TMemorySourceFile(std::shared_ptr<const std::string> data) : data_(std::move(data)) {}
   std::size_t Read(void* buffer, std::size_t count) override;
   void Seek(std::uint64_t position) override { position_ = position; }
   std::uint64_t Position() const override { return position_; }
-  std::uint64_t Size() const override { return data_.size(); }
+  std::uint64_t Size() const override { return data_->size(); }
 
  private:
-  std::string data_;
+  std::shared_ptr<const std::string> data_;
   std::uint64_t position_ = 0;
 };
 
@@ -34,7 +37,7 @@ class TMemorySourceFiles : public TSourceFiles {
 
  private:
   static std::string Key(const std::string& path);
-  std::map<std::string, std::string> files_;
+  std::map<std::string, std::shared_ptr<const std::string>> files_;  // shared with the files opened
 };
 
 }  // namespace setup
