@@ -5,6 +5,7 @@
 
 #include "setup/script/data_files.h"
 #include "setup/script/errors.h"
+#include "setup/script/messages.h"
 #include "setup/script/paths.h"
 #include "setup/script/script.h"
 #include "setup/script/single_file.h"
@@ -190,6 +191,7 @@ int ListMedium(const std::filesystem::path& medium, std::ostream& out, std::ostr
   std::string scriptPath = HostToWindowsPath(folder ? medium / "SETUP.0" : medium);
   std::optional<TSingleFileOffsets> offsets;
   try {
+    if (!files.FileExists(scriptPath)) throw ESetupError(msg::kScriptNotFound);
     if (!folder) {
       const std::unique_ptr<TSourceFile> file = files.OpenForReading(scriptPath);
       offsets = ReadSingleFileTrailer(*file);

@@ -8,6 +8,10 @@ inline constexpr char kScriptIncompatible[] =
     "problem or obtain a new copy of the program.";
 inline constexpr char kScriptCorrupted[] =
     "The setup files are corrupted. Please obtain a new copy of the program.";
+inline constexpr char kScriptNotFound[] =
+    "The Setup Script File, which is required by Setup, was not found. If problem presists, please contact "
+    "the "
+    "Program Vendor.";
 inline constexpr char kZlibDataCorrupted[] = "zlib: Compressed data is corrupted";
 inline constexpr char kZlibInternalError[] = "zlib: Internal error. Code %d";
 inline constexpr char kSourceCorrupted[] = "The source file is corrupted";

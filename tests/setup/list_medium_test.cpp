@@ -86,6 +86,10 @@ TEST_F(ListMediumTest, DamageGivesSetupsOwnMessageAndAFailingStatus) {
       << err.str();
 
   EXPECT_EQ(List(dir / "nowhere"), 1);
+  EXPECT_EQ(
+      err.str(),
+      "The Setup Script File, which is required by Setup, was not found. If problem presists, please contact "
+      "the Program Vendor.\n");
   EXPECT_EQ(List(dir / "readme.txt"), 1);
   EXPECT_NE(err.str().find("incompatible with this version of Setup"), std::string::npos) << err.str();
 }
