@@ -1,76 +1,103 @@
 // How fast the computer armies play: whole wars of six smart armies with
 // fixed cards, with all the drawing a window would show (map, unit counts,
-// army strip, info panel, dice), and the longest single step of Timer2.
+// army strip, info panel, dice) and without it, the cost of single Timer2
+// steps, and the start of a headless game. Times are CPU time of this thread.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "game/console/autoplay.h"
+#include "game/console/console.h"
+#include "runtime/forms/picture_box.h"
 
 namespace {
 
 constexpr int kWars = 40;  // the same seeded wars on every run
 
-// One war per iteration, from the start of the program to the victory.
-void BM_SixSmartArmiesFixedCards(benchmark::State& state) {
-  const AutoplayOptions options;
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double PlayWar(std::uint64_t seed, bool drawing) {
+  rt::SetDrawingEnabled(drawing);
+  const double start = ThreadCpuSeconds();
+  {
+    AutoWar war(AutoplayOptions{}, seed, KAVLOR_BUILD_DIR);
+    benchmark::DoNotOptimize(war.Play());
+  }
+  const double seconds = ThreadCpuSeconds() - start;
+  rt::SetDrawingEnabled(true);
+  return seconds;
+}
+
+// Each seeded war twice, drawn and not drawn: what drawing costs, as a ratio
+// that holds however busy the machine is.
+void BM_DrawingOnAndOff(benchmark::State& state) {
   std::uint64_t seed = 1;
-  double turns = 0, steps = 0, longest = 0, total = 0;
+  double on = 0, off = 0;
   for (auto _ : state) {
-    AutoWar war(options, seed++, KAVLOR_BUILD_DIR);
-    // Time every step of the computer players, inside whatever else the tick does.
+    on += PlayWar(seed, true);
+    off += PlayWar(seed, false);
+    ++seed;
+  }
+  const double wars = static_cast<double>(state.iterations());
+  state.counters["wars_per_cpu_s_drawing"] = on > 0 ? wars / on : 0;
+  state.counters["wars_per_cpu_s_no_drawing"] = off > 0 ? wars / off : 0;
+  state.counters["drawing_ratio"] = off > 0 ? on / off : 0;
+}
+BENCHMARK(BM_DrawingOnAndOff)->Unit(benchmark::kMillisecond)->Iterations(kWars);
+
+// Every step of the computer players, inside whatever else the tick does.
+void BM_Timer2Steps(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  std::vector<double> steps;
+  for (auto _ : state) {
+    AutoWar war(AutoplayOptions{}, seed++, KAVLOR_BUILD_DIR);
     rt::Timer& timer = war.Form().Timer2;
     std::function<void()> step = timer.onTimer;
     timer.onTimer = [&] {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadCpuSeconds();
       step();
-      const double us =
-          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-      longest = std::max(longest, us);
-      total += us;
+      steps.push_back((ThreadCpuSeconds() - start) * 1e6);
     };
-    const WarResult result = war.Play();
-    turns += result.turns;
-    steps += static_cast<double>(result.steps);
+    benchmark::DoNotOptimize(war.Play());
   }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["turns_per_war"] = turns / state.iterations();
-  state.counters["steps_per_war"] = steps / state.iterations();
-  state.counters["longest_step_us"] = longest;
-  state.counters["mean_step_us"] = steps > 0 ? total / steps : 0;
+  std::sort(steps.begin(), steps.end());
+  double total = 0;
+  for (double us : steps) total += us;
+  const auto at = [&](double q) {
+    return steps.empty() ? 0 : steps[static_cast<std::size_t>(q * (steps.size() - 1))];
+  };
+  state.counters["steps"] = static_cast<double>(steps.size());
+  state.counters["mean_step_us"] = steps.empty() ? 0 : total / static_cast<double>(steps.size());
+  state.counters["p999_step_us"] = at(0.999);
+  state.counters["longest_step_us"] = at(1.0);
 }
-BENCHMARK(BM_SixSmartArmiesFixedCards)->Unit(benchmark::kMillisecond)->Iterations(kWars);
+BENCHMARK(BM_Timer2Steps)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
-// The same wars without the start of the program and the deal.
-void BM_SixSmartArmiesFixedCardsPlayOnly(benchmark::State& state) {
-  const AutoplayOptions options;
-  std::uint64_t seed = 1;
+// A headless game from nothing to its first answer to `state`.
+void BM_HeadlessStartToFirstState(benchmark::State& state) {
   for (auto _ : state) {
-    state.PauseTiming();
-    auto war = std::make_unique<AutoWar>(options, seed++, KAVLOR_BUILD_DIR);
-    war->Declare();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(war->Play());
-    state.PauseTiming();
-    war.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_SixSmartArmiesFixedCardsPlayOnly)->Unit(benchmark::kMillisecond)->Iterations(kWars);
-
-// Starting the program: the main window and its pictures, the world, the setup panel.
-void BM_ProgramStart(benchmark::State& state) {
-  for (auto _ : state) {
-    AutoWar war(AutoplayOptions{}, 1, KAVLOR_BUILD_DIR);
-    war.Form().Show();
-    benchmark::DoNotOptimize(war.Form().gameState);
+    rt::Clock clock;
+    rt::Random random(1);
+    ConsoleMessageBoxes messages;
+    rt::Environment env{clock, random, messages, KAVLOR_BUILD_DIR};
+    ZarvoForm1 form(env);
+    std::ostringstream out;
+    Console console(form, messages, out);
+    form.Show();
+    console.Execute("state");
+    benchmark::DoNotOptimize(out.str());
   }
 }
-BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStartToFirstState)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

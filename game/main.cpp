@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -99,6 +100,9 @@ int RunWindow(int argc, char** argv, const std::string& screenshot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A measurement switch, not a player's option: the rules run, nothing is drawn.
+  if (const char* noDraw = std::getenv("KAVLOR_NODRAW"); noDraw && std::string(noDraw) == "1")
+    rt::SetDrawingEnabled(false);
   CLI::App cli{"Kavlor, a game of world conquest"};
   bool version = false, headless = false;
   std::optional<std::uint64_t> seed;

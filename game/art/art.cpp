@@ -1,6 +1,8 @@
 #include "game/art/art.h"
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -15,6 +17,16 @@ rt::Bitmap Load(std::string_view fileName) {
   const std::span<const std::uint8_t> data = EmbeddedArt(fileName);
   if (data.empty()) throw rt::RasterError("no picture named " + std::string(fileName) + " is built in");
   return rt::DecodePng(data);
+}
+
+std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName) {
+  static std::mutex lock;
+  static std::map<std::string, std::shared_ptr<const rt::Bitmap>, std::less<>> decoded;
+  const std::scoped_lock guard(lock);
+  auto found = decoded.find(fileName);
+  if (found == decoded.end())
+    found = decoded.emplace(std::string(fileName), std::make_shared<const rt::Bitmap>(Load(fileName))).first;
+  return found->second;
 }
 
 }  // namespace art

@@ -2,6 +2,7 @@
 // The pictures the game carries inside the program, drawn at build time from
 // the world description by tools/worldgen.
 
+#include <memory>
 #include <string_view>
 
 #include "runtime/raster/bitmap.h"
@@ -20,5 +21,7 @@ inline constexpr std::string_view kIcon = "icon.png";               // 32 x 32 p
 
 // Decodes an embedded picture; throws rt::RasterError when there is none of that name.
 rt::Bitmap Load(std::string_view fileName);
+// The same, decoded once per process and shared by every form that shows it.
+std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName);
 
 }  // namespace art

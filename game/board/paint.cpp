@@ -13,12 +13,10 @@ void ZarvoForm1::PaintCountry(Int16 country, rt::Color color) {
   const CountryRecord& c = world[country];
   countryColor[country] = color;
   Map1.fillColor = color;
-  // OR turns the silhouette white; AND with (brush OR NOT mask) then gives
-  // exactly the silhouette the brush colour and leaves every other pixel alone.
+  // The silhouette takes the brush colour and every other pixel stays: the
+  // same as OR with the mask followed by AND with (brush OR NOT mask).
   rt::BitBlt(Map1, c.mapLeft, c.mapTop, c.mapWidth, c.mapHeight, mask4.pctMsk, c.maskLeft, c.maskTop,
-             rt::RasterOp::SrcPaint);
-  rt::BitBlt(Map1, c.mapLeft, c.mapTop, c.mapWidth, c.mapHeight, mask4.pctMsk, c.maskLeft, c.maskTop,
-             rt::RasterOp::MaskBrush);
+             rt::RasterOp::BrushThroughMask);
   DrawUnitLabel(country, LabelColor(country));
 }
 

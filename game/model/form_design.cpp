@@ -14,7 +14,7 @@ const rt::Font kSansSerif10{"MS Sans Serif", 9.75};
 void Picture(rt::PictureBox& box, std::string_view artName, int border) {
   box.SetBorderStyle(border);
   box.SetAutoRedraw(true);
-  box.SetPicture(art::Load(artName));
+  box.SetPicture(art::Shared(artName));
 }
 
 }  // namespace

@@ -19,50 +19,116 @@ void PictureBox::SetBorderStyle(int style) {
   Resized();
 }
 
-Bitmap PictureBox::Background() const {
-  Bitmap image(ScaleWidth(), ScaleHeight(), backColor);
-  if (!picture_.Empty())
-    BitBlt(image, 0, 0, picture_.Width(), picture_.Height(), picture_, 0, 0, RasterOp::SrcCopy);
-  return image;
+namespace {
+bool drawingEnabled = true;
+}  // namespace
+
+void SetDrawingEnabled(bool on) { drawingEnabled = on; }
+bool DrawingEnabled() { return drawingEnabled; }
+
+const Bitmap& PictureBox::Picture() const {
+  static const Bitmap none;
+  return picture_ ? *picture_ : none;
+}
+
+void PictureBox::PaintBackground(Bitmap& image) const {
+  // The picture from the top left, the background colour right of it and below it.
+  const Bitmap& picture = Picture();
+  BitBlt(image, 0, 0, picture.Width(), picture.Height(), picture, 0, 0, RasterOp::SrcCopy);
+  image.FillRect({picture.Width(), 0, image.Width() - picture.Width(), picture.Height()}, backColor);
+  image.FillRect({0, picture.Height(), image.Width(), image.Height() - picture.Height()}, backColor);
+}
+
+// The persistent image made (at the box's size then) and every drawing held
+// back for it applied, in order.
+void PictureBox::Settle() const {
+  if (!imagesMade_) {
+    imagesMade_ = true;
+    persistent_ = Bitmap(ScaleWidth(), ScaleHeight());
+    PaintBackground(persistent_);
+    screen_ = persistent_;
+    clearPending_ = false;
+  }
+  if (clearPending_) {
+    PaintBackground(persistent_);
+    clearPending_ = false;
+  }
+  for (const DrawOp& op : pending_) {
+    switch (op.kind) {
+      case DrawOp::Kind::Blit:
+        BitBlt(persistent_, op.x, op.y, op.w, op.h, *op.source, op.sx, op.sy, op.rop, op.color);
+        break;
+      case DrawOp::Kind::Text:
+        DrawText(persistent_, op.x, op.y, op.font, op.text, op.color);
+        break;
+      case DrawOp::Kind::Pixel:
+        persistent_.SetPixel(op.x, op.y, op.color);
+        break;
+    }
+  }
+  pending_.clear();
+}
+
+bool PictureBox::Defer() {
+  if (!autoRedraw_) return false;
+  pristine_ = false;
+  // The images are made at the size the box has when drawing starts, so a
+  // later resize keeps exactly what fitted before it; and a long run of drawing
+  // without a clear is applied now and then, so what is held back stays small.
+  if (!imagesMade_ || pending_.size() >= kMaxPending) Settle();
+  screenStale_ = true;
+  ScreenChanged();
+  return true;
+}
+
+// Both images start again from the background.
+void PictureBox::ResetImages() {
+  textLines_.clear();
+  pending_.clear();
+  clearPending_ = true;
+  pristine_ = true;
+  screenStale_ = true;
+  ScreenChanged();
 }
 
 void PictureBox::Resized() {
-  // A new size keeps what was drawn where it still fits; new area shows the background.
-  auto keep = [this](const Bitmap& old) {
-    Bitmap image = Background();
-    BitBlt(image, 0, 0, old.Width(), old.Height(), old, 0, 0, RasterOp::SrcCopy);
-    return image;
-  };
-  persistent_ = keep(persistent_);
-  screen_ = keep(screen_);
   ScreenChanged();
+  if (!imagesMade_) return;
+  Settle();
+  BringScreenUpToDate();
+  // A new size keeps what was drawn where it still fits; new area shows the background.
+  auto keep = [this](Bitmap& image) {
+    Bitmap resized(ScaleWidth(), ScaleHeight());
+    PaintBackground(resized);
+    BitBlt(resized, 0, 0, image.Width(), image.Height(), image, 0, 0, RasterOp::SrcCopy);
+    image = std::move(resized);
+  };
+  keep(persistent_);
+  keep(screen_);
 }
 
 void PictureBox::SetPicture(Bitmap picture) {
+  SetPicture(std::make_shared<const Bitmap>(std::move(picture)));
+}
+
+void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
   picture_ = std::move(picture);
   if (autoSize_) {
-    Move(Left(), Top(), picture_.Width() + 2 * BorderWidth(), picture_.Height() + 2 * BorderWidth());
+    const Bitmap& p = Picture();
+    Move(Left(), Top(), p.Width() + 2 * BorderWidth(), p.Height() + 2 * BorderWidth());
   }
-  persistent_ = Background();
-  screen_ = persistent_;
-  persistentDrawn_ = false;
-  textLines_.clear();
-  ScreenChanged();
+  ResetImages();
 }
 
 void PictureBox::SetAutoSize(bool on) {
   autoSize_ = on;
-  if (on && !picture_.Empty())
-    Move(Left(), Top(), picture_.Width() + 2 * BorderWidth(), picture_.Height() + 2 * BorderWidth());
+  const Bitmap& p = Picture();
+  if (on && !p.Empty()) Move(Left(), Top(), p.Width() + 2 * BorderWidth(), p.Height() + 2 * BorderWidth());
 }
 
 void PictureBox::SetBackColor(Color color) {
   backColor = color & 0x00FFFFFF;
-  textLines_.clear();
-  persistent_ = Background();
-  screen_ = persistent_;
-  persistentDrawn_ = false;
-  ScreenChanged();
+  ResetImages();
 }
 
 void PictureBox::SetAutoRedraw(bool on) {
@@ -73,46 +139,83 @@ void PictureBox::SetAutoRedraw(bool on) {
 }
 
 void PictureBox::Cls() {
-  Surface() = Background();
   textLines_.clear();
   currentX = 0;
   currentY = 0;
+  if (!drawingEnabled) return;
+  if (Defer()) {
+    pending_.clear();
+    clearPending_ = true;
+    pristine_ = true;
+    return;
+  }
+  PaintBackground(Surface());
 }
 
 void PictureBox::Refresh() {
-  screen_ = persistent_;
-  persistentDrawn_ = false;
+  if (!drawingEnabled) return;
+  screenStale_ = true;
   ScreenChanged();
+}
+
+void PictureBox::BringScreenUpToDate() {
+  Settle();
+  if (!screenStale_) return;
+  screen_ = persistent_;  // same size: copies into the existing buffer
+  screenStale_ = false;
+}
+
+const Bitmap& PictureBox::Image() const {
+  Settle();
+  return persistent_;
 }
 
 const Bitmap& PictureBox::ScreenImage() {
-  if (persistentDrawn_) Refresh();
+  BringScreenUpToDate();
   return screen_;
 }
 
-std::uint64_t PictureBox::ScreenVersion() {
-  ScreenImage();
-  return screenVersion_;
-}
+std::uint64_t PictureBox::ScreenVersion() { return screenVersion_; }
 
 Bitmap& PictureBox::Surface() {
+  ScreenChanged();
+  pristine_ = false;
   if (autoRedraw_) {
-    persistentDrawn_ = true;
+    Settle();
+    screenStale_ = true;
     return persistent_;
   }
-  ScreenChanged();
+  // Drawing on the screen lands on top of any refresh still owed to it.
+  BringScreenUpToDate();
   return screen_;
+}
+
+std::shared_ptr<const Bitmap> PictureBox::UnchangedPicture() const {
+  const Bitmap& p = Picture();
+  if (!pristine_ || !picture_ || p.Width() < ScaleWidth() || p.Height() < ScaleHeight()) return nullptr;
+  return picture_;
 }
 
 void PictureBox::Print(std::string_view text, PrintEnd end) {
-  Bitmap& surface = Surface();
   for (;;) {
     const std::size_t lineEnd = text.find('\n');
     std::string_view line = text.substr(0, lineEnd);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const int x = static_cast<int>(std::floor(currentX));
     const int y = static_cast<int>(std::floor(currentY));
-    DrawText(surface, x, y, font, line, foreColor);
+    if (drawingEnabled) {
+      if (Defer()) {
+        DrawOp& op = pending_.emplace_back();
+        op.kind = DrawOp::Kind::Text;
+        op.x = x;
+        op.y = y;
+        op.font = font;
+        op.text = line;
+        op.color = foreColor;
+      } else {
+        DrawText(Surface(), x, y, font, line, foreColor);
+      }
+    }
     if (keepText) RememberText(y, line);
     if (lineEnd == std::string_view::npos) {
       if (end == PrintEnd::Continue) {
@@ -162,11 +265,41 @@ int PictureBox::TextHeight(std::string_view text) const {
   return lines * rt::TextHeight(font);
 }
 
-Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? persistent_ : ScreenImage()).GetPixel(x, y); }
+Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? Image() : ScreenImage()).GetPixel(x, y); }
 
-void PictureBox::PSet(int x, int y, Color color) { Surface().SetPixel(x, y, color); }
+void PictureBox::PSet(int x, int y, Color color) {
+  if (!drawingEnabled) return;
+  if (!Defer()) {
+    Surface().SetPixel(x, y, color);
+    return;
+  }
+  DrawOp& op = pending_.emplace_back();
+  op.kind = DrawOp::Kind::Pixel;
+  op.x = x;
+  op.y = y;
+  op.color = color;
+}
 
 void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int sx, int sy, RasterOp op) {
+  if (!drawingEnabled) return;
+  // A blit from a box that still shows just its picture can wait: the picture
+  // never changes under it.
+  if (&src != &dst && src.AutoRedraw()) {
+    if (std::shared_ptr<const Bitmap> picture = src.UnchangedPicture(); picture && dst.Defer()) {
+      PictureBox::DrawOp& blit = dst.pending_.emplace_back();
+      blit.kind = PictureBox::DrawOp::Kind::Blit;
+      blit.x = dx;
+      blit.y = dy;
+      blit.w = w;
+      blit.h = h;
+      blit.sx = sx;
+      blit.sy = sy;
+      blit.rop = op;
+      blit.color = dst.fillColor;
+      blit.source = std::move(picture);
+      return;
+    }
+  }
   const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   if (&src == &dst) {
     // The same surface on both sides: the raster layer handles the overlap.

@@ -8,9 +8,18 @@
 // the persistent image and reaches the screen at the next refresh or repaint.
 // With it off, drawing goes to the screen image only, and the next refresh or
 // repaint of a changed persistent image wipes it.
+//
+// Both images are made when first read, at the size the box has then, and are
+// reused from there on, so a box allocates nothing during play. Drawing on the
+// persistent image is held back as a short list of operations and applied when
+// the image is read (a repaint, a screenshot, a pixel asked for), and a clear
+// drops what is held back; a refresh only marks the screen as out of date. What
+// is read is always exactly what drawing at once would have given.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,10 +53,11 @@ class PictureBox : public Control {
   int ScaleWidth() const;  // the drawing area
   int ScaleHeight() const;
 
-  const Bitmap& Picture() const { return picture_; }
+  const Bitmap& Picture() const;
   // The background picture, drawn from the top-left corner and clipped; the
-  // persistent image starts again from it.
+  // persistent image starts again from it. A shared picture is not copied.
   void SetPicture(Bitmap picture);
+  void SetPicture(std::shared_ptr<const Bitmap> picture);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);       // sizes the control to hold its whole picture
   void SetBackColor(Color color);  // a new background wipes everything drawn
@@ -61,7 +71,7 @@ class PictureBox : public Control {
   // Shows the persistent image on the screen.
   void Refresh();
 
-  const Bitmap& Image() const { return persistent_; }
+  const Bitmap& Image() const;
   const Bitmap& ScreenImage();    // brings the screen up to date first
   std::uint64_t ScreenVersion();  // changes whenever the screen image does
   // Where drawing goes now: the persistent image or, with AutoRedraw off, the screen.
@@ -111,20 +121,51 @@ class PictureBox : public Control {
   void Resized() override;
 
  private:
-  Bitmap Background() const;
+  friend void BitBlt(PictureBox&, int, int, int, int, PictureBox&, int, int, RasterOp);
+
+  // A drawing operation held back for the persistent image.
+  struct DrawOp {
+    enum class Kind { Blit, Text, Pixel } kind = Kind::Pixel;
+    int x = 0, y = 0, w = 0, h = 0, sx = 0, sy = 0;
+    RasterOp rop = RasterOp::SrcCopy;
+    Color color = 0;  // the brush of a blit, the colour of a text or pixel
+    std::shared_ptr<const Bitmap> source;
+    Font font;
+    std::string text;
+  };
+  static constexpr std::size_t kMaxPending = 512;
+
+  void Settle() const;
+  bool Defer();  // true when drawing may be held back; the screen is then out of date
+  // The picture when the persistent image is exactly the picture, else null.
+  std::shared_ptr<const Bitmap> UnchangedPicture() const;
+  void PaintBackground(Bitmap& image) const;
+  void ResetImages();
+  void BringScreenUpToDate();
   void RememberText(int y, std::string_view text);
   void ScreenChanged() { ++screenVersion_; }
 
   int borderStyle_ = 1;
   bool autoSize_ = false;
   bool autoRedraw_ = false;
-  bool persistentDrawn_ = false;  // drawn since the screen last showed it
-  Bitmap picture_;
-  Bitmap persistent_;
-  Bitmap screen_;
+  bool screenStale_ = false;  // the persistent image changed since the screen showed it
+  std::shared_ptr<const Bitmap> picture_;
+  bool pristine_ = true;  // nothing drawn on the persistent image since its background
+  // Made and brought up to date when read (hence mutable).
+  mutable bool imagesMade_ = false;
+  mutable bool clearPending_ = false;
+  mutable std::vector<DrawOp> pending_;
+  mutable Bitmap persistent_;
+  mutable Bitmap screen_;
   std::uint64_t screenVersion_ = 1;
   std::vector<std::pair<int, std::string>> textLines_;  // by the top of the line
 };
+
+// For measurement only: with drawing off, clearing, refreshing, printing, PSet
+// and the blits between picture boxes draw nothing (positions still move), so
+// the cost of the rules alone can be timed. On unless switched off.
+void SetDrawingEnabled(bool on);
+bool DrawingEnabled();
 
 // BitBlt between the surfaces of two picture boxes; MaskBrush uses the fill
 // colour of the destination as its brush.

@@ -90,6 +90,9 @@ void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx
       case RasterOp::MaskBrush:
         for (int i = 0; i < count; ++i) d[i] = d[i] & (brush | ~s[i]) & kColorMask;
         break;
+      case RasterOp::BrushThroughMask:
+        for (int i = 0; i < count; ++i) d[i] = ((brush & s[i]) | (d[i] & ~s[i])) & kColorMask;
+        break;
     }
   }
 }

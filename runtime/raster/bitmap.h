@@ -58,6 +58,9 @@ enum class RasterOp : std::uint32_t {
   SrcCopy = 0x00CC0020,    // destination = source
   SrcPaint = 0x00EE0086,   // destination = destination OR source
   MaskBrush = 0x00A20E09,  // destination = destination AND (brush OR NOT source)
+  // destination = (brush AND source) OR (destination AND NOT source): the brush
+  // through a mask in one pass, the same bits as SrcPaint followed by MaskBrush.
+  BrushThroughMask = 0x00E20746,
 };
 
 // Combines the w x h block of `src` at (sx, sy) into `dst` at (dx, dy). A pixel

@@ -4,10 +4,12 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -39,10 +41,6 @@ bool IsSerif(const std::string& name) {
   return (has("times") || has("serif")) && !has("sans");
 }
 
-int StyleOf(const Font& font) {
-  return (IsSerif(font.name) ? 4 : 0) + (font.bold ? 2 : 0) + (font.italic ? 1 : 0);
-}
-
 // 26.6 fixed point to whole pixels.
 int RoundUp(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 int Round(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
@@ -61,6 +59,16 @@ struct LineMetrics {
   int underlineThickness = 1;
 };
 
+// The glyphs of one face at one size; ASCII in a flat table.
+struct GlyphSet {
+  int style = 0;  // 4 serif + 2 bold + 1 italic
+  int px = 0;
+  LineMetrics metrics;
+  std::array<Glyph, 128> ascii;
+  std::array<bool, 128> asciiLoaded{};
+  std::unordered_map<char32_t, Glyph> other;
+};
+
 class FontCache {
  public:
   static FontCache& Instance() {
@@ -74,9 +82,44 @@ class FontCache {
     if (library_) FT_Done_FreeType(library_);  // also frees the faces
   }
 
-  const LineMetrics& Metrics(int style, int px) {
+  // The glyph set of a font, found again without a search when the same font
+  // is used as last time, which is nearly always.
+  GlyphSet& Set(const Font& font) {
+    if (font.name != lastName_) {
+      lastName_ = font.name;
+      lastSerif_ = IsSerif(font.name);
+    }
+    const int style = (lastSerif_ ? 4 : 0) + (font.bold ? 2 : 0) + (font.italic ? 1 : 0);
+    const int px = FontPixelSize(font);
+    if (last_ && last_->style == style && last_->px == px) return *last_;
     const std::uint64_t key = (static_cast<std::uint64_t>(style) << 32) | static_cast<unsigned>(px);
-    if (auto found = metrics_.find(key); found != metrics_.end()) return found->second;
+    std::unique_ptr<GlyphSet>& set = sets_[key];
+    if (!set) {
+      set = std::make_unique<GlyphSet>();
+      set->style = style;
+      set->px = px;
+      set->metrics = LoadMetrics(style, px);
+    }
+    last_ = set.get();
+    return *set;
+  }
+
+  const Glyph& GetGlyph(GlyphSet& set, char32_t code) {
+    if (code < set.ascii.size()) {
+      if (!set.asciiLoaded[code]) {
+        set.ascii[code] = LoadGlyph(set.style, set.px, code);
+        set.asciiLoaded[code] = true;
+      }
+      return set.ascii[code];
+    }
+    if (auto found = set.other.find(code); found != set.other.end()) return found->second;
+    return set.other.emplace(code, LoadGlyph(set.style, set.px, code)).first->second;
+  }
+
+ private:
+  FontCache() = default;
+
+  LineMetrics LoadMetrics(int style, int px) {
     FT_Face face = Face(style, px);
     const FT_Size_Metrics& size = face->size->metrics;
     LineMetrics metrics;
@@ -89,13 +132,10 @@ class FontCache {
     int below = Round(-position - thickness / 2);
     below = std::min(below, metrics.height - metrics.ascender - metrics.underlineThickness);
     metrics.underlineTop = metrics.ascender + std::max(below, 0);
-    return metrics_.emplace(key, metrics).first->second;
+    return metrics;
   }
 
-  const Glyph& GetGlyph(int style, int px, char32_t code) {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(style) << 56) | (static_cast<std::uint64_t>(px) << 32) | code;
-    if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  Glyph LoadGlyph(int style, int px, char32_t code) {
     FT_Face face = Face(style, px);
     Glyph glyph;
     const FT_UInt index = FT_Get_Char_Index(face, code);
@@ -120,11 +160,9 @@ class FontCache {
         }
       }
     }
-    return glyphs_.emplace(key, std::move(glyph)).first->second;
+    return glyph;
   }
 
- private:
-  FontCache() = default;
 
   FT_Face Face(int style, int px) {
     if (!library_ && FT_Init_FreeType(&library_) != 0) {
@@ -151,8 +189,10 @@ class FontCache {
   FT_Library library_ = nullptr;
   FT_Face faces_[8] = {};
   int sizes_[8] = {};
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  std::unordered_map<std::uint64_t, LineMetrics> metrics_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<GlyphSet>> sets_;
+  GlyphSet* last_ = nullptr;
+  std::string lastName_;
+  bool lastSerif_ = false;
 };
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -201,29 +241,25 @@ int FontPixelSize(const Font& font) {
 }
 
 int TextWidth(const Font& font, std::string_view text) {
-  const int style = StyleOf(font);
-  const int px = FontPixelSize(font);
   FontCache& cache = FontCache::Instance();
+  GlyphSet& set = cache.Set(font);
   int width = 0;
-  ForEachChar(text, [&](char32_t code) { width += cache.GetGlyph(style, px, code).advance; });
+  ForEachChar(text, [&](char32_t code) { width += cache.GetGlyph(set, code).advance; });
   return width;
 }
 
-int TextHeight(const Font& font) {
-  return FontCache::Instance().Metrics(StyleOf(font), FontPixelSize(font)).height;
-}
+int TextHeight(const Font& font) { return FontCache::Instance().Set(font).metrics.height; }
 
 void DrawText(Bitmap& bitmap, int x, int y, const Font& font, std::string_view text, Color color) {
-  const int style = StyleOf(font);
-  const int px = FontPixelSize(font);
   FontCache& cache = FontCache::Instance();
-  const LineMetrics& metrics = cache.Metrics(style, px);
+  GlyphSet& set = cache.Set(font);
+  const LineMetrics& metrics = set.metrics;
   const long long baseline = static_cast<long long>(y) + metrics.ascender;
   color &= 0x00FFFFFFu;
 
   long long pen = x;
   ForEachChar(text, [&](char32_t code) {
-    const Glyph& glyph = cache.GetGlyph(style, px, code);
+    const Glyph& glyph = cache.GetGlyph(set, code);
     const long long left = pen + glyph.left;
     const long long top = baseline - glyph.top;
     // Only the part of the glyph that lands inside the bitmap is visited.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/console/autoplay.h"
+#include "runtime/forms/picture_box.h"
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 
@@ -80,4 +81,20 @@ TEST(SeededWarReplay, PlaysAndPaintsExactlyAsRecorded) {
   std::stringstream expected;
   expected << in.rdbuf();
   EXPECT_EQ(record.str(), expected.str());
+}
+
+// The measurement switch that turns drawing off must not change the war.
+TEST(SeededWarReplay, TheSameWarIsPlayedWithoutDrawing) {
+  auto play = [](bool drawing) {
+    rt::SetDrawingEnabled(drawing);
+    AutoWar war(AutoplayOptions{}, 3, KAVLOR_BUILD_DIR);
+    const WarResult result = war.Play();
+    rt::SetDrawingEnabled(true);
+    std::ostringstream board;
+    board << result.winner << ' ' << result.how << ' ' << result.turns << ' ' << result.steps << ' '
+          << result.battles << ' ' << result.cardsTraded;
+    for (Int16 c = 1; c <= kCountries; ++c) board << ' ' << war.Form().owner[c] << ':' << war.Form().units[c];
+    return board.str();
+  };
+  EXPECT_EQ(play(true), play(false));
 }

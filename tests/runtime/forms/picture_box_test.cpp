@@ -124,3 +124,59 @@ TEST_F(PictureBoxTest, MaskBlitBetweenBoxesUsesTheDestinationFillColour) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+// Drawing on the persistent image is held back until it is read; whatever is
+// read must be exactly what drawing at once gives, through clears, a change of
+// size and a box whose picture has been drawn on since.
+TEST_F(PictureBoxTest, DrawingHeldBackReadsTheSameAsDrawingAtOnce) {
+  PictureBox source;
+  form.Declare(source, "pctSource", nullptr, {0, 0, 30, 20});
+  source.SetBorderStyle(0);
+  source.SetAutoRedraw(true);
+  Bitmap picture(30, 20, Rgb(200, 10, 10));
+  picture.FillRect({5, 5, 10, 10}, Rgb(255, 255, 255));
+  source.SetPicture(std::move(picture));
+
+  Bitmap expected(120, 80, Rgb(0, 0, 255));
+  box.SetAutoRedraw(true);
+  box.fillColor = Rgb(0, 128, 0);
+  auto blit = [&](int x, int y, RasterOp op) {
+    BitBlt(box, x, y, 30, 20, source, 0, 0, op);
+    BitBlt(expected, x, y, 30, 20, source.Image(), 0, 0, op, box.fillColor);
+  };
+  blit(10, 10, RasterOp::SrcCopy);
+  box.Cls();
+  expected.Fill(Rgb(0, 0, 255));
+  blit(50, 40, RasterOp::SrcPaint);
+  blit(100, 70, RasterOp::BrushThroughMask);  // partly outside: clipped
+  box.PSet(3, 3, Rgb(1, 2, 3));
+  expected.SetPixel(3, 3, Rgb(1, 2, 3));
+  EXPECT_EQ(box.Point(3, 3), Rgb(1, 2, 3));
+  ASSERT_TRUE(box.Image() == expected);
+
+  source.PSet(0, 0, Rgb(9, 9, 9));  // the source no longer shows just its picture
+  blit(0, 60, RasterOp::SrcCopy);
+  box.Move(box.Left(), box.Top(), 60, 50);  // smaller: what fits is kept
+  Bitmap smaller(60, 50);
+  BitBlt(smaller, 0, 0, 60, 50, expected, 0, 0, RasterOp::SrcCopy);
+  EXPECT_TRUE(box.Image() == smaller);
+  EXPECT_TRUE(box.ScreenImage() == smaller);
+}
+
+TEST_F(PictureBoxTest, WithDrawingSwitchedOffNothingIsDrawnButPrintingStillMoves) {
+  box.SetAutoRedraw(true);
+  const Bitmap before = box.Image();
+  SetDrawingEnabled(false);
+  box.Print("Kavlor", PrintEnd::Continue);
+  box.PSet(1, 1, Rgb(1, 1, 1));
+  const double x = box.currentX;
+  SetDrawingEnabled(true);
+  EXPECT_GT(x, 0);
+  EXPECT_TRUE(box.Image() == before);
+}
+
+}  // namespace
+}  // namespace rt
