@@ -1,0 +1,109 @@
+#include "setup/script/source_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "setup/script/errors.h"
+#include "setup/script/paths.h"
+
+#include "runtime/forbidden.h"
+
+namespace setup {
+namespace {
+
+class THostFile : public TSourceFile {
+ public:
+  THostFile(std::FILE* file, std::uint64_t size) : file_(file), size_(size) {}
+  ~THostFile() override { std::fclose(file_); }
+  THostFile(const THostFile&) = delete;
+  THostFile& operator=(const THostFile&) = delete;
+
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::size_t got = std::fread(buffer, 1, count, file_);
+    if (got < count && std::ferror(file_)) throw ESetupError(std::strerror(errno));
+    position_ += got;
+    return got;
+  }
+  void Seek(std::uint64_t position) override {
+    if (fseeko(file_, static_cast<off_t>(position), SEEK_SET) != 0) throw ESetupError(std::strerror(errno));
+    position_ = position;
+  }
+  std::uint64_t Position() const override { return position_; }
+  std::uint64_t Size() const override { return size_; }
+
+ private:
+  std::FILE* file_;
+  std::uint64_t size_;
+  std::uint64_t position_ = 0;
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::filesystem::path ChildIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  if (std::filesystem::exists(folder / name, error)) return folder / name;
+  try {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      if (SameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+    }
+  } catch (const std::filesystem::filesystem_error&) {
+  }
+  return folder / name;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> THostSourceFiles::HostPath(const std::string& windowsPath) {
+  const std::string full = ExpandFullPath(windowsPath);
+  if (full.size() < 3 || (full[0] != 'Z' && full[0] != 'z') || full[1] != ':' || full[2] != '\\') return {};
+  std::filesystem::path host = "/";
+  std::string_view rest = std::string_view(full).substr(3);
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('\\');
+    host = ChildIgnoringCase(host, std::string(rest.substr(0, slash)));
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  }
+  return host;
+}
+
+bool THostSourceFiles::FileExists(const std::string& path) {
+  const auto host = HostPath(path);
+  std::error_code error;
+  return host && std::filesystem::is_regular_file(*host, error);
+}
+
+std::unique_ptr<TSourceFile> THostSourceFiles::OpenForReading(const std::string& path) {
+  const auto host = HostPath(path);
+  if (!host) throw ESetupError("The system cannot find the path specified.");
+  std::error_code error;
+  if (std::filesystem::is_directory(*host, error)) throw ESetupError("Access is denied.");
+  std::FILE* file = std::fopen(host->c_str(), "rb");
+  if (!file) {
+    throw ESetupError(errno == ENOENT ? "The system cannot find the file specified." : std::strerror(errno));
+  }
+  const auto size = std::filesystem::file_size(*host, error);
+  return std::make_unique<THostFile>(file, error ? 0 : size);
+}
+
+std::string HostToWindowsPath(const std::filesystem::path& hostPath) {
+  const std::filesystem::path absolute = std::filesystem::absolute(hostPath).lexically_normal();
+  std::string result = "Z:";
+  for (const auto& part : absolute.relative_path()) {
+    if (part.empty()) continue;
+    result += '\\';
+    result += part.string();
+  }
+  if (result == "Z:") result += '\\';
+  return result;
+}
+
+}  // namespace setup

@@ -1,0 +1,61 @@
+#include "setup/script/constants.h"
+
+#include <gtest/gtest.h>
+
+#include "setup/script/paths.h"
+
+namespace setup {
+namespace {
+
+TEST(ExpandConstants, ReplacesTheFourFoldersAsTheTableSays) {
+  const TSetupFolders folders{"Z:\\media\\CD", "C:\\Program Files\\Kavlor", "C:\\WINDOWS",
+                              "C:\\WINDOWS\\SYSTEM"};
+  const TSetupFolders atRoot{"Z:\\", "C:\\", "C:\\WINDOWS\\", "C:\\WINDOWS\\SYSTEM"};
+  struct Case {
+    const char* text;
+    const TSetupFolders& folders;
+    const char* expanded;
+  };
+  const Case cases[] = {
+      {"{app}\\kavlor", folders, "C:\\Program Files\\Kavlor\\kavlor"},
+      {"{app}kavlor", folders, "C:\\Program Files\\Kavlorkavlor"},
+      {"{app}\\kavlor", atRoot, "C:\\kavlor"},  // one backslash after a drive root
+      {"{app}kavlor", atRoot, "C:\\kavlor"},    // the root already ends in one
+      {"{win}\\kavlor.ini", atRoot, "C:\\WINDOWS\\kavlor.ini"},
+      {"{src}\\SETUP.1 and {sys}\\x.dll", folders, "Z:\\media\\CD\\SETUP.1 and C:\\WINDOWS\\SYSTEM\\x.dll"},
+      {"{app}\\a;{app}\\b;{app}", folders,
+       "C:\\Program Files\\Kavlor\\a;C:\\Program Files\\Kavlor\\b;C:\\Program Files\\Kavlor"},
+      {"{APP}\\kavlor {Win} {SRC}", folders, "{APP}\\kavlor {Win} {SRC}"},  // case-sensitive
+      {"{ap{app}p}", folders, "{apC:\\Program Files\\Kavlorp}"},
+      {"", folders, ""},
+      {"{app", folders, "{app"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExpandConstants(c.text, c.folders), c.expanded) << c.text;
+}
+
+TEST(ExpandConstants, APassSkipsWhatItInsertedButLaterPassesSeeIt) {
+  // The "{app}\" pass does not search its own insertion again (or it would
+  // never end); the later passes run over the whole text.
+  EXPECT_EQ(ExpandConstants("{app}\\f", {"S", "A{app}\\", "W", "Y"}), "AA{app}\\\\f");
+  EXPECT_EQ(ExpandConstants("{app}\\f {app}", {"S", "X\\{win}", "W", "Y"}), "X\\W\\f X\\W");
+}
+
+TEST(Paths, FullPathsAndFoldersFollowTheSystemsRules) {
+  const std::pair<const char*, const char*> full[] = {
+      {"Z:\\media\\CD\\..\\DISK2\\SETUP.2", "Z:\\media\\DISK2\\SETUP.2"},
+      {"Z:\\..\\DISK2\\SETUP.2", "Z:\\DISK2\\SETUP.2"},
+      {"C:\\a\\\\b\\.\\c", "C:\\a\\b\\c"},
+      {"C:\\", "C:\\"},
+      {"a\\..\\..\\b", "..\\b"},
+  };
+  for (const auto& [path, expected] : full) EXPECT_EQ(ExpandFullPath(path), expected) << path;
+  EXPECT_EQ(ExtractFileDir("Z:\\media\\SETUP.0"), "Z:\\media");
+  EXPECT_EQ(ExtractFileDir("Z:\\SETUP.0"), "Z:\\");
+  EXPECT_EQ(ExtractFileName("Z:\\media\\SETUP.0"), "SETUP.0");
+  EXPECT_EQ(WithoutBackslashUnlessRoot("C:\\"), "C:\\");
+  EXPECT_EQ(WithoutBackslashUnlessRoot("C:\\x\\"), "C:\\x");
+  EXPECT_EQ(WithTrailingBackslash(""), "");
+}
+
+}  // namespace
+}  // namespace setup

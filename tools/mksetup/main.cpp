@@ -1,0 +1,65 @@
+// mksetup: makes install media for Setup from a readable description.
+//   mksetup DESCRIPTION -o FOLDER [--disk-size SIZE] [--level N]
+//   mksetup DESCRIPTION --single-file FILE [--start-program PROGRAM] [--level N]
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "tools/mksetup/description.h"
+#include "tools/mksetup/medium_writer.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "mksetup: writes Setup's script SETUP.0 and data files SETUP.1, SETUP.2, ... from a description"};
+  std::string description;
+  std::string folder;
+  std::string singleFile;
+  std::string startProgram;
+  std::string diskSize;
+  int level = -1;
+  app.add_option("description", description, "the description file (see tools/mksetup/README.md)")
+      ->required();
+  auto* out = app.add_option("-o,--output", folder, "folder for SETUP.0 and the data files");
+  auto* single =
+      app.add_option("--single-file", singleFile, "write one self-contained file instead of a folder");
+  app.add_option("--start-program", startProgram,
+                 "the start program of a single file (default: kavlor-setup-start beside mksetup)");
+  app.add_option("--disk-size", diskSize,
+                 "size at which data files are split: 1.44MB, 100MB, 65536, unlimited");
+  app.add_option("--level", level, "compression level, 0 to 9 (default 9 or the description's)")
+      ->check(CLI::Range(0, 9));
+  out->excludes(single);
+  CLI11_PARSE(app, argc, argv);
+  if (folder.empty() && singleFile.empty()) {
+    std::cerr << "mksetup: give an output folder (-o) or --single-file\n";
+    return 2;
+  }
+  try {
+    mksetup::MediumDescription medium = mksetup::ReadDescription(description);
+    if (!diskSize.empty()) {
+      const auto size = mksetup::ParseDiskSize(diskSize);
+      if (!size) {
+        std::cerr << "mksetup: --disk-size is a size such as 1.44MB, 100MB, 65536 or unlimited\n";
+        return 2;
+      }
+      medium.diskSize = *size;
+    }
+    if (level >= 0) medium.compressionLevel = level;
+    mksetup::MediumSummary summary;
+    if (!singleFile.empty()) {
+      if (startProgram.empty()) {
+        startProgram =
+            (std::filesystem::canonical("/proc/self/exe").parent_path() / "kavlor-setup-start").string();
+      }
+      summary = mksetup::WriteSingleFile(medium, startProgram, singleFile);
+    } else {
+      summary = mksetup::WriteMedium(medium, folder);
+    }
+    for (const auto& path : summary.written) std::cout << path.string() << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "mksetup: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
