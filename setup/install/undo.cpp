@@ -1,0 +1,386 @@
+#include "setup/install/undo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "runtime/win32/process.h"
+#include "setup/install/dde_client.h"
+#include "setup/install/shared_files.h"
+
+#include "runtime/forbidden.h"
+
+namespace setup {
+
+namespace {
+
+void PutUint16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
+  out[at] = std::uint8_t(value);
+  out[at + 1] = std::uint8_t(value >> 8);
+}
+
+std::uint32_t GetLe(std::span<const std::uint8_t> bytes, std::size_t at, int width) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < width; ++i) value |= std::uint32_t(bytes[at + i]) << (8 * i);
+  return value;
+}
+
+bool EndsWithHlp(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return ext == ".HLP";
+}
+
+constexpr char kSharedFileQuestion[] =
+    "The system indicates that the following shared file is no longer in use by any programs. Would you like "
+    "Uninstall to remove this shared file?\r\n\r\n%s\r\n\r\nIf any programs are still using this file and it "
+    "is removed, those programs may not function properly. If you are unsure, choose No. Leaving the file on "
+    "your system will not cause any harm.";
+constexpr char kProgmanRequestError[] =
+    "An error occured while trying to request data from Progman using DDE.";
+
+std::string Fill(const char* format, const std::string& value) {
+  std::string text(format);
+  text.replace(text.find("%s"), 2, value);
+  return text;
+}
+
+// Plays back one list; each record handler says whether it succeeded.
+class Player {
+ public:
+  Player(TUndoMode mode, const TUndoServices& services) : mode_(mode), s_(services) {}
+  ~Player() { CloseProgman(); }
+
+  bool Play(const TUndoRecord& record) {
+    switch (record.undoType) {
+      case utRemoveFolder:
+        return RemoveFolder(record);
+      case utDeleteFile:
+        return DeleteFile(record);
+      case utProgmanItem:
+        return ProgmanItem(record.String(0), record.String(1));
+      case utIniKey:
+        return IniKey(record.String(0), record.String(1), record.String(2));
+      case utIniSection:
+        return WriteIni(record.String(0), record.String(1).c_str(), nullptr);
+      case utRegKeyTree:
+        return RegKeyTree(Root(record), record.String(0));
+      case utRegKeyIfEmpty:
+      case utRegValue:
+        return RegKeyOrValue(record);
+      case utShellNotify:
+        s_.machine.SHChangeNotify(record.undoData, rt::SHCNF_PATH | rt::SHCNF_FLUSH, record.String(0));
+        return true;
+      default:
+        return true;
+    }
+  }
+
+  void CloseProgman() {
+    if (!dde_) return;
+    if (conversation_ != 0) dde_->Disconnect(conversation_);
+    if (progman_ != 0) dde_->FreeStringHandle(progman_);
+    dde_.reset();
+  }
+
+ private:
+  static rt::HKey Root(const TUndoRecord& record) {
+    return rt::HKey{static_cast<std::uint32_t>(record.undoData)};
+  }
+
+  bool Exists(const std::string& path) {
+    return s_.machine.GetFileAttributes(path) != rt::INVALID_FILE_ATTRIBUTES;
+  }
+
+  bool RemoveFolder(const TUndoRecord& record) {
+    const std::string folder = record.String(0);
+    const rt::DWORD attributes = s_.machine.GetFileAttributes(folder);
+    if (attributes == rt::INVALID_FILE_ATTRIBUTES || !(attributes & rt::FILE_ATTRIBUTE_DIRECTORY))
+      return true;
+    // A folder that is current cannot go.
+    s_.machine.SetCurrentDirectory(folder.substr(0, 3));
+    if (!s_.machine.RemoveDirectory(folder)) return false;
+    if (record.undoData & 1) s_.machine.SHChangeNotify(rt::SHCNE_RMDIR, rt::SHCNF_PATH, folder);
+    return true;
+  }
+
+  bool DeleteFile(const TUndoRecord& record) {
+    const std::string file = record.String(0), temporary = record.String(1);
+    const std::int32_t flags = record.undoData;
+    const bool rollback = mode_ == TUndoMode::Rollback;
+    const std::string target = rollback && !temporary.empty() ? temporary : file;
+    if (rollback && (flags & ufExistedBefore)) {
+      // The file was there before: its new contents stay, its count goes back.
+      if (flags & ufSharedFile) DecreaseSharedCount(s_.machine.registry(), file);
+      return temporary.empty() || !Exists(temporary) || s_.machine.DeleteFile(temporary);
+    }
+    if (flags & ufSharedFile) {
+      if (!DecreaseSharedCount(s_.machine.registry(), file)) return true;
+      if (!Exists(target)) return true;
+      if (mode_ == TUndoMode::Uninstall) {
+        const rt::MsgResult answer = s_.messages.Show({Fill(kSharedFileQuestion, file), "Remove Shared File?",
+                                                       rt::MsgButtons::YesNo, rt::MsgIcon::Question});
+        if (answer != rt::MsgResult::Yes) return true;
+      }
+    }
+    bool ok = true;
+    if ((flags & ufRegisteredServer) && target == file) ok = Unregister(file);
+    if (rollback && (flags & ufUninstallOnly)) return ok;
+    if (EndsWithHlp(target)) {
+      const std::string stem = target.substr(0, target.size() - 4);
+      for (const char* companion : {".GID", ".FTS"})
+        if (Exists(stem + companion)) s_.machine.DeleteFile(stem + companion);
+    }
+    if (!Exists(target)) return ok;
+    if (!s_.machine.DeleteFile(target)) return false;
+    if (flags & ufNotifyShell) s_.machine.SHChangeNotify(rt::SHCNE_DELETE, rt::SHCNF_PATH, target);
+    return ok;
+  }
+
+  bool Unregister(const std::string& file) {
+    rt::HMODULE module = rt::LoadLibrary(s_.machine, file);
+    if (!module) return false;
+    bool ok = false;
+    using Entry = std::int32_t (*)();
+    if (auto entry = reinterpret_cast<Entry>(rt::GetProcAddress(s_.machine, module, "DllUnregisterServer")))
+      ok = entry() >= 0;
+    rt::FreeLibrary(s_.machine, module);
+    return ok;
+  }
+
+  bool ProgmanItem(const std::string& group, const std::string& item) {
+    if (!dde_) {
+      dde_ = std::make_unique<TDDE>(s_.dde);
+      progman_ = dde_->CreateStringHandle("PROGMAN");
+      conversation_ = dde_->Connect(progman_, progman_);
+    }
+    if (!shownGroup_ || group != *shownGroup_) {
+      if (!dde_->Execute(conversation_, "[ShowGroup(\"" + group + "\",1)]", true)) return false;
+      shownGroup_ = group;
+    }
+    if (!item.empty()) {
+      dde_->Execute(conversation_, "[DeleteItem(\"" + item + "\")]", false);
+      return true;
+    }
+    rt::HSZ handle = dde_->CreateStringHandle(group);
+    const TDDE::Data data = [&] {
+      try {
+        return dde_->Request(conversation_, handle, rt::CF_TEXT);
+      } catch (...) {
+        dde_->FreeStringHandle(handle);
+        throw;
+      }
+    }();
+    // The description starts "name",path,count: the item count follows the
+    // second comma behind the closing quote.
+    const std::string text(reinterpret_cast<const char*>(data.bytes),
+                           strnlen(reinterpret_cast<const char*>(data.bytes), data.size));
+    dde_->Unaccess(data.handle);
+    dde_->FreeStringHandle(handle);
+    std::size_t at = 0;
+    for (char mark : {'"', '"', ',', ','}) {
+      at = text.find(mark, at);
+      if (at == std::string::npos) throw ESetupError(kProgmanRequestError);
+      ++at;
+    }
+    if (at < text.size() && text[at] == '0')
+      dde_->Execute(conversation_, "[DeleteGroup(\"" + group + "\")]", false);
+    return true;
+  }
+
+  bool WriteIni(const std::string& file, const char* section, const char* key) {
+    return file.empty() ? s_.machine.WriteProfileString(section, key, nullptr)
+                        : s_.machine.WritePrivateProfileString(section, key, nullptr, file);
+  }
+
+  bool IniKey(const std::string& file, const std::string& section, const std::string& key) {
+    bool ok = WriteIni(file, section.c_str(), key.c_str());
+    char names[256] = {};
+    if (file.empty()) {
+      s_.machine.GetProfileString(section.c_str(), nullptr, "", names, sizeof names);
+    } else {
+      s_.machine.GetPrivateProfileString(section.c_str(), nullptr, "", names, sizeof names, file);
+    }
+    if (names[0] == '\0') ok = WriteIni(file, section.c_str(), nullptr) && ok;
+    return ok;
+  }
+
+  // On NT the subkeys go first, depth first; elsewhere the system takes them
+  // with the key. Success is that of the last deletion.
+  bool DeleteKeyWithSubkeys(rt::HKey root, const std::string& path, int depth = 0) {
+    rt::Registry& registry = s_.machine.registry();
+    if (s_.machine.IsWindowsNT() && depth < 512) {
+      rt::HKey key{};
+      if (registry.OpenKey(root, path, rt::KEY_ENUMERATE_SUB_KEYS | rt::KEY_QUERY_VALUE, key) ==
+          rt::ERROR_SUCCESS) {
+        std::vector<std::string> subkeys;
+        std::string name;
+        for (std::uint32_t i = 0; registry.EnumKey(key, i, name) == rt::ERROR_SUCCESS; ++i)
+          subkeys.push_back(name);
+        registry.CloseKey(key);
+        for (const std::string& subkey : subkeys) DeleteKeyWithSubkeys(root, path + "\\" + subkey, depth + 1);
+      }
+    }
+    return registry.DeleteKey(root, path) == rt::ERROR_SUCCESS;
+  }
+
+  bool RegKeyTree(rt::HKey root, const std::string& path) {
+    rt::Registry& registry = s_.machine.registry();
+    rt::HKey key{};
+    if (registry.OpenKey(root, path, rt::KEY_QUERY_VALUE, key) != rt::ERROR_SUCCESS) return true;
+    registry.CloseKey(key);
+    return DeleteKeyWithSubkeys(root, path);
+  }
+
+  bool RegKeyOrValue(const TUndoRecord& record) {
+    rt::Registry& registry = s_.machine.registry();
+    const rt::HKey root = Root(record);
+    const std::string path = record.String(0);
+    rt::HKey key{};
+    if (registry.OpenKey(root, path, rt::KEY_QUERY_VALUE | rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
+      return true;
+    bool ok = true;
+    if (record.undoType == utRegValue) {
+      const std::string name = record.String(1);
+      rt::RegValue value;
+      if (registry.QueryValue(key, name, value) == rt::ERROR_SUCCESS)
+        ok = registry.DeleteValue(key, name) == rt::ERROR_SUCCESS;
+    }
+    rt::RegKeyInfo info;
+    if (registry.QueryInfoKey(key, info) != rt::ERROR_SUCCESS) {
+      registry.CloseKey(key);
+      return false;
+    }
+    registry.CloseKey(key);
+    if (info.subKeys == 0 && info.values == 0) ok = DeleteKeyWithSubkeys(root, path) && ok;
+    return ok;
+  }
+
+  TUndoMode mode_;
+  const TUndoServices& s_;
+  std::unique_ptr<TDDE> dde_;
+  rt::HSZ progman_ = 0;
+  rt::HCONV conversation_ = 0;
+  std::optional<std::string> shownGroup_;
+};
+
+}  // namespace
+
+std::string TUndoRecord::String(std::size_t index) const {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    const std::size_t zero = data.find('\0', start);
+    if (zero == std::string::npos) return {};
+    start = zero + 1;
+  }
+  if (start >= data.size()) return {};
+  return data.substr(start, data.find('\0', start) - start);
+}
+
+void TUndoChanges::AddUndoRecord(std::uint8_t type, std::initializer_list<std::string_view> strings,
+                                 std::int32_t data) {
+  TUndoRecord& record = records_.emplace_back();
+  record.undoType = type;
+  record.undoData = data;
+  for (std::string_view s : strings) {
+    record.data.append(s);
+    record.data.push_back('\0');
+  }
+  if (record.data.size() > kMaxUndoLength) record.data.resize(kMaxUndoLength);
+}
+
+std::vector<std::uint8_t> TUndoChanges::UndoLogBytes() const {
+  // Beyond what 16 bits can count the uninstaller would silently leave changes behind.
+  if (records_.size() > kMaxUndoLogRecords)
+    throw ESetupError("Too many changes to record for uninstall (" + std::to_string(records_.size()) +
+                      "; at most " + std::to_string(kMaxUndoLogRecords) + ")");
+  std::vector<std::uint8_t> out(kUndoLogHeaderSize, 0);
+  std::memcpy(out.data(), kUndoLogSignature, sizeof kUndoLogSignature);
+  PutUint16(out, 8, static_cast<std::uint32_t>(records_.size()));
+  const std::size_t nameLength = std::min<std::size_t>(productName.size(), 63);
+  out[10] = static_cast<std::uint8_t>(nameLength);
+  std::memcpy(out.data() + 11, productName.data(), nameLength);
+  out[74] = commonPrograms ? 1 : 0;
+  for (const TUndoRecord& record : records_) {
+    const std::size_t at = out.size();
+    out.resize(at + kUndoRecordHeaderSize + record.data.size(), 0);  // the two links stay zero
+    const auto data = static_cast<std::uint32_t>(record.undoData);
+    for (int i = 0; i < 4; ++i) out[at + 8 + i] = std::uint8_t(data >> (8 * i));
+    out[at + 12] = record.undoType;
+    PutUint16(out, at + 13, static_cast<std::uint32_t>(record.data.size()));
+    std::memcpy(out.data() + at + kUndoRecordHeaderSize, record.data.data(), record.data.size());
+  }
+  return out;
+}
+
+void TUndoChanges::SaveUndoLog(rt::Machine& machine, std::string_view path) const {
+  const std::vector<std::uint8_t> bytes = UndoLogBytes();
+  const rt::HANDLE file = machine.CreateFile(path, rt::GENERIC_WRITE, 0, rt::CREATE_ALWAYS);
+  if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+  rt::DWORD written = 0;
+  const bool ok = machine.WriteFile(file, bytes.data(), static_cast<rt::DWORD>(bytes.size()), &written) &&
+                  written == bytes.size();
+  const rt::DWORD error = machine.GetLastError();
+  machine.CloseHandle(file);
+  if (!ok) {
+    machine.DeleteFile(path);  // half a log would uninstall half
+    throw ESetupError(rt::SystemErrorText(error));
+  }
+}
+
+void TUndoChanges::ClearUndoList() {
+  records_.clear();
+  productName.clear();
+}
+
+bool TUndoChanges::UndoChanges(TUndoMode mode, const TUndoServices& services) {
+  bool result = true;
+  Player player(mode, services);
+  while (!records_.empty()) {
+    try {
+      if (!player.Play(records_.back())) result = false;
+    } catch (const EAbort&) {
+      result = false;
+    } catch (const std::exception& error) {
+      result = false;
+      services.messages.Show(
+          {std::string(error.what()) + ".", "Uninstall", rt::MsgButtons::Ok, rt::MsgIcon::Critical});
+    }
+    records_.pop_back();
+  }
+  player.CloseProgman();
+  return result;
+}
+
+TUndoChanges ReadUndoLog(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kUndoLogHeaderSize || std::memcmp(bytes.data(), kUndoLogSignature, 8) != 0)
+    throw EUndoLogError("This is not an uninstall log");
+  TUndoChanges list;
+  const std::uint32_t count = GetLe(bytes, 8, 2);
+  const std::size_t nameLength = bytes[10];
+  if (nameLength > 63) throw EUndoLogError("The uninstall log is damaged: its product name is too long");
+  list.productName.assign(reinterpret_cast<const char*>(bytes.data()) + 11, nameLength);
+  list.commonPrograms = bytes[74] != 0;
+  std::size_t at = kUndoLogHeaderSize;
+  for (std::uint32_t n = 0; n < count; ++n) {
+    if (bytes.size() - at < kUndoRecordHeaderSize)
+      throw EUndoLogError("The uninstall log is damaged: it ends inside record " + std::to_string(n + 1));
+    const std::size_t length = GetLe(bytes, at + 13, 2);
+    if (length > kMaxUndoLength || bytes.size() - at - kUndoRecordHeaderSize < length)
+      throw EUndoLogError("The uninstall log is damaged: record " + std::to_string(n + 1) + " is too long");
+    TUndoRecord record;
+    record.undoData = static_cast<std::int32_t>(GetLe(bytes, at + 8, 4));
+    record.undoType = bytes[at + 12];
+    record.data.assign(reinterpret_cast<const char*>(bytes.data()) + at + kUndoRecordHeaderSize, length);
+    list.AddRecord(std::move(record));
+    at += kUndoRecordHeaderSize + length;
+  }
+  if (at != bytes.size())
+    throw EUndoLogError("The uninstall log is damaged: there is more after its last record");
+  return list;
+}
+
+}  // namespace setup
