@@ -1,0 +1,61 @@
+#include "setup/install/setup_state.h"
+
+#include <cstdio>
+
+#include "setup/script/errors.h"
+#include "setup/script/paths.h"
+
+#include "runtime/forbidden.h"
+
+namespace setup {
+
+rt::MsgResult ShowSetupMessage(rt::MessageBoxService& messages, const std::string& text,
+                               const std::string& caption, TSetupMessageKind kind, rt::MsgButtons buttons,
+                               int defaultButton) {
+  static constexpr const char* kCaptions[] = {"Information", "Confirm", "Error", "Error"};
+  static constexpr rt::MsgIcon kIcons[] = {rt::MsgIcon::Information, rt::MsgIcon::Question,
+                                           rt::MsgIcon::Exclamation, rt::MsgIcon::Critical};
+  return messages.Show(
+      {text, caption.empty() ? kCaptions[kind] : caption, buttons, kIcons[kind], defaultButton});
+}
+
+bool ConfirmExitSetup(rt::MessageBoxService& messages) {
+  return ShowSetupMessage(
+             messages,
+             "Setup is not complete. If you quit now, the program will not be installed.\r\n\r\nYou may "
+             "run the Setup program again at a another time to complete the installation.\r\n\r\nExit "
+             "Setup?",
+             "Exit Setup", mkConfirmation, rt::MsgButtons::YesNo, 2) == rt::MsgResult::Yes;
+}
+
+std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::string_view folder) {
+  const std::uint32_t start = static_cast<std::uint32_t>(random.Next() * 0x1000000) & 0xFFFFFF;
+  const std::string base = WithTrailingBackslash(folder);
+  for (std::uint32_t n = (start + 1) & 0xFFFFFF; n != start; n = (n + 1) & 0xFFFFFF) {
+    char name[16];
+    std::snprintf(name, sizeof name, "is%.6X.tmp", static_cast<unsigned>(n));
+    const std::string path = base + name;
+    if (machine.GetFileAttributes(path) == rt::INVALID_FILE_ATTRIBUTES) return path;
+  }
+  throw ESetupError(
+      "Unable to create a file in the destination directory because it contains too many files");
+}
+
+std::string QuoteIfBlank(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  if (text.find(' ') == std::string_view::npos || quoted) return std::string(text);
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string WindowsVersionText(int major, int minor) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%.2d", minor);
+  std::string text = digits;
+  while (text.size() > 1 && text.back() == '0') text.pop_back();
+  return std::to_string(major) + "." + text;
+}
+
+}  // namespace setup

@@ -1,0 +1,58 @@
+#pragma once
+// What Setup knows for the whole run, its message boxes and the small helpers
+// every step uses.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/forms/message_box.h"
+#include "runtime/forms/random.h"
+#include "runtime/win32/machine.h"
+#include "setup/script/constants.h"
+
+namespace setup {
+
+struct TSetupState {
+  std::string sourceDir;        // {src}: no trailing backslash unless a drive root
+  std::string appDir;           // {app}, from the wizard
+  std::string windowsDir;       // {win}
+  std::string systemDir;        // {sys}, or the Windows folder when it cannot be written
+  std::string programFilesDir;  // with one trailing backslash, or empty
+  bool isAdmin = false;
+  bool folderInUse = false;  // uninstallable, or icons to make
+  std::string groupName;
+  bool noIcons = false;
+  bool restartNeeded = false;
+  bool restartChosen = false;
+  std::string readmeFile;
+  bool singleFileMode = false;
+  std::string scriptPath;
+  std::int32_t scriptOffset = 0;
+  std::int32_t dataOffset = 0;
+
+  TSetupFolders Folders() const { return {sourceDir, appDir, windowsDir, systemDir}; }
+};
+
+enum TSetupMessageKind { mkInformation = 0, mkConfirmation = 1, mkError = 2, mkCriticalError = 3 };
+
+// A message box of one of the four kinds; an empty caption takes the kind's.
+rt::MsgResult ShowSetupMessage(rt::MessageBoxService& messages, const std::string& text,
+                               const std::string& caption, TSetupMessageKind kind, rt::MsgButtons buttons,
+                               int defaultButton = 1);
+
+// "Exit Setup?": true when the user means it.
+bool ConfirmExitSetup(rt::MessageBoxService& messages);
+
+// A name "is%.6X.tmp" in `folder` that no file has yet, searched from a random
+// start; ESetupError when every one of them is taken.
+std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::string_view folder);
+
+// Trims blanks and quotes a text holding one, unless it is quoted already.
+std::string QuoteIfBlank(std::string_view text);
+
+// "4.0", "4.1", "3.51", "4.05": a major version and a two-digit minor one
+// without its trailing zeros.
+std::string WindowsVersionText(int major, int minor);
+
+}  // namespace setup
