@@ -140,7 +140,7 @@ MenuItem& Form::DeclareSystemMenu(MenuItem& item, std::string name, std::string 
   return item;
 }
 
-std::vector<Control*> Form::TabOrder() const {
+std::vector<Control*> Form::TabOrder(bool usableOnly) const {
   // Each control's key is the path of (tab index, declaration place) from the
   // form down to it, so a container's controls follow it as one block.
   std::map<const Control*, int> place;
@@ -152,7 +152,8 @@ std::vector<Control*> Form::TabOrder() const {
   };
   std::vector<std::pair<std::vector<std::pair<int, int>>, Control*>> stops;
   for (Control* control : controls_)
-    if (control->TakesFocus() && control->tabStop && control->Usable()) stops.emplace_back(key(control), control);
+    if (control->TakesFocus() && control->tabStop && (!usableOnly || control->Usable()))
+      stops.emplace_back(key(control), control);
   std::sort(stops.begin(), stops.end());
   std::vector<Control*> order;
   for (auto& stop : stops) order.push_back(stop.second);

@@ -87,8 +87,9 @@ class Form {
   void SetFocus(Control* control);
 
   // The controls Tab visits, in order: container by container, each by tab
-  // index and then declaration order; only usable controls that take the focus.
-  std::vector<Control*> TabOrder() const;
+  // index and then declaration order; controls that take the focus, and only
+  // the usable ones unless `usableOnly` is off (a window's whole chain).
+  std::vector<Control*> TabOrder(bool usableOnly = true) const;
   // Moves the focus to the next (or previous) control of the tab order.
   void SelectNext(bool forward = true);
   // The keys the form handles: Enter presses the focused button, else the
@@ -135,8 +136,9 @@ class Form {
   BorderStyle borderStyle = BorderStyle::Sizable;
   CaptionButtons captionButtons;
   StartPosition startPosition = StartPosition::Default;
-  int left = 0, top = 0;  // the window's place on the screen with a manual start
-  Form* owner = nullptr;  // the window stays above its owner
+  int windowLeft = 0, windowTop = 0;  // the window's place on the screen with a manual start
+  Form* ownerForm = nullptr;          // the window stays above its owner
+  bool showInTaskbar = true;          // off: a splash (without a border) or a tool window
 
   // With keyPreview on, the form sees every key typed in it before its controls.
   bool keyPreview = false;

@@ -52,7 +52,8 @@ void Canvas::Stretch(const Bitmap& src, long long x, long long y, long long w, l
   const Rect r = Intersect(clip_, x_ + x, y_ + y, w, h);
   for (int ty = r.top; ty < r.Bottom(); ++ty) {
     const int sy = static_cast<int>((ty - y_ - y) * src.Height() / h);
-    for (int tx = r.left; tx < r.Right(); ++tx) target_->Row(ty)[tx] = src.Row(sy)[(tx - x_ - x) * src.Width() / w];
+    for (int tx = r.left; tx < r.Right(); ++tx)
+      target_->Row(ty)[tx] = src.Row(sy)[(tx - x_ - x) * src.Width() / w];
   }
 }
 
@@ -67,8 +68,8 @@ void Canvas::Text(long long x, long long y, const Font& font, std::string_view t
   if (r.width <= 0) return;
   Bitmap scratch(r.width, r.height);
   BitBlt(scratch, 0, 0, r.width, r.height, *target_, r.left, r.top, RasterOp::SrcCopy);
-  DrawText(scratch, static_cast<int>(x_ + x - r.left), static_cast<int>(y_ + y - r.top), CarriedFont(font), text,
-           color);
+  DrawText(scratch, static_cast<int>(x_ + x - r.left), static_cast<int>(y_ + y - r.top), CarriedFont(font),
+           text, color);
   BitBlt(*target_, r.left, r.top, r.width, r.height, scratch, 0, 0, RasterOp::SrcCopy);
 }
 

@@ -109,8 +109,9 @@ void PaintUpDown(UpDown& upDown, const Canvas& c) {
 
 void PaintScrollBar(ScrollBar& bar, const Canvas& c) {
   const bool horizontal = bar.orientation == Orientation::Horizontal;
-  ScrollBarShape(c, {horizontal, horizontal ? bar.Width() : bar.Height(), horizontal ? bar.Height() : bar.Width(),
-                     bar.Min(), bar.Max(), bar.Value(), bar.largeChange, bar.Usable()});
+  ScrollBarShape(
+      c, {horizontal, horizontal ? bar.Width() : bar.Height(), horizontal ? bar.Height() : bar.Width(),
+          bar.Min(), bar.Max(), bar.Value(), bar.largeChange, bar.Usable()});
 }
 
 void PaintLabel(Label& label, const Canvas& c) {

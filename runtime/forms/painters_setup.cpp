@@ -34,9 +34,10 @@ void PaintListBox(ListBox& list, const Canvas& c) {
     if (selected && list.HasFocus()) FocusRect(inside, 0, y, rowWidth, rowHeight);
   }
   if (scrolls)
-    ScrollBarShape(inside.Sub(rowWidth, 0, kScrollWidth, innerHeight),
-                   {false, innerHeight, kScrollWidth, 0, list.Count() - list.VisibleRows(),
-                    std::min(list.TopIndex(), list.Count() - list.VisibleRows()), list.VisibleRows(), list.Usable()});
+    ScrollBarShape(
+        inside.Sub(rowWidth, 0, kScrollWidth, innerHeight),
+        {false, innerHeight, kScrollWidth, 0, list.Count() - list.VisibleRows(),
+         std::min(list.TopIndex(), list.Count() - list.VisibleRows()), list.VisibleRows(), list.Usable()});
 }
 
 void PaintComboBox(ComboBox& combo, const Canvas& c) {
@@ -120,7 +121,8 @@ void PaintPanel(Panel& panel, const Canvas& c) {
   for (const BevelStyle style : {panel.outer, panel.inner}) {
     if (style == BevelStyle::None) continue;
     const bool raised = style == BevelStyle::Raised;
-    Outline(c, edge, edge, w - 2 * edge, h - 2 * edge, raised ? kHighlight : kShadow, raised ? kShadow : kHighlight);
+    Outline(c, edge, edge, w - 2 * edge, h - 2 * edge, raised ? kHighlight : kShadow,
+            raised ? kShadow : kHighlight);
     ++edge;
   }
   const Caption caption = ParseCaption(panel.caption);

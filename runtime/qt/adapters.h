@@ -11,8 +11,8 @@
 namespace rt {
 
 struct AdapterContext {
-  QObject* receiver;     // owns the signal connections
-  const bool* syncing;   // true while the presenter writes the model into the widgets
+  QObject* receiver;    // owns the signal connections
+  const bool* syncing;  // true while the presenter writes the model into the widgets
 };
 
 struct ControlAdapter {

@@ -31,7 +31,8 @@ void SyncPictureBox(Control&, QWidget* widget) { static_cast<PictureWidget*>(wid
 
 QWidget* BuildCommandButton(Control& control, QWidget* parent, const AdapterContext& context) {
   auto* button = new QPushButton(parent);
-  QObject::connect(button, &QPushButton::clicked, context.receiver, Delivered([&control] { control.Press(); }));
+  QObject::connect(button, &QPushButton::clicked, context.receiver,
+                   Delivered([&control] { control.Press(); }));
   return button;
 }
 void SyncCommandButton(Control& control, QWidget* widget) {
@@ -43,7 +44,8 @@ void SyncCommandButton(Control& control, QWidget* widget) {
 QWidget* BuildOptionButton(Control& control, QWidget* parent, const AdapterContext& context) {
   auto* button = new QRadioButton(parent);
   button->setAutoExclusive(false);  // the model keeps its groups
-  QObject::connect(button, &QRadioButton::clicked, context.receiver, Delivered([&control] { control.Press(); }));
+  QObject::connect(button, &QRadioButton::clicked, context.receiver,
+                   Delivered([&control] { control.Press(); }));
   return button;
 }
 void SyncOptionButton(Control& control, QWidget* widget) {
@@ -62,7 +64,9 @@ void SyncCheckBox(Control& control, QWidget* widget) {
   auto* box = static_cast<QCheckBox*>(widget);
   if (box->text() != Caption(control)) box->setText(Caption(control));
   const int value = static_cast<CheckBox&>(control).Value();
-  box->setCheckState(value == kChecked ? Qt::Checked : value == kGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  box->setCheckState(value == kChecked  ? Qt::Checked
+                     : value == kGrayed ? Qt::PartiallyChecked
+                                        : Qt::Unchecked);
   SyncColors(control, widget, true);
 }
 
@@ -102,7 +106,8 @@ QWidget* BuildScrollBar(Control& control, QWidget* parent, const AdapterContext&
       }
     });
   });
-  QObject::connect(bar, &QScrollBar::sliderReleased, context.receiver, Delivered([&model] { model.Release(); }));
+  QObject::connect(bar, &QScrollBar::sliderReleased, context.receiver,
+                   Delivered([&model] { model.Release(); }));
   return bar;
 }
 void SyncScrollBar(Control& control, QWidget* widget) {
@@ -146,7 +151,8 @@ QWidget* BuildImage(Control&, QWidget* parent, const AdapterContext&) { return n
 void SyncImage(Control& control, QWidget* widget) {
   auto* label = static_cast<QLabel*>(widget);
   auto& model = static_cast<ImageBox&>(control);
-  if (label->pixmap().size() != QSize(model.picture.Width(), model.picture.Height()) || label->pixmap().isNull())
+  if (label->pixmap().size() != QSize(model.picture.Width(), model.picture.Height()) ||
+      label->pixmap().isNull())
     label->setPixmap(QPixmap::fromImage(ToQImage(model.picture)));
   label->setScaledContents(model.stretch);
 }

@@ -24,7 +24,8 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (index.row() >= model_.Count()) return;
     const bool selected = option.state & QStyle::State_Selected;
-    painter->drawImage(option.rect.topLeft(), ToQImage(model_.DrawItem(index.row(), option.rect.width(), selected)));
+    painter->drawImage(option.rect.topLeft(),
+                       ToQImage(model_.DrawItem(index.row(), option.rect.width(), selected)));
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return {option.rect.width(), model_.RowHeight()};
@@ -38,7 +39,8 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 template <class Widget>
 void SyncItems(ItemList& model, Widget* widget) {
   bool same = widget->count() == model.Count();
-  for (int i = 0; same && i < model.Count(); ++i) same = widget->itemText(i).toStdString() == model.Items()[i];
+  for (int i = 0; same && i < model.Count(); ++i)
+    same = widget->itemText(i).toStdString() == model.Items()[i];
   if (same) return;
   widget->clear();
   for (const std::string& item : model.Items()) widget->addItem(QString::fromStdString(item));

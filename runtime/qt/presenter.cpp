@@ -78,12 +78,16 @@ Qt::WindowStates QtStateOf(WindowState state) {
 
 // The frame and caption buttons the form asks for.
 Qt::WindowFlags FlagsOf(const Form& form) {
-  if (form.borderStyle == BorderStyle::None) return Qt::Window | Qt::FramelessWindowHint;
-  Qt::WindowFlags flags = (form.borderStyle == BorderStyle::Dialog ? Qt::Dialog : Qt::Window) |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (form.borderStyle == BorderStyle::None)
+    return (form.showInTaskbar ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
+  const Qt::WindowFlags kind = !form.showInTaskbar                       ? Qt::Tool
+                               : form.borderStyle == BorderStyle::Dialog ? Qt::Dialog
+                                                                         : Qt::Window;
+  Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (!form.Resizable()) flags |= Qt::MSWindowsFixedSizeDialogHint;
   if (form.captionButtons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (form.borderStyle != BorderStyle::Dialog && form.captionButtons.minimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.borderStyle != BorderStyle::Dialog && form.captionButtons.minimize)
+    flags |= Qt::WindowMinimizeButtonHint;
   if (form.borderStyle != BorderStyle::Dialog && form.captionButtons.maximize && form.Resizable())
     flags |= Qt::WindowMaximizeButtonHint;
   return flags;
@@ -158,8 +162,8 @@ void Presenter::Impl::Build() {
   std::map<const Control*, QWidget*> widgetOf;
   for (Control* control : form.Controls()) {
     auto parent = widgetOf.find(control->Parent());
-    QWidget* widget =
-        AdapterOf(control->Kind()).build(*control, parent == widgetOf.end() ? client : parent->second, context);
+    QWidget* widget = AdapterOf(control->Kind())
+                          .build(*control, parent == widgetOf.end() ? client : parent->second, context);
     widget->setObjectName(QString::fromStdString(control->Name()));
     widgets.emplace_back(control, widget);
     widgetOf[control] = widget;
@@ -168,7 +172,7 @@ void Presenter::Impl::Build() {
   }
   // Tab follows the form's order; the controls it skips are left out of it.
   QWidget* previous = nullptr;
-  for (Control* control : form.TabOrder()) {
+  for (Control* control : form.TabOrder(false)) {
     if (previous) QWidget::setTabOrder(previous, widgetOf[control]);
     previous = widgetOf[control];
   }
@@ -203,7 +207,8 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
 
 void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
   const Rect inside = control.Parent() ? control.Parent()->ClientRect() : Rect{};
-  const QRect geometry(control.Left() + inside.left, control.Top() + inside.top, control.Width(), control.Height());
+  const QRect geometry(control.Left() + inside.left, control.Top() + inside.top, control.Width(),
+                       control.Height());
   if (widget->geometry() != geometry) widget->setGeometry(geometry);
   if (widget->isVisibleTo(widget->parentWidget()) != control.visible) widget->setVisible(control.visible);
   if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
@@ -236,8 +241,10 @@ bool Presenter::Impl::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   // Some kinds have no click of their own in Qt.
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (auto it = controlOf.find(watched); it != controlOf.end() && AdapterOf(it->second->Kind()).clickOnRelease) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (auto it = controlOf.find(watched);
+        it != controlOf.end() && AdapterOf(it->second->Kind()).clickOnRelease) {
       Control* control = it->second;
       Presenter::Deliver([control] { control->Press(); });
       return true;
@@ -324,17 +331,18 @@ void Presenter::Impl::SyncWindow() {
 void Presenter::Impl::Place() {
   if (placed) return;
   placed = true;
-  Impl* owner = OpenPresenterOf(form.owner);
+  Impl* owner = OpenPresenterOf(form.ownerForm);
   if (owner) {
     window.winId();  // makes the native window, so that it can have a transient parent
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner->window.windowHandle());
   }
   if (form.startPosition == StartPosition::Default) return;
-  QPoint place(form.left, form.top);
+  QPoint place(form.windowLeft, form.windowTop);
   if (form.startPosition == StartPosition::OwnerCenter && owner) {
     place = owner->window.frameGeometry().center() - window.rect().center();
   } else if (form.startPosition != StartPosition::Manual) {
-    if (QScreen* screen = window.screen()) place = screen->availableGeometry().center() - window.rect().center();
+    if (QScreen* screen = window.screen())
+      place = screen->availableGeometry().center() - window.rect().center();
   }
   window.move(place);
 }

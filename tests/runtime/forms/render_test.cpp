@@ -243,9 +243,9 @@ TEST_F(RenderTest, EveryKindOfControlStaysInsideItsRectangleAtAnySize) {
   clip.frameCount = 2;
   clip.SetCurrentFrame(1);
   paintBox.onPaint = [](Bitmap& surface) { surface.Fill(Rgb(9, 9, 9)); };
-  const std::vector<Control*> controls = {&picture, &button, &option, &check, &text,     &upDown, &horizontal,
-                                          &vertical, &label, &frame,  &image, &list,     &combo,  &memo,
-                                          &book,     &page,  &bevel,  &panel, &progress, &clip,   &paintBox};
+  const std::vector<Control*> controls = {
+      &picture, &button, &option, &check, &text, &upDown, &horizontal, &vertical, &label, &frame,   &image,
+      &list,    &combo,  &memo,   &book,  &page, &bevel,  &panel,      &progress, &clip,  &paintBox};
   for (std::size_t i = 0; i < controls.size(); ++i)
     form.Declare(*controls[i], KindName(controls[i]->Kind()) + std::to_string(i), nullptr, {});
 

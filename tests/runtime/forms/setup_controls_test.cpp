@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/forms/kinds.h"
@@ -172,8 +172,8 @@ TEST_F(SetupControlsTest, ProgressBarFillsInProportionWithinItsRange) {
       if (image.GetPixel(x, 8) == kSelection) last = x;
     return last;
   };
-  for (auto [position, shown, expected] : std::vector<std::tuple<int, int, int>>{
-           {50, 100, -1}, {150, 150, 51}, {999, 200, 101}}) {
+  for (auto [position, shown, expected] :
+       std::vector<std::tuple<int, int, int>>{{50, 100, -1}, {150, 150, 51}, {999, 200, 101}}) {
     bar.SetPosition(position);
     EXPECT_EQ(bar.Position(), shown);
     EXPECT_NEAR(filledTo(), expected, 3) << position;

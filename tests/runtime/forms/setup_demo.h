@@ -57,7 +57,8 @@ class SetupDemo : public Services, public Form {
     folders.ownerDraw = true;
     folders.itemHeight = 16;
     folders.SetSorted(true);
-    for (const char* name : {"games", "Program Files", "c:\\", "Windows", "temp", "users"}) folders.AddItem(name);
+    for (const char* name : {"games", "Program Files", "c:\\", "Windows", "temp", "users"})
+      folders.AddItem(name);
     folders.onDrawItem = [this](int index, Bitmap& row, bool selected) {
       DrawFolderRow(folders.Item(index), row, selected, folders.font);
     };
@@ -97,7 +98,8 @@ class SetupDemo : public Services, public Form {
       for (int y = 0; y < surface.Height(); ++y)
         for (int x = 0; x < surface.Width(); ++x) {
           const int dx = x - surface.Width() / 2, dy = y - surface.Height() / 2;
-          if (dx * dx + dy * dy <= 24 * 24) surface.SetPixel(x, y, dx < 8 ? Rgb(0, 0, 255) : Rgb(255, 0, 255));
+          if (dx * dx + dy * dy <= 24 * 24)
+            surface.SetPixel(x, y, dx < 8 ? Rgb(0, 0, 255) : Rgb(255, 0, 255));
         }
     };
     Declare(back, "cmdBack", nullptr, {354, 296, 76, 24}, "< &Back");

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "runtime/qt/presenter.h"
 #include "tests/runtime/forms/setup_demo.h"
@@ -60,14 +62,32 @@ TEST_F(SetupWindowTest, EnterAndEscapeReachTheDefaultAndCancelButtons) {
   EXPECT_EQ(cancel, 1);
 }
 
+TEST_F(SetupWindowTest, TheWindowTakesItsFrameAndStateFromTheForm) {
+  QWidget* window = presenter.Window();
+  EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());  // a fixed dialog frame
+  std::vector<std::string> events;
+  form.onMinimize = [&] { events.push_back("minimize"); };
+  form.onRestore = [&] { events.push_back("restore"); };
+  presenter.Show();
+  window->setWindowState(Qt::WindowMinimized);  // the user's caption button
+  EXPECT_EQ(form.State(), WindowState::Minimized);
+  form.SetState(WindowState::Normal);  // the program restores it
+  presenter.Sync();
+  EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+  EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
+}
+
 TEST(QtWindowsTest, ShowModalRunsUntilAButtonGivesTheResult) {
   demo::SetupDemo form;
   QtWindows windows;
   form.env.windows = &windows;
   // The user's click, once the modal loop runs.
   QTimer::singleShot(0, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* next = modal ? modal->findChild<QPushButton*>("cmdNext") : nullptr;
+    QPushButton* next = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->isModal()) next = window->findChild<QPushButton*>("cmdNext");
     if (next) {
       QTest::mouseClick(next, Qt::LeftButton);
     } else {
