@@ -45,8 +45,7 @@ TEST_F(SetupControlsTest, ListKeepsItsOrderAndItsSelection) {
       {true, {}, {}},
   };
   for (const Case& c : cases) {
-    ListBox list;
-    form.Declare(list, "lst" + std::to_string(&c - cases.data()), nullptr, {0, 0, 100, 100});
+    ListBox list;  // the order needs no form
     list.SetSorted(c.sorted);
     for (const std::string& item : c.added) list.AddItem(item);
     EXPECT_EQ(list.Items(), c.expected);
