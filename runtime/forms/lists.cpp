@@ -78,7 +78,8 @@ void ItemList::Pick(int index) {
   if (onClick) onClick();
 }
 
-int ItemList::RowHeight() const { return ownerDraw ? std::max(itemHeight, 1) : TextHeight(font) + 2; }
+// Owner-drawn rows are 1 to 255 pixels high, as a list box allows.
+int ItemList::RowHeight() const { return ownerDraw ? std::clamp(itemHeight, 1, 255) : TextHeight(font) + 2; }
 
 Bitmap ItemList::DrawItem(int index, int width, bool selected) const {
   Bitmap row(width, RowHeight(), selected ? kSelection : backColor);

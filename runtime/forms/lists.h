@@ -38,7 +38,7 @@ class ItemList : public Control {
   void Pick(int index);
 
   bool ownerDraw = false;
-  int itemHeight = 16;  // rows of an owner-drawn list
+  int itemHeight = 16;  // rows of an owner-drawn list, 1 to 255 pixels
   // Paints row `index` onto `row` (already filled with the row's background,
   // the selection colour when `selected`).
   std::function<void(int index, Bitmap& row, bool selected)> onDrawItem;

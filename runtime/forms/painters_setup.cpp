@@ -140,7 +140,9 @@ void PaintProgressBar(ProgressBar& bar, const Canvas& c) {
   const long long innerWidth = w - 4, innerHeight = h - 4;
   const long long range = static_cast<long long>(bar.max) - bar.min;
   if (innerWidth <= 0 || innerHeight <= 0 || range == 0) return;
-  const long long filled = innerWidth * (bar.Position() - bar.min) / range;
+  // In double: a wide bar over the whole int range overflows 64 bits.
+  const auto filled = static_cast<long long>(static_cast<double>(innerWidth) *
+                                             (static_cast<long long>(bar.Position()) - bar.min) / range);
   const long long block = std::max(2LL, innerHeight * 2 / 3), gap = 2;
   const Canvas inside = c.Sub(2, 2, filled, innerHeight);
   for (long long x = 0; x < filled; x += block + gap) inside.Fill(x, 0, block, innerHeight, kSelection);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -83,6 +84,9 @@ TEST_F(SetupControlsTest, OwnerDrawnRowsComeFromTheCallback) {
     calls.emplace_back(index, selected);
     row.SetPixel(0, 0, Rgb(1, 2, 3));
   };
+  combo.itemHeight = 1 << 30;  // a list box row is at most 255 pixels
+  EXPECT_EQ(combo.DrawItem(0, 50, false).Height(), 255);
+  combo.itemHeight = 16;
   const Bitmap row = combo.DrawItem(0, 50, true);
   EXPECT_EQ(row.Height(), 16);
   EXPECT_EQ(row.GetPixel(0, 0), Rgb(1, 2, 3));
@@ -177,6 +181,10 @@ TEST_F(SetupControlsTest, ProgressBarFillsInProportionWithinItsRange) {
     EXPECT_EQ(bar.Position(), shown);
     EXPECT_NEAR(filledTo(), expected, 3) << position;
   }
+  bar.min = INT_MIN;  // the whole int range: half full, no overflow
+  bar.max = INT_MAX;
+  bar.SetPosition(0);
+  EXPECT_NEAR(filledTo(), 51, 3);
 }
 
 TEST_F(SetupControlsTest, PaintBoxAndBevelDrawWhereTheyStand) {
