@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/forms/display.h"
+
 namespace rt {
 
 void Form::DeclareForm(std::string name, std::string formCaption, int clientWidth, int clientHeight) {
@@ -182,6 +184,9 @@ bool Form::HandleKey(FormKey key) {
   };
   switch (key) {
     case FormKey::Enter:
+      // A memo the user writes in takes its own line breaks.
+      if (focused_ && focused_->Kind() == ControlKind::Memo && !static_cast<Memo*>(focused_)->readOnly)
+        return false;
       if (focused_ && focused_->Kind() == ControlKind::CommandButton && focused_->Usable()) {
         focused_->Press();
         return true;

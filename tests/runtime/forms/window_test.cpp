@@ -63,12 +63,16 @@ TEST_F(WindowTest, EnterPrefersTheFocusedButtonAndSkipsUnusableOnes) {
   EXPECT_TRUE(form.HandleKey(FormKey::Enter));
   form.folders.SetFocus();
   EXPECT_TRUE(form.HandleKey(FormKey::Enter));
+  form.license.SetFocus();  // read-only: Enter still means the default button
+  EXPECT_TRUE(form.HandleKey(FormKey::Enter));
+  form.license.readOnly = false;  // one the user writes in keeps its Enter
+  EXPECT_FALSE(form.HandleKey(FormKey::Enter));
   form.next.enabled = false;
   EXPECT_FALSE(form.HandleKey(FormKey::Enter));
   EXPECT_TRUE(form.HandleKey(FormKey::Escape));
   form.cancel.visible = false;
   EXPECT_FALSE(form.HandleKey(FormKey::Escape));
-  EXPECT_EQ(events, (std::vector<std::string>{"back", "next", "cancel"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"back", "next", "next", "cancel"}));
 }
 
 TEST_F(WindowTest, TabFollowsContainersThenTabIndexThenDeclaration) {
