@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QStyleFactory>
 #include <chrono>
 #include <cstdlib>
@@ -58,17 +57,13 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   rt::Clock clock;
   rt::Random random(rt::Random::SeedFromClock());
   rt::QtMessageBoxes messages;
-  rt::Environment env{clock, random, messages};
+  rt::QtWindows windows;
+  rt::Environment env{clock, random, messages, rt::ProgramDirectory(), &windows};
   rt::QtClockDriver driver(clock);
   rt::DesktopShell shell;
   rt::QtHelpService help;
   AboutBox about(env, {shell, registryPath});
-  about.present = [](rt::Form& box) -> std::shared_ptr<void> {
-    auto window = std::make_shared<rt::Presenter>(box);
-    window->Window()->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint);
-    return window;
-  };
+  about.present = [](rt::Form& box) -> std::shared_ptr<void> { return std::make_shared<rt::Presenter>(box); };
 
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
@@ -91,9 +86,6 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   frmSplash splash(env);
   splash.showMainWindow = showMain;
   rt::Presenter splashWindow(splash);
-  QWidget* splashWidget = splashWindow.Window();
-  splashWidget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-  splashWidget->move(splashWidget->screen()->availableGeometry().center() - splashWidget->rect().center());
   splashWindow.Show();
   // Ending the game ends the program, the about box and help window included;
   // the splash closing on its own ends nothing.

@@ -68,6 +68,7 @@ frmAbout::frmAbout(rt::Environment& env, AboutServices services)
     : rt::Form(env), services_(std::move(services)) {
   DeclareForm("frmAbout", "", 400, 134);
   sizable = false;
+  borderStyle = rt::BorderStyle::Dialog;
   defaultTitle = std::string(kAppTitle);
   icon = art::Load(art::kIcon);
 

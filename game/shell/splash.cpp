@@ -15,6 +15,9 @@ constexpr rt::Color kWhite = 0xFFFFFF;
 frmSplash::frmSplash(rt::Environment& env) : rt::Form(env) {
   DeclareForm("frmSplash", "", 488, 240);
   sizable = false;
+  borderStyle = rt::BorderStyle::None;
+  startPosition = rt::StartPosition::ScreenCenter;
+  showInTaskbar = false;
   backColor = kBlue;
   defaultTitle = std::string(kAppTitle);
   keyPreview = true;

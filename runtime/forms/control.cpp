@@ -7,32 +7,6 @@
 
 namespace rt {
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::PictureBox:
-      return "PictureBox";
-    case ControlKind::CommandButton:
-      return "CommandButton";
-    case ControlKind::OptionButton:
-      return "OptionButton";
-    case ControlKind::CheckBox:
-      return "CheckBox";
-    case ControlKind::TextBox:
-      return "TextBox";
-    case ControlKind::UpDown:
-      return "UpDown";
-    case ControlKind::ScrollBar:
-      return "ScrollBar";
-    case ControlKind::Label:
-      return "Label";
-    case ControlKind::Frame:
-      return "Frame";
-    case ControlKind::Image:
-      return "Image";
-  }
-  return "?";
-}
-
 void Control::Move(int left, int top, int width, int height) {
   const bool resized = width != bounds_.width || height != bounds_.height;
   bounds_ = {left, top, std::max(0, width), std::max(0, height)};
@@ -59,6 +33,12 @@ bool Control::HasFocus() const { return form_ && form_->Focused() == this; }
 
 void Control::Press() {
   if (Usable() && onClick) onClick();
+}
+
+void CommandButton::Press() {
+  if (!Usable()) return;
+  if (modalResult != 0 && Owner()) Owner()->SetModalResult(modalResult);
+  Control::Press();
 }
 
 void OptionButton::SetValue(bool value) {

@@ -4,6 +4,7 @@
 // back through the same members (Press, SetValue, ...), so a form runs alike
 // in a window, in a headless console and in tests.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,8 +27,19 @@ enum class ControlKind {
   ScrollBar,
   Label,
   Frame,
-  Image
+  Image,
+  ListBox,
+  ComboBox,
+  Memo,
+  Notebook,
+  NotebookPage,
+  Bevel,
+  Panel,
+  ProgressBar,
+  Animation,
+  PaintBox
 };
+inline constexpr std::size_t kControlKindCount = static_cast<std::size_t>(ControlKind::PaintBox) + 1;
 const char* KindName(ControlKind kind);
 
 // Mouse pointer codes as the forms use them.
@@ -78,6 +90,12 @@ class Control {
   // The user's click: what a click on the control does, if it is usable.
   virtual void Press();
 
+  // Where the children lie, in the control's own pixels (all of it, or inside a border).
+  virtual Rect ClientRect() const { return {0, 0, Width(), Height()}; }
+  // Whether the kind can hold the keyboard focus at all (labels, frames and
+  // pictures cannot); the tab order holds the ones that can, with tabStop on.
+  virtual bool TakesFocus() const { return true; }
+
   bool visible = true;
   bool enabled = true;
   std::string caption;  // with & before the access key where the control has one
@@ -86,7 +104,8 @@ class Control {
   Color backColor = kColorButtonFace;
   Color foreColor = kColorWindowText;
   int mousePointer = kPointerDefault;
-  int tabIndex = 0;
+  int tabIndex = 0;     // the place in its container's tab order; ties keep declaration order
+  bool tabStop = true;  // Tab stops here
 
   std::function<void()> onClick;
   std::function<void()> onGotFocus;
@@ -105,8 +124,11 @@ class Control {
 class CommandButton : public Control {
  public:
   ControlKind Kind() const override { return ControlKind::CommandButton; }
+  // Gives the form its modal result (when not 0) before Click runs.
+  void Press() override;
   bool isDefault = false;  // Enter presses it
   bool isCancel = false;   // Escape presses it
+  int modalResult = 0;     // a MsgResult value, or 0
 };
 
 // One option of a group: the option buttons that share a parent.
@@ -223,6 +245,7 @@ class Label : public Control {
   bool transparent = false;  // no background of its own
   bool wordWrap = false;
   bool border = false;
+  bool TakesFocus() const override { return false; }
   std::function<void()> onDblClick;
 };
 
@@ -230,12 +253,14 @@ class Label : public Control {
 class Frame : public Control {
  public:
   ControlKind Kind() const override { return ControlKind::Frame; }
+  bool TakesFocus() const override { return false; }
 };
 
 // A picture without a drawing surface of its own.
 class ImageBox : public Control {
  public:
   ControlKind Kind() const override { return ControlKind::Image; }
+  bool TakesFocus() const override { return false; }
   Bitmap picture;
   bool stretch = false;
 };

@@ -1,6 +1,10 @@
 #include "runtime/forms/form.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+
+#include "runtime/forms/display.h"
 
 namespace rt {
 
@@ -90,11 +94,19 @@ void Form::Load() {
 void Form::Show() {
   Load();
   if (closed_) return;
+  const bool appearing = !visible;
   visible = true;
   if (!shown_) {
     shown_ = true;
     if (onResize) onResize();
   }
+  if (appearing && onShow) onShow();
+}
+
+void Form::Hide() {
+  if (!visible) return;
+  visible = false;
+  if (onHide) onHide();
 }
 
 bool Form::Close() {
@@ -102,6 +114,11 @@ bool Form::Close() {
   bool cancel = false;
   if (onQueryUnload) onQueryUnload(cancel);
   if (cancel) return false;
+  if (modal_) {
+    if (modalResult_ == 0) modalResult_ = static_cast<int>(MsgResult::Cancel);
+    Hide();
+    return true;
+  }
   closed_ = true;
   visible = false;
   for (Timer* t : timers_) t->SetEnabled(false);
@@ -113,6 +130,104 @@ void Form::SetFocus(Control* control) {
   if (control == focused_) return;
   focused_ = control;
   if (control && control->onGotFocus) control->onGotFocus();
+}
+
+MenuItem& Form::DeclareSystemMenu(MenuItem& item, std::string name, std::string itemCaption) {
+  CheckNewName(name);
+  item.name_ = std::move(name);
+  item.form_ = this;
+  item.caption = std::move(itemCaption);
+  systemMenu_.push_back(&item);
+  menus_.push_back(&item);
+  return item;
+}
+
+std::vector<Control*> Form::TabOrder(bool usableOnly) const {
+  // Each control's key is the path of (tab index, declaration place) from the
+  // form down to it, so a container's controls follow it as one block.
+  std::map<const Control*, int> place;
+  for (std::size_t i = 0; i < controls_.size(); ++i) place[controls_[i]] = static_cast<int>(i);
+  auto key = [&](const Control* control) {
+    std::vector<std::pair<int, int>> path;
+    for (const Control* c = control; c; c = c->Parent()) path.insert(path.begin(), {c->tabIndex, place[c]});
+    return path;
+  };
+  std::vector<std::pair<std::vector<std::pair<int, int>>, Control*>> stops;
+  for (Control* control : controls_)
+    if (control->TakesFocus() && control->tabStop && (!usableOnly || control->Usable()))
+      stops.emplace_back(key(control), control);
+  std::sort(stops.begin(), stops.end());
+  std::vector<Control*> order;
+  for (auto& stop : stops) order.push_back(stop.second);
+  return order;
+}
+
+void Form::SelectNext(bool forward) {
+  const std::vector<Control*> order = TabOrder();
+  if (order.empty()) return;
+  const auto at = std::find(order.begin(), order.end(), focused_);
+  const int count = static_cast<int>(order.size());
+  int next = forward ? 0 : count - 1;
+  if (at != order.end()) next = (static_cast<int>(at - order.begin()) + (forward ? 1 : count - 1)) % count;
+  SetFocus(order[next]);
+}
+
+bool Form::HandleKey(FormKey key) {
+  auto pressFirst = [&](auto wanted) {
+    for (Control* control : controls_)
+      if (control->Kind() == ControlKind::CommandButton && wanted(static_cast<CommandButton&>(*control)) &&
+          control->Usable()) {
+        control->Press();
+        return true;
+      }
+    return false;
+  };
+  switch (key) {
+    case FormKey::Enter:
+      // A memo the user writes in takes its own line breaks.
+      if (focused_ && focused_->Kind() == ControlKind::Memo && !static_cast<Memo*>(focused_)->readOnly)
+        return false;
+      if (focused_ && focused_->Kind() == ControlKind::CommandButton && focused_->Usable()) {
+        focused_->Press();
+        return true;
+      }
+      return pressFirst([](const CommandButton& b) { return b.isDefault; });
+    case FormKey::Escape:
+      return pressFirst([](const CommandButton& b) { return b.isCancel; });
+    case FormKey::Tab:
+    case FormKey::BackTab:
+      SelectNext(key == FormKey::Tab);
+      return true;
+  }
+  return false;
+}
+
+int Form::ShowModal() {
+  if (visible || modal_)
+    throw std::logic_error("form " + name_ + " is shown already and cannot be shown modally");
+  modalResult_ = 0;
+  modal_ = true;
+  Show();
+  static PlainWindowService none;
+  try {
+    if (!closed_) (env_.windows ? *env_.windows : none).RunModal(*this);
+  } catch (...) {
+    modal_ = false;
+    Hide();
+    throw;
+  }
+  modal_ = false;
+  Hide();
+  if (modalResult_ == 0) modalResult_ = static_cast<int>(MsgResult::Cancel);
+  return modalResult_;
+}
+
+void Form::SetState(WindowState state) {
+  if (state == state_) return;
+  const WindowState before = state_;
+  state_ = state;
+  if (state == WindowState::Minimized && onMinimize) onMinimize();
+  if (before == WindowState::Minimized && onRestore) onRestore();
 }
 
 MsgResult Form::MsgBox(std::string text, MsgButtons buttons, std::string title, MsgIcon icon,

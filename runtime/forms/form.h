@@ -19,16 +19,19 @@
 #include "runtime/forms/message_box.h"
 #include "runtime/forms/picture_box.h"
 #include "runtime/forms/random.h"
+#include "runtime/forms/window.h"
 
 namespace rt {
 
-// The services a form draws time, chance and questions from, and the folder
-// its program's data files lie in.
+// The services a form draws time, chance and questions from, the folder its
+// program's data files lie in, and the service that shows it modally (none:
+// a plain one without a screen, where a modal showing ends at once).
 struct Environment {
   Clock& clock;
   Random& random;
   MessageBoxService& messages;
   std::string appPath = ProgramDirectory();
+  WindowService* windows = nullptr;
 };
 
 class Form {
@@ -52,7 +55,10 @@ class Form {
   // Loads the form and shows it; the first showing raises Resize, as a window
   // that appears on the screen does.
   void Show();
-  // Asks to close (QueryUnload may cancel); true when the form closed.
+  // Hides the window; raises Hide when it was shown.
+  void Hide();
+  // Asks to close (QueryUnload may cancel); true when the form closed. A form
+  // shown modally is only hidden, with the result Cancel unless it has one.
   bool Close();
   bool Closed() const { return closed_; }
 
@@ -80,6 +86,39 @@ class Form {
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control);
 
+  // The controls Tab visits, in order: container by container, each by tab
+  // index and then declaration order; controls that take the focus, and only
+  // the usable ones unless `usableOnly` is off (a window's whole chain).
+  std::vector<Control*> TabOrder(bool usableOnly = true) const;
+  // Moves the focus to the next (or previous) control of the tab order.
+  void SelectNext(bool forward = true);
+  // The keys the form handles: Enter presses the focused button, else the
+  // default button; Escape the cancel button; Tab and Shift+Tab move the focus.
+  // False when the form left the key to the focused control.
+  bool HandleKey(FormKey key);
+
+  // Shows the form and waits, through the environment's window service, until
+  // it has a modal result (a button's or SetModalResult), hides or closes; then
+  // hides it and returns the result (Cancel when it had none).
+  int ShowModal();
+  bool Modal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+  // A modal showing is over: a result, hidden or closed.
+  bool ModalDone() const { return modalResult_ != 0 || !visible || closed_; }
+
+  WindowState State() const { return state_; }
+  // The window's new state (the user's caption buttons or the program):
+  // raises Minimize on minimising and Restore on coming back from it.
+  void SetState(WindowState state);
+
+  // Extra items of the window's system menu, after the standard ones.
+  MenuItem& DeclareSystemMenu(MenuItem& item, std::string name, std::string caption);
+  const std::vector<MenuItem*>& SystemMenu() const { return systemMenu_; }
+
+  // Resizable by the user: a sizable border and `sizable` on.
+  bool Resizable() const { return sizable && borderStyle == BorderStyle::Sizable; }
+
   // A message box through the environment's service.
   MsgResult MsgBox(std::string text, MsgButtons buttons = MsgButtons::Ok, std::string title = {},
                    MsgIcon icon = MsgIcon::None, int defaultButton = 1);
@@ -94,6 +133,13 @@ class Form {
   Bitmap icon;
   std::string defaultTitle;  // used by MsgBox when no title is given
 
+  BorderStyle borderStyle = BorderStyle::Sizable;
+  CaptionButtons captionButtons;
+  StartPosition startPosition = StartPosition::Default;
+  int windowLeft = 0, windowTop = 0;  // the window's place on the screen with a manual start
+  Form* ownerForm = nullptr;          // the window stays above its owner
+  bool showInTaskbar = true;          // off: a splash (without a border) or a tool window
+
   // With keyPreview on, the form sees every key typed in it before its controls.
   bool keyPreview = false;
   std::function<void(int keyAscii)> onKeyPress;
@@ -102,6 +148,10 @@ class Form {
   std::function<void()> onResize;
   std::function<void(bool& cancel)> onQueryUnload;
   std::function<void()> onUnload;
+  std::function<void()> onShow;  // each time the window appears
+  std::function<void()> onHide;
+  std::function<void()> onMinimize;
+  std::function<void()> onRestore;
 
  private:
   void Add(Control& control, std::string name, Control* parent, Rect bounds);
@@ -116,7 +166,11 @@ class Form {
   std::vector<MenuItem*> menuBar_;
   std::vector<MenuItem*> menus_;
   std::vector<Timer*> timers_;
+  std::vector<MenuItem*> systemMenu_;
   Control* focused_ = nullptr;
+  bool modal_ = false;
+  int modalResult_ = 0;
+  WindowState state_ = WindowState::Normal;
 };
 
 }  // namespace rt

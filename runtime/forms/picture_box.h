@@ -50,6 +50,7 @@ class PictureBox : public Control {
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
   int BorderWidth() const { return borderStyle_ ? 2 : 0; }
+  Rect ClientRect() const override { return {BorderWidth(), BorderWidth(), ScaleWidth(), ScaleHeight()}; }
   int ScaleWidth() const;  // the drawing area
   int ScaleHeight() const;
 

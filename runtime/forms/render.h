@@ -18,4 +18,7 @@ Bitmap RenderForm(Form& form, bool withMenuBar = true);
 // and every container above it are visible.
 void RenderControl(Control& control, Bitmap& target, int x, int y);
 
+// The control alone, without its children, on its back colour.
+Bitmap PaintAlone(Control& control);
+
 }  // namespace rt

@@ -2,23 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
+#include <QEventLoop>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
+#include <QScreen>
+#include <QWindow>
 #include <map>
 #include <vector>
 
+#include "runtime/qt/adapters.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/widgets.h"
 
@@ -58,11 +55,56 @@ class ClientArea : public QWidget {
   Form& form_;
 };
 
+WindowState StateOf(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return WindowState::Minimized;
+  if (states & Qt::WindowFullScreen) return WindowState::FullScreen;
+  if (states & Qt::WindowMaximized) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+Qt::WindowStates QtStateOf(WindowState state) {
+  switch (state) {
+    case WindowState::Minimized:
+      return Qt::WindowMinimized;
+    case WindowState::Maximized:
+      return Qt::WindowMaximized;
+    case WindowState::FullScreen:
+      return Qt::WindowFullScreen;
+    case WindowState::Normal:
+      break;
+  }
+  return Qt::WindowNoState;
+}
+
+// The frame and caption buttons the form asks for.
+Qt::WindowFlags FlagsOf(const Form& form) {
+  if (form.borderStyle == BorderStyle::None)
+    return (form.showInTaskbar ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
+  const Qt::WindowFlags kind = !form.showInTaskbar                       ? Qt::Tool
+                               : form.borderStyle == BorderStyle::Dialog ? Qt::Dialog
+                                                                         : Qt::Window;
+  Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (!form.Resizable()) flags |= Qt::MSWindowsFixedSizeDialogHint;
+  if (form.captionButtons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.borderStyle != BorderStyle::Dialog && form.captionButtons.minimize)
+    flags |= Qt::WindowMinimizeButtonHint;
+  if (form.borderStyle != BorderStyle::Dialog && form.captionButtons.maximize && form.Resizable())
+    flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
 class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(Form& form) : form_(form) {}
 
  protected:
+  void changeEvent(QEvent* event) override {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const WindowState state = StateOf(windowState());
+    if (state != form_.State()) Presenter::Deliver([this, state] { form_.SetState(state); });
+  }
+
   void closeEvent(QCloseEvent* event) override {
     bool closed = false;
     Presenter::Deliver([&] { closed = form_.Close(); });
@@ -83,9 +125,10 @@ struct Presenter::Impl : public QObject {
   explicit Impl(Form& model) : form(model), window(model), client(new ClientArea(model, &window)) {}
 
   void Build();
-  QWidget* BuildControl(Control& control, QWidget* parent);
   void BuildMenu(MenuItem& item, QWidget* parent);
   void SyncControl(Control& control, QWidget* widget);
+  void SyncWindow();
+  void Place();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void Sync();
 
@@ -96,89 +139,52 @@ struct Presenter::Impl : public QObject {
   std::map<QObject*, Control*> controlOf;
   std::vector<std::pair<MenuItem*, QAction*>> actions;
   bool syncing = false;
+  bool placed = false;
   Color clientColor = kInvalidColor;
+  QEventLoop* modalLoop = nullptr;  // running while the form is shown modally
 };
 
+namespace {
+
+Presenter::Impl* OpenPresenterOf(const Form* form) {
+  for (Presenter::Impl* impl : OpenPresenters())
+    if (&impl->form == form) return impl;
+  return nullptr;
+}
+
+}  // namespace
+
 void Presenter::Impl::Build() {
+  window.setWindowFlags(FlagsOf(form));
   window.setCentralWidget(client);
   client->resize(form.ClientWidth(), form.ClientHeight());
+  const AdapterContext context{this, &syncing};
+  std::map<const Control*, QWidget*> widgetOf;
   for (Control* control : form.Controls()) {
-    QWidget* parent = client;
-    for (auto& [c, w] : widgets)
-      if (c == control->Parent()) parent = w;
-    QWidget* widget = BuildControl(*control, parent);
+    auto parent = widgetOf.find(control->Parent());
+    QWidget* widget = AdapterOf(control->Kind())
+                          .build(*control, parent == widgetOf.end() ? client : parent->second, context);
     widget->setObjectName(QString::fromStdString(control->Name()));
     widgets.emplace_back(control, widget);
+    widgetOf[control] = widget;
     controlOf[widget] = control;
     widget->installEventFilter(this);
+  }
+  // Tab follows the form's order; the controls it skips are left out of it.
+  QWidget* previous = nullptr;
+  for (Control* control : form.TabOrder(false)) {
+    if (previous) QWidget::setTabOrder(previous, widgetOf[control]);
+    previous = widgetOf[control];
   }
   window.installEventFilter(this);
   client->installEventFilter(this);
   for (MenuItem* item : form.MenuBar()) BuildMenu(*item, window.menuBar());
   if (form.MenuBar().empty()) window.menuBar()->hide();
+  // Qt has no system menu of its own to extend: the extra items open on the client area.
+  for (MenuItem* item : form.SystemMenu()) BuildMenu(*item, client);
+  if (!form.SystemMenu().empty()) client->setContextMenuPolicy(Qt::ActionsContextMenu);
   window.resize(window.sizeHint());  // adjustSize would cap it at part of the screen
-  if (!form.sizable) window.setFixedSize(window.sizeHint());
-}
-
-QWidget* Presenter::Impl::BuildControl(Control& control, QWidget* parent) {
-  auto deliver = [](auto action) { return [action] { Presenter::Deliver(action); }; };
-  switch (control.Kind()) {
-    case ControlKind::PictureBox:
-      return new PictureWidget(static_cast<PictureBox&>(control), parent);
-    case ControlKind::CommandButton: {
-      auto* button = new QPushButton(parent);
-      connect(button, &QPushButton::clicked, this, deliver([&control] { control.Press(); }));
-      return button;
-    }
-    case ControlKind::OptionButton: {
-      auto* button = new QRadioButton(parent);
-      button->setAutoExclusive(false);  // the model keeps its groups
-      connect(button, &QRadioButton::clicked, this, deliver([&control] { control.Press(); }));
-      return button;
-    }
-    case ControlKind::CheckBox: {
-      auto* box = new QCheckBox(parent);
-      connect(box, &QCheckBox::clicked, this, deliver([&control] { control.Press(); }));
-      return box;
-    }
-    case ControlKind::TextBox: {
-      auto* edit = new QLineEdit(parent);
-      auto& model = static_cast<TextBox&>(control);
-      connect(edit, &QLineEdit::textEdited, this, [&model](const QString& text) {
-        Presenter::Deliver([&model, text] { model.Type(text.toStdString()); });
-      });
-      return edit;
-    }
-    case ControlKind::UpDown:
-      return new UpDownWidget(static_cast<UpDown&>(control), parent);
-    case ControlKind::ScrollBar: {
-      auto& model = static_cast<ScrollBar&>(control);
-      auto* bar = new QScrollBar(model.orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
-                                 parent);
-      connect(bar, &QScrollBar::valueChanged, this, [this, bar, &model](int value) {
-        if (syncing) return;
-        Presenter::Deliver([bar, &model, value] {
-          if (bar->isSliderDown()) {
-            model.Drag(value);
-          } else {
-            model.SetValue(value);
-          }
-        });
-      });
-      connect(bar, &QScrollBar::sliderReleased, this, deliver([&model] { model.Release(); }));
-      return bar;
-    }
-    case ControlKind::Label: {
-      auto* label = new QLabel(parent);
-      label->setAutoFillBackground(true);
-      return label;
-    }
-    case ControlKind::Frame:
-      return new QGroupBox(parent);
-    case ControlKind::Image:
-      return new QLabel(parent);
-  }
-  return new QWidget(parent);
+  if (!form.Resizable()) window.setFixedSize(window.sizeHint());
 }
 
 void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
@@ -200,10 +206,9 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
 }
 
 void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
-  int dx = 0, dy = 0;
-  if (Control* parent = control.Parent(); parent && parent->Kind() == ControlKind::PictureBox)
-    dx = dy = static_cast<PictureBox*>(parent)->BorderWidth();
-  const QRect geometry(control.Left() + dx, control.Top() + dy, control.Width(), control.Height());
+  const Rect inside = control.Parent() ? control.Parent()->ClientRect() : Rect{};
+  const QRect geometry(control.Left() + inside.left, control.Top() + inside.top, control.Width(),
+                       control.Height());
   if (widget->geometry() != geometry) widget->setGeometry(geometry);
   if (widget->isVisibleTo(widget->parentWidget()) != control.visible) widget->setVisible(control.visible);
   if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
@@ -213,92 +218,7 @@ void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
   if (widget->font() != font) widget->setFont(font);
   if (widget->cursor().shape() != ToCursorShape(control.mousePointer))
     widget->setCursor(ToCursorShape(control.mousePointer));
-  const QString caption = QString::fromStdString(control.caption);
-  auto setPalette = [&](bool withText) {
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), ToQColor(control.backColor));
-    if (withText) palette.setColor(QPalette::WindowText, ToQColor(control.foreColor));
-    if (palette != widget->palette()) widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-  };
-
-  switch (control.Kind()) {
-    case ControlKind::PictureBox:
-      static_cast<PictureWidget*>(widget)->SyncImage();
-      break;
-    case ControlKind::CommandButton: {
-      auto* button = static_cast<QPushButton*>(widget);
-      if (button->text() != caption) button->setText(caption);
-      break;
-    }
-    case ControlKind::OptionButton: {
-      auto* button = static_cast<QRadioButton*>(widget);
-      if (button->text() != caption) button->setText(caption);
-      button->setChecked(static_cast<OptionButton&>(control).Value());
-      setPalette(true);
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto* box = static_cast<QCheckBox*>(widget);
-      if (box->text() != caption) box->setText(caption);
-      const int value = static_cast<CheckBox&>(control).Value();
-      box->setCheckState(value == kChecked  ? Qt::Checked
-                         : value == kGrayed ? Qt::PartiallyChecked
-                                            : Qt::Unchecked);
-      setPalette(true);
-      break;
-    }
-    case ControlKind::TextBox: {
-      auto* edit = static_cast<QLineEdit*>(widget);
-      auto& model = static_cast<TextBox&>(control);
-      const QString text = QString::fromStdString(model.Text());
-      if (edit->text() != text) edit->setText(text);
-      edit->setReadOnly(model.locked);
-      break;
-    }
-    case ControlKind::UpDown:
-      break;
-    case ControlKind::ScrollBar: {
-      auto* bar = static_cast<QScrollBar*>(widget);
-      auto& model = static_cast<ScrollBar&>(control);
-      bar->setRange(std::min(model.Min(), model.Max()), std::max(model.Min(), model.Max()));
-      bar->setSingleStep(model.smallChange);
-      bar->setPageStep(model.largeChange);
-      if (!bar->isSliderDown() && bar->value() != model.Value()) bar->setValue(model.Value());
-      break;
-    }
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(widget);
-      auto& model = static_cast<Label&>(control);
-      const QString text = DisplayCaption(model.caption);
-      if (label->text() != text) label->setText(text);
-      label->setWordWrap(model.wordWrap);
-      label->setAlignment((model.alignment == Alignment::Left    ? Qt::AlignLeft
-                           : model.alignment == Alignment::Right ? Qt::AlignRight
-                                                                 : Qt::AlignHCenter) |
-                          Qt::AlignTop);
-      label->setFrameStyle(model.border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-      setPalette(true);
-      label->setAutoFillBackground(!model.transparent);
-      break;
-    }
-    case ControlKind::Frame: {
-      auto* box = static_cast<QGroupBox*>(widget);
-      const QString title = DisplayCaption(control.caption);
-      if (box->title() != title) box->setTitle(title);
-      setPalette(true);
-      break;
-    }
-    case ControlKind::Image: {
-      auto* label = static_cast<QLabel*>(widget);
-      auto& model = static_cast<ImageBox&>(control);
-      if (label->pixmap().size() != QSize(model.picture.Width(), model.picture.Height()) ||
-          label->pixmap().isNull())
-        label->setPixmap(QPixmap::fromImage(ToQImage(model.picture)));
-      label->setScaledContents(model.stretch);
-      break;
-    }
-  }
+  AdapterOf(control.Kind()).sync(control, widget);
 }
 
 bool Presenter::Impl::eventFilter(QObject* watched, QEvent* event) {
@@ -310,15 +230,24 @@ bool Presenter::Impl::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  // Labels, pictures and frames have no click of their own in Qt.
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (auto it = controlOf.find(watched); it != controlOf.end()) {
+  // Enter and Escape belong to the form's default and cancel buttons.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter || key == Qt::Key_Escape) {
+      bool handled = false;
+      Presenter::Deliver([&] { handled = form.HandleKey(enter ? FormKey::Enter : FormKey::Escape); });
+      if (handled) return true;
+    }
+  }
+  // Some kinds have no click of their own in Qt.
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (auto it = controlOf.find(watched);
+        it != controlOf.end() && AdapterOf(it->second->Kind()).clickOnRelease) {
       Control* control = it->second;
-      const ControlKind kind = control->Kind();
-      if (kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Frame) {
-        Presenter::Deliver([control] { control->Press(); });
-        return true;
-      }
+      Presenter::Deliver([control] { control->Press(); });
+      return true;
     }
   }
   if (event->type() == QEvent::FocusIn && !syncing) {
@@ -382,12 +311,40 @@ void Presenter::Impl::Sync() {
       if (control == focused && !widget->hasFocus() && widget->isVisible()) widget->setFocus();
   }
   syncing = false;
+  SyncWindow();
+}
+
+void Presenter::Impl::SyncWindow() {
   if (form.Closed()) {
     // The form ended itself (such as after File, Exit): the window goes with it.
     if (window.isVisible()) window.close();
   } else if (form.visible != window.isVisible()) {
+    if (form.visible) Place();
     window.setVisible(form.visible);
   }
+  if (window.isVisible() && StateOf(window.windowState()) != form.State())
+    window.setWindowState(QtStateOf(form.State()));
+  if (modalLoop && form.ModalDone()) modalLoop->quit();
+}
+
+// The first showing puts the window where the form asks, and above its owner.
+void Presenter::Impl::Place() {
+  if (placed) return;
+  placed = true;
+  Impl* owner = OpenPresenterOf(form.ownerForm);
+  if (owner) {
+    window.winId();  // makes the native window, so that it can have a transient parent
+    if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner->window.windowHandle());
+  }
+  if (form.startPosition == StartPosition::Default) return;
+  QPoint place(form.windowLeft, form.windowTop);
+  if (form.startPosition == StartPosition::OwnerCenter && owner) {
+    place = owner->window.frameGeometry().center() - window.rect().center();
+  } else if (form.startPosition != StartPosition::Manual) {
+    if (QScreen* screen = window.screen())
+      place = screen->availableGeometry().center() - window.rect().center();
+  }
+  window.move(place);
 }
 
 bool Presenter::SaveScreenshot(const std::string& path) const {
@@ -412,6 +369,23 @@ void Presenter::SyncAll() {
     const std::vector<Impl*>& now = OpenPresenters();
     if (std::find(now.begin(), now.end(), impl) != now.end()) impl->Sync();
   }
+}
+
+void QtWindows::RunModal(Form& form) {
+  Presenter::Impl* impl = OpenPresenterOf(&form);
+  std::unique_ptr<Presenter> own;
+  if (!impl) {
+    own = std::make_unique<Presenter>(form);
+    impl = OpenPresenterOf(&form);
+  }
+  impl->window.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  impl->modalLoop = &loop;
+  impl->Sync();
+  if (!form.ModalDone()) loop.exec();
+  impl->modalLoop = nullptr;
+  impl->window.setWindowModality(Qt::NonModal);
+  impl->window.hide();  // the form hides itself next; its window goes now, not at the next event
 }
 
 }  // namespace rt

@@ -43,6 +43,14 @@ class Presenter {
   std::unique_ptr<Impl> impl_;
 };
 
+// Shows forms modally as real windows: the form's window (made for the
+// occasion unless a presenter has it already) blocks the others while an
+// event loop runs until the form is done.
+class QtWindows : public WindowService {
+ public:
+  void RunModal(Form& form) override;
+};
+
 // A colour value 0x00BBGGRR as a Qt image pixel and back.
 QImage ToQImage(const Bitmap& bitmap);
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/forms/fonts.h"
 #include "runtime/qt/presenter.h"
 
 std::span<const std::uint8_t> EmbeddedFont(std::string_view fileName);
@@ -44,11 +45,8 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 
 QFont ToQFont(const Font& font) {
   RegisterFonts();
-  const QString name = QString::fromStdString(font.name);
-  const bool serif =
-      (name.contains("Times", Qt::CaseInsensitive) || name.contains("Serif", Qt::CaseInsensitive)) &&
-      !name.contains("Sans", Qt::CaseInsensitive);
-  QFont q(serif ? "Liberation Serif" : "Liberation Sans");
+  const std::string_view family = CarriedFamily(font.name);
+  QFont q(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
   q.setPixelSize(FontPixelSize(font));
   q.setBold(font.bold);
   q.setItalic(font.italic);

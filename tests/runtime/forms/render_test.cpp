@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "runtime/forms/containers.h"
+#include "runtime/forms/display.h"
+#include "runtime/forms/lists.h"
 #include "runtime/raster/png.h"
 
 namespace rt {
@@ -217,8 +221,31 @@ TEST_F(RenderTest, EveryKindOfControlStaysInsideItsRectangleAtAnySize) {
   option.SetValue(true);
   check.SetValue(kChecked);
   label.wordWrap = label.border = true;
-  const std::vector<Control*> controls = {&picture,    &button,   &option, &check, &text, &upDown,
-                                          &horizontal, &vertical, &label,  &frame, &image};
+  ListBox list;
+  ComboBox combo;
+  Memo memo;
+  Notebook book;
+  NotebookPage page;
+  Bevel bevel;
+  Panel panel;
+  ProgressBar progress;
+  Animation clip;
+  PaintBox paintBox;
+  for (ItemList* items : std::initializer_list<ItemList*>{&list, &combo}) {
+    for (const char* item : {"one", "two", "three", "four", "five"}) items->AddItem(item);
+    items->SetItemIndex(4);
+  }
+  list.SetTopIndex(3);
+  memo.SetText("A memo\nof several lines\nthat scrolls");
+  bevel.shape = BevelShape::Frame;
+  progress.SetPosition(70);
+  clip.strip = Bitmap(40, 50, Rgb(9, 9, 9));
+  clip.frameCount = 2;
+  clip.SetCurrentFrame(1);
+  paintBox.onPaint = [](Bitmap& surface) { surface.Fill(Rgb(9, 9, 9)); };
+  const std::vector<Control*> controls = {
+      &picture, &button, &option, &check, &text, &upDown, &horizontal, &vertical, &label, &frame,   &image,
+      &list,    &combo,  &memo,   &book,  &page, &bevel,  &panel,      &progress, &clip,  &paintBox};
   for (std::size_t i = 0; i < controls.size(); ++i)
     form.Declare(*controls[i], KindName(controls[i]->Kind()) + std::to_string(i), nullptr, {});
 

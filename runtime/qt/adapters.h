@@ -1,0 +1,45 @@
+#pragma once
+// One adapter per control kind: how the presenter builds the kind's widget
+// (wiring the widget's signals to the model through Presenter::Deliver) and
+// how it brings the widget up to date with the model. What every kind shares
+// (place, visibility, enabled, tip, font, pointer) the presenter does itself.
+
+#include <QWidget>
+
+#include "runtime/forms/control.h"
+
+namespace rt {
+
+struct AdapterContext {
+  QObject* receiver;    // owns the signal connections
+  const bool* syncing;  // true while the presenter writes the model into the widgets
+};
+
+struct ControlAdapter {
+  ControlKind kind;
+  QWidget* (*build)(Control& control, QWidget* parent, const AdapterContext& context);
+  void (*sync)(Control& control, QWidget* widget);
+  bool clickOnRelease = false;  // the widget has no click of its own: a left-button release presses it
+};
+
+// std::logic_error for a kind without an adapter.
+const ControlAdapter& AdapterOf(ControlKind kind);
+
+// The control's back colour (and fore colour) as the widget's palette.
+void SyncColors(Control& control, QWidget* widget, bool withText);
+
+// A widget drawn by the control's software painter: for the kinds whose look
+// no stock widget has.
+class PaintedWidget : public QWidget {
+ public:
+  PaintedWidget(Control& control, QWidget* parent);
+  void Sync() { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Control& control_;
+};
+
+}  // namespace rt

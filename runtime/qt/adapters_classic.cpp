@@ -1,0 +1,177 @@
+// Adapters of the controls the game's forms use.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "runtime/forms/picture_box.h"
+#include "runtime/qt/adapters_list.h"
+#include "runtime/qt/presenter.h"
+#include "runtime/qt/widgets.h"
+
+namespace rt {
+namespace {
+
+// A slot that delivers `action` as one user event.
+template <class Action>
+auto Delivered(Action action) {
+  return [action] { Presenter::Deliver(action); };
+}
+
+QString Caption(const Control& control) { return QString::fromStdString(control.caption); }
+
+QWidget* BuildPictureBox(Control& control, QWidget* parent, const AdapterContext&) {
+  return new PictureWidget(static_cast<PictureBox&>(control), parent);
+}
+void SyncPictureBox(Control&, QWidget* widget) { static_cast<PictureWidget*>(widget)->SyncImage(); }
+
+QWidget* BuildCommandButton(Control& control, QWidget* parent, const AdapterContext& context) {
+  auto* button = new QPushButton(parent);
+  QObject::connect(button, &QPushButton::clicked, context.receiver,
+                   Delivered([&control] { control.Press(); }));
+  return button;
+}
+void SyncCommandButton(Control& control, QWidget* widget) {
+  auto* button = static_cast<QPushButton*>(widget);
+  if (button->text() != Caption(control)) button->setText(Caption(control));
+  button->setDefault(static_cast<CommandButton&>(control).isDefault);
+}
+
+QWidget* BuildOptionButton(Control& control, QWidget* parent, const AdapterContext& context) {
+  auto* button = new QRadioButton(parent);
+  button->setAutoExclusive(false);  // the model keeps its groups
+  QObject::connect(button, &QRadioButton::clicked, context.receiver,
+                   Delivered([&control] { control.Press(); }));
+  return button;
+}
+void SyncOptionButton(Control& control, QWidget* widget) {
+  auto* button = static_cast<QRadioButton*>(widget);
+  if (button->text() != Caption(control)) button->setText(Caption(control));
+  button->setChecked(static_cast<OptionButton&>(control).Value());
+  SyncColors(control, widget, true);
+}
+
+QWidget* BuildCheckBox(Control& control, QWidget* parent, const AdapterContext& context) {
+  auto* box = new QCheckBox(parent);
+  QObject::connect(box, &QCheckBox::clicked, context.receiver, Delivered([&control] { control.Press(); }));
+  return box;
+}
+void SyncCheckBox(Control& control, QWidget* widget) {
+  auto* box = static_cast<QCheckBox*>(widget);
+  if (box->text() != Caption(control)) box->setText(Caption(control));
+  const int value = static_cast<CheckBox&>(control).Value();
+  box->setCheckState(value == kChecked  ? Qt::Checked
+                     : value == kGrayed ? Qt::PartiallyChecked
+                                        : Qt::Unchecked);
+  SyncColors(control, widget, true);
+}
+
+QWidget* BuildTextBox(Control& control, QWidget* parent, const AdapterContext& context) {
+  auto* edit = new QLineEdit(parent);
+  auto& model = static_cast<TextBox&>(control);
+  QObject::connect(edit, &QLineEdit::textEdited, context.receiver, [&model](const QString& text) {
+    Presenter::Deliver([&model, text] { model.Type(text.toStdString()); });
+  });
+  return edit;
+}
+void SyncTextBox(Control& control, QWidget* widget) {
+  auto* edit = static_cast<QLineEdit*>(widget);
+  auto& model = static_cast<TextBox&>(control);
+  const QString text = QString::fromStdString(model.Text());
+  if (edit->text() != text) edit->setText(text);
+  edit->setReadOnly(model.locked);
+}
+
+QWidget* BuildUpDown(Control& control, QWidget* parent, const AdapterContext&) {
+  return new UpDownWidget(static_cast<UpDown&>(control), parent);
+}
+void SyncNothing(Control&, QWidget*) {}
+
+QWidget* BuildScrollBar(Control& control, QWidget* parent, const AdapterContext& context) {
+  auto& model = static_cast<ScrollBar&>(control);
+  auto* bar =
+      new QScrollBar(model.orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+  const bool* syncing = context.syncing;
+  QObject::connect(bar, &QScrollBar::valueChanged, context.receiver, [syncing, bar, &model](int value) {
+    if (*syncing) return;
+    Presenter::Deliver([bar, &model, value] {
+      if (bar->isSliderDown()) {
+        model.Drag(value);
+      } else {
+        model.SetValue(value);
+      }
+    });
+  });
+  QObject::connect(bar, &QScrollBar::sliderReleased, context.receiver,
+                   Delivered([&model] { model.Release(); }));
+  return bar;
+}
+void SyncScrollBar(Control& control, QWidget* widget) {
+  auto* bar = static_cast<QScrollBar*>(widget);
+  auto& model = static_cast<ScrollBar&>(control);
+  bar->setRange(std::min(model.Min(), model.Max()), std::max(model.Min(), model.Max()));
+  bar->setSingleStep(model.smallChange);
+  bar->setPageStep(model.largeChange);
+  if (!bar->isSliderDown() && bar->value() != model.Value()) bar->setValue(model.Value());
+}
+
+QWidget* BuildLabel(Control&, QWidget* parent, const AdapterContext&) {
+  auto* label = new QLabel(parent);
+  label->setAutoFillBackground(true);
+  return label;
+}
+void SyncLabel(Control& control, QWidget* widget) {
+  auto* label = static_cast<QLabel*>(widget);
+  auto& model = static_cast<Label&>(control);
+  const QString text = DisplayCaption(model.caption);
+  if (label->text() != text) label->setText(text);
+  label->setWordWrap(model.wordWrap);
+  label->setAlignment((model.alignment == Alignment::Left    ? Qt::AlignLeft
+                       : model.alignment == Alignment::Right ? Qt::AlignRight
+                                                             : Qt::AlignHCenter) |
+                      Qt::AlignTop);
+  label->setFrameStyle(model.border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  SyncColors(control, widget, true);
+  label->setAutoFillBackground(!model.transparent);
+}
+
+QWidget* BuildFrame(Control&, QWidget* parent, const AdapterContext&) { return new QGroupBox(parent); }
+void SyncFrame(Control& control, QWidget* widget) {
+  auto* box = static_cast<QGroupBox*>(widget);
+  const QString title = DisplayCaption(control.caption);
+  if (box->title() != title) box->setTitle(title);
+  SyncColors(control, widget, true);
+}
+
+QWidget* BuildImage(Control&, QWidget* parent, const AdapterContext&) { return new QLabel(parent); }
+void SyncImage(Control& control, QWidget* widget) {
+  auto* label = static_cast<QLabel*>(widget);
+  auto& model = static_cast<ImageBox&>(control);
+  if (label->pixmap().size() != QSize(model.picture.Width(), model.picture.Height()) ||
+      label->pixmap().isNull())
+    label->setPixmap(QPixmap::fromImage(ToQImage(model.picture)));
+  label->setScaledContents(model.stretch);
+}
+
+}  // namespace
+
+void AddClassicAdapters(std::vector<ControlAdapter>& adapters) {
+  adapters.insert(adapters.end(), {
+                                      {ControlKind::PictureBox, BuildPictureBox, SyncPictureBox},
+                                      {ControlKind::CommandButton, BuildCommandButton, SyncCommandButton},
+                                      {ControlKind::OptionButton, BuildOptionButton, SyncOptionButton},
+                                      {ControlKind::CheckBox, BuildCheckBox, SyncCheckBox},
+                                      {ControlKind::TextBox, BuildTextBox, SyncTextBox},
+                                      {ControlKind::UpDown, BuildUpDown, SyncNothing},
+                                      {ControlKind::ScrollBar, BuildScrollBar, SyncScrollBar},
+                                      {ControlKind::Label, BuildLabel, SyncLabel, true},
+                                      {ControlKind::Frame, BuildFrame, SyncFrame, true},
+                                      {ControlKind::Image, BuildImage, SyncImage, true},
+                                  });
+}
+
+}  // namespace rt
