@@ -332,6 +332,10 @@ class Machine {
 // For programs that only read a machine, as the game's about box.
 std::optional<std::string> MapThroughDriveTable(const std::string& root, std::string_view windowsPath);
 
+// The file a shortcut written at `linkPath` really is: the desktop entry
+// with ".desktop" in place of ".lnk".
+std::string ShortcutFilePath(std::string_view linkPath);
+
 // The FILETIME of a host time (seconds and nanoseconds since 1970).
 std::uint64_t FileTimeFromUnix(std::int64_t seconds, std::int64_t nanoseconds);
 void UnixFromFileTime(std::uint64_t fileTime, std::int64_t& seconds, std::int64_t& nanoseconds);

@@ -102,11 +102,15 @@ std::string Machine::ShellFolder(std::string_view name, bool common) {
   return text;
 }
 
-bool Machine::CreateShortcut(const ShellLink& link, std::string_view linkPath) {
-  if (Faulted(opShell)) return false;
+std::string ShortcutFilePath(std::string_view linkPath) {
   std::string path(linkPath);
   if (EndsWithNoCase(path, ".lnk")) path.resize(path.size() - 4);
-  path += ".desktop";
+  return path + ".desktop";
+}
+
+bool Machine::CreateShortcut(const ShellLink& link, std::string_view linkPath) {
+  if (Faulted(opShell)) return false;
+  const std::string path = ShortcutFilePath(linkPath);
   std::string normalized, host;
   if (!Resolve(path, normalized, host)) return false;
   DesktopLink entry;
