@@ -259,6 +259,14 @@ void Machine::SeedRegistry() {
   };
   setString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
             "C:\\Program Files");
+  // Keys every installed system has, which installers add to and never remove.
+  for (const char* key : {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+                          "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"}) {
+    HKey handle{};
+    if (reg.CreateKey(HKEY_LOCAL_MACHINE, key, KEY_ALL_ACCESS, handle) != ERROR_SUCCESS)
+      throw MachineError("The registry of the machine in " + root_ + " cannot be seeded: " + reg.LastError());
+    reg.CloseKey(handle);
+  }
   const char* shellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
   if (const auto user = ToWindowsPath(DataHome() + "/applications"))
     setString(HKEY_CURRENT_USER, shellFolders, "Programs", *user);

@@ -273,6 +273,8 @@ class Machine {
   // kinds fail with `error`, once.
   void InjectFault(unsigned kinds, int n, DWORD error);
   void ClearFault() { fault_ = {}; }
+  // An injected fault that has not happened yet.
+  bool FaultPending() const { return fault_.kinds != 0 && fault_.countdown > 0; }
 
   // Called by the registry and the shell services before each operation;
   // true when the fault hook makes this one fail (the error is then set).

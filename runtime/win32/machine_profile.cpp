@@ -1,5 +1,7 @@
 // The profile functions: INI files read and written with the classic rules.
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "runtime/win32/ini_file.h"
@@ -74,7 +76,16 @@ bool Machine::WritePrivateProfileString(const char* section, const char* key, co
     if (AttributesOf(host, &exists) & FILE_ATTRIBUTE_READONLY) return Fail(ERROR_ACCESS_DENIED);
     if (InUse(host)) return Fail(ERROR_SHARING_VIOLATION);
   }
-  if (const int writeError = WriteFileAtomically(host, document.Serialize())) return FailErrno(writeError);
+  const std::string serialized = document.Serialize();
+  // A deletion that leaves nothing at all takes the file with it, so a
+  // profile written and removed again leaves no empty file behind.
+  if (serialized.empty() && (!key || !value)) {
+    if (::unlink(host.c_str()) != 0) return FailErrno(errno);
+    ForgetFile(host);
+    lastError_ = ERROR_SUCCESS;
+    return true;
+  }
+  if (const int writeError = WriteFileAtomically(host, serialized)) return FailErrno(writeError);
   lastError_ = ERROR_SUCCESS;
   return true;
 }

@@ -1,0 +1,289 @@
+#include "setup/install/engine.h"
+
+#include <cstdio>
+
+#include "setup/install/program_folder.h"
+#include "setup/script/constants.h"
+#include "setup/script/errors.h"
+#include "setup/script/paths.h"
+
+#include "runtime/forbidden.h"
+
+namespace setup {
+
+namespace {
+
+constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+constexpr char kNotComplete[] =
+    "Setup was not complete.\r\n\r\nPlease correct the problem and run Setup again.";
+constexpr auto kHklm = static_cast<std::int32_t>(0x80000002u);
+
+std::int64_t ProgressMaximum(const TSetupScript& script) {
+  std::int64_t total = 0;
+  for (const TScriptFileRecord& file : script.files) total += file.compressedSize;
+  total += 1000 * static_cast<std::int64_t>(script.icons.size());
+  if (!script.inis.empty()) total += 1000;
+  if (!script.registry.empty()) total += 1000;
+  return total;
+}
+
+// The platform's exception box: the message with a full stop.
+void ShowException(rt::MessageBoxService& messages, std::string text) {
+  if (!text.empty() && text.back() != '.') text += '.';
+  messages.Show({text, "Setup", rt::MsgButtons::Ok, rt::MsgIcon::Critical});
+}
+
+}  // namespace
+
+TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progress)
+    : c_(context), progress_(progress), data_(context.files, context.diskPrompt, context.state.sourceDir) {
+  if (c_.state.singleFileMode && c_.state.dataOffset != 0)
+    data_.SetSingleFile(c_.state.scriptPath, c_.state.dataOffset);
+  undo_.productName = c_.script.header.productName;
+  undo_.commonPrograms = c_.state.isAdmin;
+}
+
+std::string TInstaller::UninstallFile(const char* which) const {
+  char number[8];
+  std::snprintf(number, sizeof number, "%.3d", uninstallNumber_);
+  return WithTrailingBackslash(c_.state.appDir) + "UNINST" + which + "." + number;
+}
+
+void TInstaller::CheckCancel() {
+  if (abortRequested_) throw EAbort();
+  progress_.ProcessMessages();
+  if (abortRequested_) throw EAbort();
+}
+
+void TInstaller::Advance(std::int64_t units) {
+  position_ += units;
+  progress_.SetProgress(position_, maximum_);
+}
+
+void TInstaller::Status(const char* text) { progress_.SetStatus(text); }
+
+bool TInstaller::AskRetry(const std::string& text, const std::string& caption) {
+  switch (ShowSetupMessage(c_.messages, text, caption, mkError, rt::MsgButtons::AbortRetryIgnore, 2)) {
+    case rt::MsgResult::Retry:
+      return true;
+    case rt::MsgResult::Ignore:
+      return false;
+    default:
+      throw EAbort();
+  }
+}
+
+bool TInstaller::RunInstallation() {
+  maximum_ = ProgressMaximum(c_.script);
+  progress_.SetProgress(0, maximum_);
+  const std::uint8_t options = c_.script.header.options;
+  try {
+    Status("Creating Folders...");
+    CreateFolders();
+    if (options & optUninstallable) {
+      ReserveUninstallNames();
+      WriteUninstallEntry();
+    }
+    Status("Copying Program files...");
+    CopyFiles();
+    progress_.SetFileName("");
+    CheckCancel();
+    if (!c_.state.noIcons && c_.state.folderInUse) {
+      Status("Creating Program icons...");
+      CreateIcons();
+      CheckCancel();
+    }
+    if (!c_.script.inis.empty()) {
+      Status("Creating INI entries...");
+      WriteIniEntries();
+      CheckCancel();
+    }
+    if (!c_.script.registry.empty()) {
+      Status("Creating registry entries...");
+      WriteRegistryEntries();
+      CheckCancel();
+    }
+    for (const TScriptUninstallDeleteRecord& record : c_.script.uninstallDeletes)
+      undo_.AddUndoRecord(utDeleteFile, {ExpandConstants(record.deletePath, c_.state.Folders())},
+                          ufUninstallOnly);
+    CheckCancel();
+    if (options & optUninstallable) {
+      Status("Creating Uninstall information...");
+      undo_.SaveUndoLog(c_.machine, UninstallFile("1"));
+    }
+  } catch (const EAbort&) {
+    undo_.UndoChanges(TUndoMode::Rollback, {c_.machine, c_.messages, c_.dde});
+    return false;
+  } catch (const std::exception& error) {
+    ShowException(c_.messages, error.what());
+    ShowSetupMessage(c_.messages, kNotComplete, "", mkCriticalError, rt::MsgButtons::Ok);
+    undo_.UndoChanges(TUndoMode::Rollback, {c_.machine, c_.messages, c_.dde});
+    return false;
+  }
+  undo_.ClearUndoList();
+  finished_ = true;
+  return true;
+}
+
+void TInstaller::ForceFolders(const std::string& folder) {
+  const std::string path = WithoutBackslashUnlessRoot(folder);
+  const rt::DWORD attributes = c_.machine.GetFileAttributes(path);
+  if (attributes != rt::INVALID_FILE_ATTRIBUTES && (attributes & rt::FILE_ATTRIBUTE_DIRECTORY)) return;
+  const std::string parent = ExtractFileDir(path);
+  if (!parent.empty() && parent != path) ForceFolders(parent);
+  if (!c_.machine.CreateDirectory(path)) throw ESetupError("Setup was unable to create the Folder - " + path);
+  // Each folder made is recorded, so a rollback removes the parents it made too.
+  undo_.AddUndoRecord(utRemoveFolder, {path}, 0);
+}
+
+void TInstaller::CreateFolders() {
+  ForceFolders(c_.state.appDir);
+  for (const TScriptDirRecord& dir : c_.script.dirs)
+    ForceFolders(ExpandConstants(dir.dirName, c_.state.Folders()));
+}
+
+void TInstaller::ReserveUninstallNames() {
+  for (int n = 0; n <= 999; ++n) {
+    uninstallNumber_ = n;
+    rt::WIN32_FIND_DATA found;
+    const rt::HANDLE find = c_.machine.FindFirstFile(UninstallFile("?"), found);
+    if (find != rt::INVALID_HANDLE_VALUE) {
+      c_.machine.FindClose(find);
+      continue;
+    }
+    const std::string first = UninstallFile("0");
+    const rt::HANDLE file = c_.machine.CreateFile(first, rt::GENERIC_WRITE, 0, rt::CREATE_ALWAYS);
+    if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(c_.machine.GetLastError()));
+    c_.machine.CloseHandle(file);
+    undo_.AddUndoRecord(utDeleteFile, {first}, 0);
+    return;
+  }
+  throw ESetupError(
+      "Unable to create a file in the destination directory because it contains too many files");
+}
+
+void TInstaller::WriteUninstallEntry() {
+  if ((c_.machine.GetVersion() & 0xFF) <= 3) return;
+  rt::Registry& registry = c_.machine.registry();
+  rt::HKey uninstall{};
+  if (registry.CreateKey(rt::HKEY_LOCAL_MACHINE, kUninstallKey, rt::KEY_QUERY_VALUE | rt::KEY_CREATE_SUB_KEY,
+                         uninstall) != rt::ERROR_SUCCESS)
+    return;
+  const std::string& name = c_.script.header.productVersionName;
+  std::string subkey;
+  for (int n = 1;; ++n) {
+    subkey = name + "_is" + std::to_string(n);
+    rt::HKey existing{};
+    if (registry.OpenKey(uninstall, subkey, rt::KEY_QUERY_VALUE, existing) != rt::ERROR_SUCCESS) break;
+    registry.CloseKey(existing);
+  }
+  registry.CloseKey(uninstall);
+  const std::string path = std::string(kUninstallKey) + "\\" + subkey;
+  rt::HKey key{};
+  if (registry.CreateKey(rt::HKEY_LOCAL_MACHINE, path, rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
+    throw ESetupError("Error creating registry key: " + path);
+  const std::string command = "\"" + WithTrailingBackslash(c_.state.windowsDir) + "Uninstal.exe\" /U \"" +
+                              UninstallFile("0") + "\" \"" + UninstallFile("1") + "\"";
+  const bool written = registry.SetString(key, "DisplayName", name) == rt::ERROR_SUCCESS &&
+                       registry.SetString(key, "UninstallString", command) == rt::ERROR_SUCCESS;
+  registry.CloseKey(key);
+  // Recorded before a failing write is reported, so the rollback removes the key.
+  undo_.AddUndoRecord(utRegKeyTree, {path}, kHklm);
+  if (!written) throw ESetupError("Error writing to registry key: " + path);
+}
+
+void TInstaller::CreateIcons() {
+  CreateProgramFolderAndIcons({c_.machine, c_.dde, c_.state, undo_, [this](int units) { Advance(units); }},
+                              c_.script.icons);
+}
+
+void TInstaller::WriteIniEntries() {
+  for (const TScriptIniRecord& record : c_.script.inis) {
+    const TSetupFolders folders = c_.state.Folders();
+    const std::string file = ExpandConstants(record.iniFile, folders);
+    const std::string section = ExpandConstants(record.iniSection, folders);
+    const std::string key = ExpandConstants(record.iniKey, folders);
+    const std::string value = ExpandConstants(record.iniValue, folders);
+    for (;;) {
+      const bool written =
+          file.empty()
+              ? c_.machine.WriteProfileString(section.c_str(), key.c_str(), value.c_str())
+              : c_.machine.WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), file);
+      if (written) {
+        if (record.iniFlags & 1) {
+          undo_.AddUndoRecord(utIniKey, {file, section, key}, 0);
+        } else if (record.iniFlags & 2) {
+          undo_.AddUndoRecord(utIniSection, {file, section}, 0);
+        }
+        break;
+      }
+      if (!AskRetry("Error creating INI entry in file " + file +
+                        "\r\n\r\nClick Retry to try again, Ignore to skip this entry, or Abort to cancel "
+                        "installation.",
+                    ""))
+        break;
+    }
+    CheckCancel();
+  }
+  Advance(1000);
+}
+
+void TInstaller::WriteRegistryEntry(const TScriptRegRecord& record) {
+  const TSetupFolders folders = c_.state.Folders();
+  const std::string subkey = ExpandConstants(record.regSubkey, folders);
+  const std::string valueName = ExpandConstants(record.regValueName, folders);
+  rt::Registry& registry = c_.machine.registry();
+  const rt::HKey root{record.regRoot};
+  rt::HKey key{};
+  bool created = false;
+  if (registry.CreateKey(root, subkey, rt::KEY_SET_VALUE, key, &created) != rt::ERROR_SUCCESS)
+    throw ESetupError("Error creating registry key: " + subkey);
+  rt::RegResult result = rt::ERROR_SUCCESS;
+  switch (record.regType) {
+    case 1:
+      result = registry.SetString(key, valueName, ExpandConstants(record.DataString(), folders));
+      break;
+    case 2:
+      result = registry.SetDword(key, valueName, static_cast<std::uint32_t>(record.DataNumber()));
+      break;
+    case 3:
+      result = registry.SetValue(key, valueName, rt::REG_BINARY, record.DataBytes());
+      break;
+    default:
+      break;
+  }
+  registry.CloseKey(key);
+  const auto rootData = static_cast<std::int32_t>(record.regRoot);
+  if (result != rt::ERROR_SUCCESS) {
+    // A key made for a value that could not be written goes again with a rollback.
+    if (created) undo_.AddUndoRecord(utRegKeyIfEmpty, {subkey}, rootData);
+    throw ESetupError("Error writing to registry key: " + subkey);
+  }
+  if ((record.regFlags & 1) && record.regType >= 1 && record.regType <= 3) {
+    undo_.AddUndoRecord(utRegValue, {subkey, valueName}, rootData);
+  } else if (record.regFlags & 1) {
+    undo_.AddUndoRecord(utRegKeyIfEmpty, {subkey}, rootData);
+  } else if (record.regFlags & 2) {
+    undo_.AddUndoRecord(utRegKeyTree, {subkey}, rootData);
+  }
+}
+
+void TInstaller::WriteRegistryEntries() {
+  for (const TScriptRegRecord& record : c_.script.registry) {
+    for (;;) {
+      try {
+        WriteRegistryEntry(record);
+        break;
+      } catch (const ESetupError& error) {
+        if (!AskRetry(std::string(error.what()) +
+                          ".\r\n\r\nClick Retry to try again, Ignore to skip this entry, or Abort to cancel "
+                          "installation.",
+                      ""))
+          break;
+      }
+    }
+  }
+  Advance(1000);
+}
+
+}  // namespace setup

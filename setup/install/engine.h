@@ -1,0 +1,93 @@
+#pragma once
+// The installation: folders, the uninstall entry, every file with its version,
+// overwrite and read-only rules, icons, INI and registry entries, and the
+// uninstall log; every change recorded, and all of it rolled back when the
+// installation fails or is cancelled. No window of its own: what it shows
+// goes to a TInstallProgress (the progress window, or nothing).
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/forms/message_box.h"
+#include "runtime/forms/random.h"
+#include "runtime/win32/dde.h"
+#include "runtime/win32/machine.h"
+#include "setup/install/setup_state.h"
+#include "setup/install/undo.h"
+#include "setup/script/data_files.h"
+#include "setup/script/script.h"
+
+namespace setup {
+
+class TInstallProgress {
+ public:
+  virtual ~TInstallProgress() = default;
+  virtual void SetStatus(const std::string& /*text*/) {}
+  virtual void SetFileName(const std::string& /*path*/) {}
+  virtual void SetProgress(std::int64_t /*position*/, std::int64_t /*maximum*/) {}
+  // Lets the window answer the user while a long copy runs; a Cancel there
+  // calls TInstaller::RequestAbort.
+  virtual void ProcessMessages() {}
+};
+
+struct TInstallContext {
+  rt::Machine& machine;
+  rt::MessageBoxService& messages;
+  rt::Random& random;
+  rt::Dde& dde;
+  TSourceFiles& files;
+  TDiskPrompt& diskPrompt;
+  TSetupState& state;
+  const TSetupScript& script;
+};
+
+class TInstaller {
+ public:
+  TInstaller(const TInstallContext& context, TInstallProgress& progress);
+
+  // Runs every phase. True when installed; on an error or a cancel every
+  // recorded change has been rolled back and false is returned.
+  bool RunInstallation();
+  // The progress window's Cancel, once the user confirmed it.
+  void RequestAbort() { abortRequested_ = true; }
+  bool Finished() const { return finished_; }
+  // A common-controls update was among the files installed.
+  bool CommonControlsUpdateInstalled() const { return commonControlsUpdate_; }
+  const TUndoChanges& UndoList() const { return undo_; }
+  std::int64_t Position() const { return position_; }
+  std::int64_t Maximum() const { return maximum_; }
+  // "UNINST%s.%.3d" in the installation folder, once the names are reserved.
+  std::string UninstallFile(const char* which) const;
+
+ private:
+  void CheckCancel();
+  void Advance(std::int64_t units);
+  void Status(const char* text);
+  void CreateFolders();
+  void ReserveUninstallNames();
+  void WriteUninstallEntry();
+  void CopyFiles();
+  void CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location);
+  void ScheduleRestartReplace(const std::string& temporary, const std::string& destination);
+  void RegisterServer(const std::string& file);
+  void CreateIcons();
+  void WriteIniEntries();
+  void WriteRegistryEntries();
+  void WriteRegistryEntry(const TScriptRegRecord& record);
+  // Retry, Ignore or Abort: true for Retry, false for Ignore; Abort raises EAbort.
+  bool AskRetry(const std::string& text, const std::string& caption);
+  void ForceFolders(const std::string& folder);
+
+  TInstallContext c_;
+  TInstallProgress& progress_;
+  TDataFiles data_;
+  TUndoChanges undo_;
+  bool abortRequested_ = false;
+  bool finished_ = false;
+  bool commonControlsUpdate_ = false;
+  std::int64_t position_ = 0;
+  std::int64_t maximum_ = 0;
+  int uninstallNumber_ = -1;
+};
+
+}  // namespace setup

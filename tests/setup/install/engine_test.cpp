@@ -1,0 +1,216 @@
+// The installation on a machine of its own, from a medium made by mksetup:
+// what it puts in place, the rules for files already there, and that a
+// failure or a cancel at any point gives the machine back as it was.
+#include "setup/install/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "setup/install/machine_files.h"
+#include "setup/install/shared_files.h"
+#include "setup/install/startup.h"
+#include "setup/uninstall/uninstaller.h"
+#include "tests/runtime/win32/machine_fixture.h"
+#include "tools/machine/export.h"
+#include "tools/mksetup/description.h"
+#include "tools/mksetup/medium_writer.h"
+
+namespace setup {
+namespace {
+
+// Answers every question as a user who wants to get on: Abort to
+// Retry/Ignore, Yes to Yes/No, OK to the rest; and keeps what was asked.
+class Answers : public rt::MessageBoxService {
+ public:
+  rt::MsgResult Show(const rt::MessageBoxRequest& request) override {
+    shown.push_back(request);
+    if (request.buttons == rt::MsgButtons::AbortRetryIgnore) return onRetryQuestion;
+    if (request.buttons == rt::MsgButtons::YesNo) return onYesNo;
+    return rt::ButtonsOf(request.buttons).front();
+  }
+  rt::MsgResult onRetryQuestion = rt::MsgResult::Abort;
+  rt::MsgResult onYesNo = rt::MsgResult::Yes;
+  std::vector<rt::MessageBoxRequest> shown;
+};
+
+class Progress : public TInstallProgress {
+ public:
+  void ProcessMessages() override {
+    if (onMessages) onMessages();
+  }
+  std::function<void()> onMessages;
+};
+
+class EngineTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    machine->refreshDesktopDatabase = false;  // the desktop's cache file is not ours to compare
+    std::string big(70000, ' ');
+    std::uint32_t seed = 3;
+    for (char& ch : big) ch = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
+    temp.Write("media/big.dat", big);
+    temp.Write("media/readme.txt", "Read me.\n");
+    temp.Write("media/shared.dll", "shared");
+    temp.Write(
+        "medium.txt",
+        "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nDefaultFolderName = Kavlor\n"
+        "MinNtVersion = 3.51\nMinWindowsVersion = 4.0\nUninstallable = yes\nDiskSize = 32KB\n"
+        "[Dirs]\nName: {app}\\Saves\n"
+        "[Files]\nSource: media/big.dat; Dest: {app}\\big.dat; Version: 1.0.2.0; Time: 2026-12-01 12:00:00\n"
+        "Source: media/readme.txt; Dest: {app}\\README.TXT; Flags: readme; Time: 2026-12-01 12:00:00\n"
+        "Source: media/shared.dll; Dest: {sys}\\shared.dll; Flags: sharedfile; Time: 2026-12-01 12:00:00\n"
+        "[Icons]\nName: Kavlor; Target: {app}\\big.dat; WorkingDir: {app}\n"
+        "[INI]\nFile: {win}\\KAVLOR.INI; Section: Game; Key: Path; Value: {app}; Flags: uninsdeleteentry\n"
+        "[Registry]\nRoot: HKCU; Subkey: Software\\Kavlor; ValueName: Path; Type: string; Data: {app}; "
+        "Flags: uninsdeletevalue\n");
+    mksetup::WriteMedium(mksetup::ReadDescription(temp / "medium.txt"), temp / "cd");
+  }
+
+  // Everything an installation can change: files of drive C: and the menu
+  // folders with their contents, the registry, the pending moves.
+  std::string Snapshot() {
+    std::map<std::string, std::string> files;
+    for (const std::string& top : {temp / "root/drive_c", temp / "data-home", temp / "data-dirs"})
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        files[entry.path().string()] = entry.is_regular_file() ? ReadHost(entry.path()) : "<folder>";
+    nlohmann::json all = ExportMachine(*machine);
+    for (const auto& [path, content] : files) all["files"][path] = content;
+    return all.dump(1);
+  }
+
+  // `beforeRunning` comes after the start, just before the installation runs.
+  bool Install(Progress* progress = nullptr, const std::function<void()>& beforeRunning = {}) {
+    TMachineSourceFiles files(*machine);
+    TSetupStart start = StartSetup(*machine, random, files, {}, Win(temp / "cd"));
+    start.state.appDir = "C:\\Program Files\\Kavlor";
+    start.state.groupName = "Kavlor";
+    state = start.state;
+    rt::Dde dde(*machine);
+    TFailingDiskPrompt prompt;
+    Progress none;
+    TInstaller installer({*machine, answers, random, dde, files, prompt, state, start.script},
+                         progress ? *progress : none);
+    abortInstaller = [&installer] { installer.RequestAbort(); };
+    if (beforeRunning) beforeRunning();
+    const bool installed = installer.RunInstallation();
+    abortInstaller = nullptr;
+    EXPECT_TRUE(installer.UndoList().Empty());
+    if (installed) {
+      EXPECT_EQ(installer.Position(), installer.Maximum());
+    }
+    return installed;
+  }
+
+  rt::Random random{11};
+  Answers answers;
+  TSetupState state;
+  std::function<void()> abortInstaller;
+};
+
+TEST_F(EngineTest, AnInstallationPutsEverythingInPlaceAndTheUninstallerTakesItAllAway) {
+  const std::string before = Snapshot();
+  ASSERT_TRUE(Install());
+  EXPECT_TRUE(answers.shown.empty());
+  EXPECT_EQ(ReadHost(Host("C:\\Program Files\\Kavlor\\README.TXT")), "Read me.\n");
+  EXPECT_EQ(ReadHost(Host("C:\\Program Files\\Kavlor\\big.dat")).size(), 70000u);
+  EXPECT_TRUE(std::filesystem::is_directory(Host("C:\\Program Files\\Kavlor\\Saves")));
+  EXPECT_TRUE(std::filesystem::exists(temp / "data-dirs/applications/Kavlor/Kavlor.desktop"));
+  char path[64] = {};
+  machine->GetPrivateProfileString("Game", "Path", "", path, sizeof path, "C:\\WINDOWS\\KAVLOR.INI");
+  EXPECT_STREQ(path, "C:\\Program Files\\Kavlor");
+  const nlohmann::json registry = ExportMachine(*machine)["registry"];
+  const std::string key =
+      "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is1";
+  ASSERT_TRUE(registry.contains(key)) << registry.dump(1);
+  EXPECT_EQ(registry[key]["UninstallString"]["data"],
+            "\"C:\\WINDOWS\\Uninstal.exe\" /U \"C:\\Program Files\\Kavlor\\UNINST0.000\" \"C:\\Program "
+            "Files\\Kavlor\\UNINST1.000\"");
+
+  // The user says Yes to removing it all, the shared file included.
+  std::ostringstream report;
+  EXPECT_EQ(RunUninstall(
+                *machine,
+                {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", false},
+                answers, report),
+            kUninstallDone);
+  ASSERT_EQ(answers.shown.size(), 3u);
+  EXPECT_EQ(answers.shown[1].title, "Remove Shared File?");
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(EngineTest, InstallingTheSameAgainCopiesNothingAndTakesTheNextUninstallName) {
+  ASSERT_TRUE(Install());
+  const auto written = std::filesystem::last_write_time(Host("C:\\Program Files\\Kavlor\\big.dat"));
+  ASSERT_TRUE(Install());
+  EXPECT_TRUE(answers.shown.empty()) << answers.shown[0].text;
+  EXPECT_EQ(std::filesystem::last_write_time(Host("C:\\Program Files\\Kavlor\\big.dat")), written);
+  const nlohmann::json registry = ExportMachine(*machine)["registry"];
+  EXPECT_TRUE(registry.contains(
+      "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is2"));
+  EXPECT_EQ(registry["HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"]
+                    ["C:\\WINDOWS\\SYSTEM32\\shared.dll"]["data"],
+            2);
+}
+
+TEST_F(EngineTest, AReadOnlyFileAnsweredWithRetryIsMadeWritableAndCopied) {
+  ASSERT_TRUE(machine->CreateDirectory("C:\\Program Files\\Kavlor"));
+  WriteFile("C:\\Program Files\\Kavlor\\README.TXT", "old");
+  machine->SetFileAttributes("C:\\Program Files\\Kavlor\\README.TXT", rt::FILE_ATTRIBUTE_READONLY);
+  answers.onRetryQuestion = rt::MsgResult::Retry;
+  ASSERT_TRUE(Install());
+  ASSERT_EQ(answers.shown.size(), 1u);
+  EXPECT_EQ(answers.shown[0].title, "C:\\Program Files\\Kavlor\\README.TXT");
+  EXPECT_EQ(ReadHost(Host("C:\\Program Files\\Kavlor\\README.TXT")), "Read me.\n");
+}
+
+// Every operation the installation makes, made to fail in turn and answered
+// with Abort, leaves the machine exactly as it was.
+TEST_F(EngineTest, AFailureAtAnyPointIsRolledBackCompletely) {
+  const std::string before = Snapshot();
+  int points = 0;
+  for (int n = 1;; ++n) {
+    answers.shown.clear();
+    const bool installed =
+        Install(nullptr, [&] { machine->InjectFault(rt::opAll, n, rt::ERROR_ACCESS_DENIED); });
+    const bool fired = !machine->FaultPending();
+    machine->ClearFault();
+    if (!fired) break;  // past the last operation: nothing failed
+    ++points;
+    // Some failures are ridden out (a failed look-up, a Retry question): the
+    // installation then finishes, else nothing of it may remain.
+    if (!installed) {
+      ASSERT_EQ(Snapshot(), before) << "failing operation " << n;
+    }
+    if (installed) {
+      std::ostringstream report;
+      rt::ScriptedMessageBoxes none;
+      RunUninstall(*machine,
+                   {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", true},
+                   none, report);
+      std::filesystem::remove(Host("C:\\WINDOWS\\SYSTEM32\\shared.dll"));
+      ASSERT_EQ(Snapshot(), before) << "failing operation " << n << " then uninstalled";
+    }
+  }
+  EXPECT_GT(points, 20);
+  RecordProperty("operations", points);
+}
+
+TEST_F(EngineTest, CancelDuringTheCopyStopsWithinAChunkAndRollsBack) {
+  const std::string before = Snapshot();
+  Progress progress;
+  int calls = 0;
+  progress.onMessages = [&] {
+    if (++calls == 3) abortInstaller();
+  };
+  EXPECT_FALSE(Install(&progress));
+  EXPECT_EQ(calls, 3);
+  EXPECT_TRUE(answers.shown.empty());
+  EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace setup
