@@ -1,5 +1,7 @@
 #include "runtime/win32/dde.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -141,7 +143,13 @@ void ProgramManager::Save(const std::vector<Group>& groups) {
                     Encode(item.iconIndex) + "," + Encode(item.workingDirectory));
     }
   }
-  WriteFileAtomically(machine_.Root() + "/" + kStoreName, store.Serialize());
+  // No group left, no store: the machine is as it was before the first group.
+  const std::string path = machine_.Root() + "/" + kStoreName;
+  if (groups.empty()) {
+    std::remove(path.c_str());
+    return;
+  }
+  WriteFileAtomically(path, store.Serialize());
 }
 
 std::string ProgramManager::MenuFolder(const std::string& group) {

@@ -79,6 +79,8 @@ class EngineTest : public MachineTest {
         files[entry.path().string()] = entry.is_regular_file() ? ReadHost(entry.path()) : "<folder>";
     nlohmann::json all = ExportMachine(*machine);
     for (const auto& [path, content] : files) all["files"][path] = content;
+    if (std::filesystem::exists(temp / "root/progman.ini"))
+      all["progman"] = ReadHost(temp / "root/progman.ini");
     return all.dump(1);
   }
 
@@ -140,6 +142,24 @@ TEST_F(EngineTest, AnInstallationPutsEverythingInPlaceAndTheUninstallerTakesItAl
   ASSERT_EQ(answers.shown.size(), 3u);
   EXPECT_EQ(answers.shown[1].title, "Remove Shared File?");
   EXPECT_EQ(Snapshot(), before);
+}
+
+// Under each system the machine can be: what the installation made, the
+// uninstaller takes away, down to the last file, key and menu entry.
+TEST_F(EngineTest, UnderEverySystemTheUninstallerLeavesTheMachineAsItWas) {
+  for (const rt::WindowsVersion version : {rt::WindowsVersion::win95, rt::WindowsVersion::nt351}) {
+    machine->SetVersion(version);
+    const std::string before = Snapshot();
+    ASSERT_TRUE(Install()) << rt::VersionName(version);
+    std::ostringstream report;
+    EXPECT_EQ(RunUninstall(*machine, {state.appDir + "\\UNINST0.000", state.appDir + "\\UNINST1.000", false},
+                           answers, report),
+              kUninstallDone)
+        << rt::VersionName(version);
+    // Without shared counts (Windows NT 3.51) a shared file is never taken away.
+    if (version == rt::WindowsVersion::nt351) std::filesystem::remove(Host(state.systemDir + "\\shared.dll"));
+    EXPECT_EQ(Snapshot(), before) << rt::VersionName(version);
+  }
 }
 
 TEST_F(EngineTest, InstallingTheSameAgainCopiesNothingAndTakesTheNextUninstallName) {
