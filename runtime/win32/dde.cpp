@@ -1,8 +1,7 @@
 #include "runtime/win32/dde.h"
 
-#include <cstdio>
-
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 

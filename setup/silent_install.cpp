@@ -1,0 +1,94 @@
+#include "setup/silent_install.h"
+
+#include <ostream>
+
+#include "setup/install/engine.h"
+#include "setup/install/machine_files.h"
+#include "setup/install/run_records.h"
+#include "setup/install/startup.h"
+#include "setup/script/errors.h"
+#include "setup/script/paths.h"
+
+#include "runtime/forbidden.h"
+
+namespace setup {
+
+namespace {
+
+class SilentMessages : public rt::MessageBoxService {
+ public:
+  explicit SilentMessages(std::ostream& err) : err_(err) {}
+  rt::MsgResult Show(const rt::MessageBoxRequest& request) override {
+    rt::MsgResult answer = rt::ButtonsOf(request.buttons).front();
+    if (request.buttons == rt::MsgButtons::AbortRetryIgnore) answer = rt::MsgResult::Abort;
+    if (request.buttons == rt::MsgButtons::YesNo || request.buttons == rt::MsgButtons::YesNoCancel)
+      answer = rt::MsgResult::Yes;
+    std::string text;
+    for (char ch : request.text)
+      if (ch != '\r') text += ch;
+    err_ << "kavlor-setup: " << (request.title.empty() ? "" : request.title + ": ") << text << " ["
+         << rt::ResultName(answer) << "]\n";
+    return answer;
+  }
+
+ private:
+  std::ostream& err_;
+};
+
+class PhaseLines : public TInstallProgress {
+ public:
+  explicit PhaseLines(std::ostream& out) : out_(out) {}
+  void SetStatus(const std::string& text) override { out_ << text << '\n' << std::flush; }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
+
+int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOptions& options,
+                     std::ostream& out, std::ostream& err) {
+  SilentMessages messages(err);
+  TMachineSourceFiles files(machine);
+  TSetupStart start;
+  try {
+    start = StartSetup(machine, random, files, options.arguments, options.programFolder);
+  } catch (const ESetupError& error) {
+    err << "kavlor-setup: " << error.what() << '\n';
+    return 1;
+  }
+  TSetupState& state = start.state;
+  const TScriptHeader& header = start.script.header;
+  if (options.dir.empty()) {
+    state.appDir = state.programFilesDir + header.defaultFolderName;
+  } else {
+    state.appDir = WithoutBackslashUnlessRoot(machine.CommandLinePath(options.dir).value_or(options.dir));
+  }
+  if (state.appDir.size() < 3 || state.appDir[1] != ':' || state.appDir[2] != '\\') {
+    err << "kavlor-setup: the installation folder must be a full path with a drive, not \"" << state.appDir
+        << "\"\n";
+    return 1;
+  }
+  state.groupName = options.group.empty() ? header.defaultProgramFolder : options.group;
+  state.noIcons = options.noIcons;
+  out << "Installing " << header.productVersionName << " into " << state.appDir << '\n';
+
+  rt::Dde dde(machine);
+  TFailingDiskPrompt prompt;
+  PhaseLines progress(out);
+  TInstaller installer({machine, messages, random, dde, files, prompt, state, start.script}, progress);
+  if (!installer.RunInstallation()) {
+    err << "kavlor-setup: the installation did not finish; everything it had changed was taken back\n";
+    return 1;
+  }
+  if (!options.noRun && !start.script.runs.empty()) {
+    out << "Running programs...\n";
+    RunPrograms(machine, messages, state, start.script.runs, {});
+  }
+  if (state.restartNeeded)
+    out << "Some files are replaced at the next restart of the machine (kavlor-machine restart)\n";
+  out << header.productVersionName << " is installed\n";
+  return 0;
+}
+
+}  // namespace setup
