@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "setup/install/engine.h"
+#include "setup/install/journal.h"
 #include "setup/install/machine_files.h"
 #include "setup/install/run_records.h"
 #include "setup/install/startup.h"
@@ -49,6 +50,9 @@ class PhaseLines : public TInstallProgress {
 int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOptions& options,
                      std::ostream& out, std::ostream& err) {
   SilentMessages messages(err);
+  rt::Dde dde(machine);
+  // Before anything else: an installation killed half-way is taken back.
+  RollBackInterruptedInstallation(machine, messages, dde);
   TMachineSourceFiles files(machine);
   TSetupStart start;
   try {
@@ -73,7 +77,6 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   state.noIcons = options.noIcons;
   out << "Installing " << header.productVersionName << " into " << state.appDir << '\n';
 
-  rt::Dde dde(machine);
   TFailingDiskPrompt prompt;
   PhaseLines progress(out);
   TInstaller installer({machine, messages, random, dde, files, prompt, state, start.script}, progress);

@@ -265,6 +265,14 @@ class Machine {
   const std::vector<ShellNotification>& Notifications() const { return notifications_; }
   bool refreshDesktopDatabase = true;
 
+  // ---- Journals ----
+  // Files of the machine itself, in its root and outside every drive, that a
+  // program keeps so that its work survives being killed: each append is on
+  // the disk before it returns.
+  bool AppendJournal(std::string_view name, std::string_view bytes);
+  std::optional<std::string> ReadJournal(std::string_view name) const;  // nothing when there is none
+  void RemoveJournal(std::string_view name);
+
   // ---- Hooks for tests and the installer's own tests ----
   // Files "in use" (sharing violation 32 on deleting, replacing or opening
   // for writing), besides those a running program holds an exclusive lock on.

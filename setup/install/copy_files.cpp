@@ -8,6 +8,7 @@
 #include "runtime/win32/file_version.h"
 #include "runtime/win32/process.h"
 #include "setup/install/engine.h"
+#include "setup/install/journal.h"
 #include "setup/install/shared_files.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
@@ -128,6 +129,7 @@ void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileL
       if (!skip) {
         context = "An error occured while trying to create a file in the destination directory.";
         temporary = MakeTempFileName(machine, c_.random, ExtractFileDir(ExpandFullPath(destination)));
+        JournalIntent(machine, utDeleteFile, {temporary}, 0);
         const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
         if (out == rt::INVALID_HANDLE_VALUE) {
           temporary.clear();
@@ -181,6 +183,7 @@ void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileL
         }
         if (!scheduled) {
           context = "An error occured while trying to rename a file in the destination directory.";
+          if (!existed) JournalIntent(machine, utDeleteFile, {destination}, 0);
           if (!machine.MoveFile(temporary, destination))
             throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
         }

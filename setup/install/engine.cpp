@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "setup/install/journal.h"
 #include "setup/install/program_folder.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
@@ -78,6 +79,7 @@ bool TInstaller::RunInstallation() {
   progress_.SetProgress(0, maximum_);
   const std::uint8_t options = c_.script.header.options;
   try {
+    StartJournal(c_.machine, undo_);
     Status("Creating Folders...");
     CreateFolders();
     if (options & optUninstallable) {
@@ -112,17 +114,24 @@ bool TInstaller::RunInstallation() {
       undo_.SaveUndoLog(c_.machine, UninstallFile("1"));
     }
   } catch (const EAbort&) {
-    undo_.UndoChanges(TUndoMode::Rollback, {c_.machine, c_.messages, c_.dde});
+    RollBack();
     return false;
   } catch (const std::exception& error) {
     ShowException(c_.messages, error.what());
     ShowSetupMessage(c_.messages, kNotComplete, "", mkCriticalError, rt::MsgButtons::Ok);
-    undo_.UndoChanges(TUndoMode::Rollback, {c_.machine, c_.messages, c_.dde});
+    RollBack();
     return false;
   }
+  EndJournal(c_.machine, undo_);
   undo_.ClearUndoList();
   finished_ = true;
   return true;
+}
+
+void TInstaller::RollBack() {
+  undo_.onRecord = nullptr;
+  undo_.UndoChanges(TUndoMode::Rollback, {c_.machine, c_.messages, c_.dde});
+  EndJournal(c_.machine, undo_);
 }
 
 void TInstaller::ForceFolders(const std::string& folder) {
@@ -131,6 +140,7 @@ void TInstaller::ForceFolders(const std::string& folder) {
   if (attributes != rt::INVALID_FILE_ATTRIBUTES && (attributes & rt::FILE_ATTRIBUTE_DIRECTORY)) return;
   const std::string parent = ExtractFileDir(path);
   if (!parent.empty() && parent != path) ForceFolders(parent);
+  JournalIntent(c_.machine, utRemoveFolder, {path}, 0);
   if (!c_.machine.CreateDirectory(path)) throw ESetupError("Setup was unable to create the Folder - " + path);
   // Each folder made is recorded, so a rollback removes the parents it made too.
   undo_.AddUndoRecord(utRemoveFolder, {path}, 0);
@@ -152,6 +162,7 @@ void TInstaller::ReserveUninstallNames() {
       continue;
     }
     const std::string first = UninstallFile("0");
+    JournalIntent(c_.machine, utDeleteFile, {first}, 0);
     const rt::HANDLE file = c_.machine.CreateFile(first, rt::GENERIC_WRITE, 0, rt::CREATE_ALWAYS);
     if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(c_.machine.GetLastError()));
     c_.machine.CloseHandle(file);
@@ -179,6 +190,7 @@ void TInstaller::WriteUninstallEntry() {
   }
   registry.CloseKey(uninstall);
   const std::string path = std::string(kUninstallKey) + "\\" + subkey;
+  JournalIntent(c_.machine, utRegKeyTree, {path}, kHklm);
   rt::HKey key{};
   if (registry.CreateKey(rt::HKEY_LOCAL_MACHINE, path, rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
     throw ESetupError("Error creating registry key: " + path);

@@ -61,6 +61,7 @@ class TInstaller {
 
  private:
   void CheckCancel();
+  void RollBack();
   void Advance(std::int64_t units);
   void Status(const char* text);
   void CreateFolders();

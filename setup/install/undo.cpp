@@ -282,7 +282,7 @@ std::string TUndoRecord::String(std::size_t index) const {
 
 void TUndoChanges::AddUndoRecord(std::uint8_t type, std::initializer_list<std::string_view> strings,
                                  std::int32_t data) {
-  TUndoRecord& record = records_.emplace_back();
+  TUndoRecord record;
   record.undoType = type;
   record.undoData = data;
   for (std::string_view s : strings) {
@@ -290,6 +290,22 @@ void TUndoChanges::AddUndoRecord(std::uint8_t type, std::initializer_list<std::s
     record.data.push_back('\0');
   }
   if (record.data.size() > kMaxUndoLength) record.data.resize(kMaxUndoLength);
+  AddRecord(std::move(record));
+}
+
+void TUndoChanges::AddRecord(TUndoRecord record) {
+  records_.push_back(std::move(record));
+  if (onRecord) onRecord(records_.back());
+}
+
+std::string UndoRecordBytes(const TUndoRecord& record) {
+  std::string out(kUndoRecordHeaderSize, '\0');
+  const auto data = static_cast<std::uint32_t>(record.undoData);
+  for (int i = 0; i < 4; ++i) out[8 + i] = static_cast<char>(data >> (8 * i));
+  out[12] = static_cast<char>(record.undoType);
+  out[13] = static_cast<char>(record.data.size() & 0xFF);
+  out[14] = static_cast<char>(record.data.size() >> 8);
+  return out + record.data;
 }
 
 std::vector<std::uint8_t> TUndoChanges::UndoLogBytes() const {
@@ -305,13 +321,8 @@ std::vector<std::uint8_t> TUndoChanges::UndoLogBytes() const {
   std::memcpy(out.data() + 11, productName.data(), nameLength);
   out[74] = commonPrograms ? 1 : 0;
   for (const TUndoRecord& record : records_) {
-    const std::size_t at = out.size();
-    out.resize(at + kUndoRecordHeaderSize + record.data.size(), 0);  // the two links stay zero
-    const auto data = static_cast<std::uint32_t>(record.undoData);
-    for (int i = 0; i < 4; ++i) out[at + 8 + i] = std::uint8_t(data >> (8 * i));
-    out[at + 12] = record.undoType;
-    PutUint16(out, at + 13, static_cast<std::uint32_t>(record.data.size()));
-    std::memcpy(out.data() + at + kUndoRecordHeaderSize, record.data.data(), record.data.size());
+    const std::string bytes = UndoRecordBytes(record);
+    out.insert(out.end(), bytes.begin(), bytes.end());
   }
   return out;
 }
@@ -355,17 +366,23 @@ bool TUndoChanges::UndoChanges(TUndoMode mode, const TUndoServices& services) {
   return result;
 }
 
-TUndoChanges ReadUndoLog(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// `journal`: the count is not filled in yet and a cut last record is dropped.
+TUndoChanges ReadLog(std::span<const std::uint8_t> bytes, bool journal) {
   if (bytes.size() < kUndoLogHeaderSize || std::memcmp(bytes.data(), kUndoLogSignature, 8) != 0)
     throw EUndoLogError("This is not an uninstall log");
   TUndoChanges list;
-  const std::uint32_t count = GetLe(bytes, 8, 2);
+  const std::uint32_t count = journal ? 0xFFFFFFFFu : GetLe(bytes, 8, 2);
   const std::size_t nameLength = bytes[10];
   if (nameLength > 63) throw EUndoLogError("The uninstall log is damaged: its product name is too long");
   list.productName.assign(reinterpret_cast<const char*>(bytes.data()) + 11, nameLength);
   list.commonPrograms = bytes[74] != 0;
   std::size_t at = kUndoLogHeaderSize;
   for (std::uint32_t n = 0; n < count; ++n) {
+    if (journal && (bytes.size() - at < kUndoRecordHeaderSize ||
+                    bytes.size() - at - kUndoRecordHeaderSize < GetLe(bytes, at + 13, 2)))
+      return list;
     if (bytes.size() - at < kUndoRecordHeaderSize)
       throw EUndoLogError("The uninstall log is damaged: it ends inside record " + std::to_string(n + 1));
     const std::size_t length = GetLe(bytes, at + 13, 2);
@@ -382,5 +399,11 @@ TUndoChanges ReadUndoLog(std::span<const std::uint8_t> bytes) {
     throw EUndoLogError("The uninstall log is damaged: there is more after its last record");
   return list;
 }
+
+}  // namespace
+
+TUndoChanges ReadUndoLog(std::span<const std::uint8_t> bytes) { return ReadLog(bytes, false); }
+
+TUndoChanges ReadUndoJournal(std::span<const std::uint8_t> bytes) { return ReadLog(bytes, true); }
 
 }  // namespace setup

@@ -5,6 +5,7 @@
 // back and plays later (uninstall).
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <span>
@@ -71,7 +72,9 @@ class TUndoChanges {
   bool commonPrograms = false;  // the program folder was made for all users
 
   void AddUndoRecord(std::uint8_t type, std::initializer_list<std::string_view> strings, std::int32_t data);
-  void AddRecord(TUndoRecord record) { records_.push_back(std::move(record)); }
+  void AddRecord(TUndoRecord record);
+  // Called with every record as it is added (the installation's journal).
+  std::function<void(const TUndoRecord&)> onRecord;
   const std::list<TUndoRecord>& Records() const { return records_; }
   bool Empty() const { return records_.empty(); }
 
@@ -91,8 +94,14 @@ class TUndoChanges {
   std::list<TUndoRecord> records_;
 };
 
+// One record as the log holds it: the two links (zero), data, type, length, strings.
+std::string UndoRecordBytes(const TUndoRecord& record);
+
 // The uninstall log read back: signature, count and every record checked,
 // the two link fields ignored. Throws EUndoLogError; nothing is touched.
 TUndoChanges ReadUndoLog(std::span<const std::uint8_t> bytes);
+// The same for a log still being written (its count not filled in): every
+// whole record up to the end; a record cut short by a crash is left out.
+TUndoChanges ReadUndoJournal(std::span<const std::uint8_t> bytes);
 
 }  // namespace setup

@@ -4,11 +4,15 @@
 #include "setup/install/engine.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include "setup/install/journal.h"
 #include "setup/install/machine_files.h"
 #include "setup/install/shared_files.h"
 #include "setup/install/startup.h"
@@ -230,6 +234,49 @@ TEST_F(EngineTest, CancelDuringTheCopyStopsWithinAChunkAndRollsBack) {
   EXPECT_EQ(calls, 3);
   EXPECT_TRUE(answers.shown.empty());
   EXPECT_EQ(Snapshot(), before);
+}
+
+// An installation killed outright at any of its file operations (in a
+// process of its own, as a crash or a power cut would end it) is taken back
+// the next time Setup starts, from its journal.
+TEST_F(EngineTest, AnInstallationKilledAnywhereIsTakenBackAtTheNextStart) {
+  const std::string before = Snapshot();
+  int killed = 0;
+  for (int k = 1;; ++k) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // A machine of the child's own: nothing of the parent's store is shared.
+      machine = std::make_unique<rt::Machine>(temp / "root");
+      machine->refreshDesktopDatabase = false;
+      // Killed at the k-th of the file operations and the pauses between chunks.
+      int points = 0;
+      auto point = [&] {
+        if (++points == k) raise(SIGKILL);
+      };
+      machine->fileInUse = [&](const std::string&) {
+        point();
+        return false;
+      };
+      Progress progress;
+      progress.onMessages = point;
+      _exit(Install(&progress) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (!WIFSIGNALED(status)) {
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+      break;  // the installation got to its end before the k-th operation
+    }
+    ++killed;
+    rt::Dde dde(*machine);
+    answers.shown.clear();
+    EXPECT_TRUE(RollBackInterruptedInstallation(*machine, answers, dde)) << "killed at operation " << k;
+    ASSERT_EQ(Snapshot(), before) << "killed at operation " << k;
+    EXPECT_FALSE(RollBackInterruptedInstallation(*machine, answers, dde)) << "the journal is gone";
+  }
+  EXPECT_GT(killed, 3);
+  RecordProperty("killed", killed);
 }
 
 }  // namespace
