@@ -13,5 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.size() != size) std::abort();
   } catch (const setup::EUndoLogError&) {
   }
+  // A journal is read up to its last whole record and must write back to a prefix of itself.
+  try {
+    const setup::TUndoChanges journal = setup::ReadUndoJournal({data, size});
+    if (journal.UndoLogBytes().size() > size) std::abort();
+  } catch (const setup::EUndoLogError&) {
+  } catch (const setup::ESetupError&) {  // more records than a log can count
+  }
   return 0;
 }
