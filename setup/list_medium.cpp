@@ -15,16 +15,6 @@
 namespace setup {
 namespace {
 
-// "%d.%s": the minor number with two digits, trailing zeros dropped but one
-// kept, as Setup writes a Windows version (4.0, 4.1, 3.51, 4.05).
-std::string VersionText(int major, int minor) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%.2d", minor);
-  std::string text = digits;
-  while (text.size() > 1 && text.back() == '0') text.pop_back();
-  return std::to_string(major) + "." + text;
-}
-
 std::string FileVersionText(const TScriptFileRecord& r) {
   if (r.versionMS == -1) return "none";
   const auto ms = static_cast<std::uint32_t>(r.versionMS);
@@ -119,9 +109,9 @@ void PrintScript(const TSetupScript& s, std::ostream& out) {
       << "Default folder: " << h.defaultFolderName << '\n'
       << "Default program folder: " << h.defaultProgramFolder << '\n'
       << "Windows 95 family: "
-      << (h.minWindowsMajor ? VersionText(h.minWindowsMajor, h.minWindowsMinor) + " or later" : "refused")
+      << (h.minWindowsMajor ? WindowsVersionText(h.minWindowsMajor, h.minWindowsMinor) + " or later" : "refused")
       << '\n'
-      << "Windows NT: " << (h.minNtMajor ? VersionText(h.minNtMajor, h.minNtMinor) + " or later" : "refused")
+      << "Windows NT: " << (h.minNtMajor ? WindowsVersionText(h.minNtMajor, h.minNtMinor) + " or later" : "refused")
       << '\n'
       << "Background colour: " << Hex(static_cast<std::uint32_t>(h.backgroundColor)) << '\n'
       << "Options: "

@@ -50,12 +50,4 @@ std::string QuoteIfBlank(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-std::string WindowsVersionText(int major, int minor) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%.2d", minor);
-  std::string text = digits;
-  while (text.size() > 1 && text.back() == '0') text.pop_back();
-  return std::to_string(major) + "." + text;
-}
-
 }  // namespace setup

@@ -51,8 +51,4 @@ std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::stri
 // Trims blanks and quotes a text holding one, unless it is quoted already.
 std::string QuoteIfBlank(std::string_view text);
 
-// "4.0", "4.1", "3.51", "4.05": a major version and a two-digit minor one
-// without its trailing zeros.
-std::string WindowsVersionText(int major, int minor);
-
 }  // namespace setup

@@ -1,5 +1,7 @@
 #include "setup/script/records.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -248,6 +250,14 @@ void TScriptRegRecord::SetDataBytes(std::span<const std::uint8_t> bytes) {
   regData.fill(0);
   regData[0] = static_cast<std::uint8_t>(bytes.size());
   std::copy(bytes.begin(), bytes.end(), regData.begin() + 4);
+}
+
+std::string WindowsVersionText(int major, int minor) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%.2d", minor);
+  std::string text = digits;
+  while (text.size() > 1 && text.back() == '0') text.pop_back();
+  return std::to_string(major) + "." + text;
 }
 
 }  // namespace setup

@@ -140,6 +140,11 @@ struct TScriptRunRecord {
   std::uint8_t runFlags = 0;  // bit 0: do not wait
 };
 
+// "4.0", "4.1", "3.51", "4.05": a Windows version as Setup writes the header's
+// lowest versions, the minor number with two digits and its trailing zeros
+// dropped (one kept).
+std::string WindowsVersionText(int major, int minor);
+
 void Decode(std::span<const std::uint8_t> bytes, TScriptHeader& header);
 void Decode(std::span<const std::uint8_t> bytes, TScriptDirRecord& record);
 void Decode(std::span<const std::uint8_t> bytes, TScriptFileRecord& record);
