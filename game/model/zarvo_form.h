@@ -2,13 +2,14 @@
 // ZarvoForm1, the main window, is the whole game: it owns every table and
 // variable of a war, and every game operation is one of its member functions.
 // The members are defined in the files of the subsystem they belong to:
-//   game/model   world data, tables, start-up, map clicks, timers
-//   game/flow    the setup panel and the deal, reinforcement
+//   game/model    world data, tables and state
+//   game/window   start-up, map clicks, timers, the design of the controls
+//   game/flow     the deal, reinforcement, attack, movement, missions
 //   game/computer the computer players
-//   game/board   painting, hit testing, layout, the info panel
-//   game/shell   the war options
-// The controls are runtime models declared in model/form_design.cpp and
-// flow/setup_panel_design.cpp, so the same form runs in a window, in the
+//   game/board    painting, hit testing, layout, the info panel
+//   game/shell    the war options
+// The controls are runtime models declared in window/form_design.cpp and
+// window/setup_panel_design.cpp, so the same form runs in a window, in the
 // headless console and in tests.
 
 #include <string>
