@@ -222,6 +222,7 @@ class ZarvoForm1 : public rt::Form,
   void ToggleFastWar();
   void ToggleFastDice();
   void ToggleBorderColor();
+  void WireOptions();  // the menu items and the check boxes to the handlers
 
   // --- The info panel
   void InfoPrint(std::string_view text, rt::PrintEnd end = rt::PrintEnd::NewLine, bool bold = false);
