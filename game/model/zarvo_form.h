@@ -131,13 +131,16 @@ struct MissionState {
   std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
 };
 
-// What the computer players carry from one tick of Timer2 to the next. The
-// units per leg of a split move and the start of a set found in the hand live
-// in dice[6], the card check's sorting space in dice[1] to dice[5].
+// What the computer players carry from one tick of Timer2 to the next.
 struct ComputerState {
   Int16 targetContinent = 0;  // the continent the next smart attack goes into; 0 none
   Int16 nextDestination = 0;  // the second destination of a split move; 0 none
+  Int16 moveAmount = 0;       // the units of each leg of a split move
   bool moveOn = false;        // plan another move from the destination reached
+  // The card check's copy of the hand, highest first, and where the set it
+  // found begins in it; the pick of the set's cards reads both.
+  OneBased<Int16, kHandSize> sortedHand{};
+  Int16 setStart = 0;
 };
 
 // The desktop services the Help menu reaches; set by the program before the
