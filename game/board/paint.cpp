@@ -1,13 +1,9 @@
 // Countries painted in their army's colour through the mask, and their unit counts.
 
 #include "game/model/zarvo_form.h"
+#include "game/rules/board_rules.h"
 
 #include "runtime/forbidden.h"
-
-namespace {
-// These three carry their counts on the sea beside them.
-bool SeaLabelled(Int16 country) { return country == 15 || country == 26 || country == 37; }
-}  // namespace
 
 void ZarvoForm1::PaintCountry(Int16 country, rt::Color color) {
   const CountryRecord& c = world[country];
@@ -20,7 +16,9 @@ void ZarvoForm1::PaintCountry(Int16 country, rt::Color color) {
   DrawUnitLabel(country, LabelColor(country));
 }
 
-rt::Color ZarvoForm1::LabelColor(Int16 country) const { return SeaLabelled(country) ? kWhite : kBlack; }
+rt::Color ZarvoForm1::LabelColor(Int16 country) const {
+  return board::IsSeaLabelled(country) ? kWhite : kBlack;
+}
 
 void ZarvoForm1::DrawUnitLabel(Int16 country, rt::Color color) {
   Map1.foreColor = color;
@@ -31,7 +29,7 @@ void ZarvoForm1::DrawUnitLabel(Int16 country, rt::Color color) {
 
 void ZarvoForm1::ChangeCountryUnits(Int16 country, Int16 count) {
   // The old count is written again in the colour underneath, which erases it exactly.
-  DrawUnitLabel(country, SeaLabelled(country) ? kSeaColor : countryColor[country]);
+  DrawUnitLabel(country, board::IsSeaLabelled(country) ? kSeaColor : countryColor[country]);
   units[country] = count;
   DrawUnitLabel(country, LabelColor(country));
 }

@@ -1,5 +1,5 @@
 // One battle round: the dice thrown, shown and compared, the losses, and the
-// report or the conquest that follows; and the Attack command.
+// report or the conquest that follows.
 
 #include <algorithm>
 #include <functional>
@@ -19,20 +19,6 @@ void ZarvoForm1::InitDicePositions() {
 
 // A fair die: every face comes up one time in six.
 Int16 ZarvoForm1::ThrowDie() { return static_cast<Int16>(Int(6 * Env().random.Next()) + 1); }
-
-void ZarvoForm1::cmdAttack_Click() {
-  if (gameState == stGameOver || gameState == stFinished) return;
-  if (ComputerTurnGuard()) return;
-  if (!mayAttack) return;
-  gameState = stAttackTarget;
-  pctInfo.Cls();
-  InfoPrint(armies[currentArmy].name, rt::PrintEnd::Continue);
-  InfoPrint("attacks", rt::PrintEnd::NewLine, true);
-  InfoPrint("");
-  InfoPrint("");
-  InfoPrint("");
-  InfoPrint("<Click defending country>");
-}
 
 void ZarvoForm1::FightRound() {
   ThrowDice();

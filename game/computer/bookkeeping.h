@@ -1,6 +1,15 @@
 #pragma once
-// The computer players keep two numbers in the dice array, in an entry that no
-// throw touches, and sort a copy of a hand in the five entries before it.
+// The computer players' own presses of the buttons.
 
-inline constexpr int kMoveAmount = 6;  // units per leg of a split move
-inline constexpr int kSetStart = 6;    // where the set begins in the sorted hand
+// Marks a computer player's press for as long as it lives, so that
+// ComputerTurnGuard lets it through; cleared on leaving, whatever happened.
+class ComputerActing {
+ public:
+  explicit ComputerActing(bool& acting) : acting_(acting) { acting_ = true; }
+  ~ComputerActing() { acting_ = false; }
+  ComputerActing(const ComputerActing&) = delete;
+  ComputerActing& operator=(const ComputerActing&) = delete;
+
+ private:
+  bool& acting_;
+};

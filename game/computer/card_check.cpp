@@ -1,45 +1,56 @@
 // The computer players trade a set whenever their hand holds one, at the
-// start of the turn, and ask nobody first. The hand is sorted in dice[1] to
-// dice[5]; no dice are thrown between the check and the pick that reads it.
+// start of the turn, and ask nobody first. The check sorts a copy of the hand
+// and notes where the set begins; the pick that follows reads both.
 
-#include "game/computer/bookkeeping.h"
+#include <algorithm>
+#include <functional>
+
 #include "game/model/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+namespace {
+// Highest first, as the dice are sorted.
+template <typename Hand>
+void SortFirst(Hand& hand, int count) {
+  std::sort(hand.begin() + 1, hand.begin() + count + 1, std::greater<>());
+}
+}  // namespace
 
 void ZarvoForm1::ComputerCardCheck() {
   ResetCardPicks();
   const ArmyRecord& army = armies[currentArmy];
   int count = 0;
   for (int slot = 1; slot <= kHandSize; ++slot) {
-    dice[slot] = army.hand[slot - 1];
-    if (dice[slot] > 0) ++count;
+    sortedHand[slot] = army.hand[slot - 1];
+    if (sortedHand[slot] > 0) ++count;
   }
   if (count < 3) {
     gameState = stPlacing;
     return;
   }
-  SortDice(1, count);
+  SortFirst(sortedHand, count);
   auto found = [this](int start) {
-    dice[kSetStart] = static_cast<Int16>(start);
+    setStart = static_cast<Int16>(start);
     gameState = stComputerPickCards;
     ShowCheckingCards();
   };
   // A wild card and the two highest others.
-  if (dice[1] == kWild) return found(1);
+  if (sortedHand[1] == kWild) return found(1);
   for (int c = 1; c <= count - 2; ++c)
-    if (dice[c] == dice[c + 1] && dice[c + 1] == dice[c + 2]) return found(c);
+    if (sortedHand[c] == sortedHand[c + 1] && sortedHand[c + 1] == sortedHand[c + 2]) return found(c);
   // One of each kind: drop the duplicates and see whether three kinds remain.
   int distinct = count;
   for (int j = 1; j <= count - 1; ++j) {
-    if (dice[j] == dice[j + 1]) {
-      dice[j] = 0;
+    if (sortedHand[j] == sortedHand[j + 1]) {
+      sortedHand[j] = 0;
       --distinct;
     }
   }
   if (distinct < 3) return;
-  SortDice(1, count);
-  if (dice[1] != dice[2] && dice[2] != dice[3] && dice[1] != dice[3]) found(1);
+  SortFirst(sortedHand, count);
+  if (sortedHand[1] != sortedHand[2] && sortedHand[2] != sortedHand[3] && sortedHand[1] != sortedHand[3])
+    found(1);
 }
 
 void ZarvoForm1::ShowCheckingCards() {
@@ -51,9 +62,9 @@ void ZarvoForm1::ShowCheckingCards() {
 
 void ZarvoForm1::PickCardsForSet() {
   ArmyRecord& army = armies[currentArmy];
-  const int start = dice[kSetStart];
+  const int start = setStart;
   for (int i = start; i <= start + 2; ++i) {
-    const Int16 card = dice[i];
+    const Int16 card = sortedHand[i];
     for (int slot = 1; slot <= kHandSize; ++slot) {
       if (army.hand[slot - 1] != card || !army.handFree[slot - 1]) continue;
       army.handFree[slot - 1] = false;

@@ -25,15 +25,13 @@ void ZarvoForm1::ClickCountry(Int16 country) {
 }
 
 void ZarvoForm1::PressAttack() {
-  computerActing = true;
+  const ComputerActing acting(computerActing);
   cmdAttack_Click();
-  computerActing = false;
 }
 
 void ZarvoForm1::ComputerPass() {
-  computerActing = true;
+  const ComputerActing acting(computerActing);
   cmdEnd_Click();
-  computerActing = false;
 }
 
 // Only the panel shows ALL: without computerActing the rate handler leaves
@@ -89,9 +87,10 @@ void ZarvoForm1::ComputerTick() {
       break;
     case stComputerExchange:
       stop();
-      computerActing = true;
-      cmdExchange_Click();
-      computerActing = false;
+      {
+        const ComputerActing acting(computerActing);
+        cmdExchange_Click();
+      }
       gameState = stPlacing;
       start();
       break;
@@ -149,13 +148,14 @@ void ZarvoForm1::ComputerTick() {
 
 void ZarvoForm1::MoveSourceStep() {
   Timer2.SetEnabled(false);
-  if (nextDestination != 0) transferRate = dice[kMoveAmount];
+  if (nextDestination != 0) transferRate = moveAmount;
   ClickMoveSource();
   if (nextDestination != 0) {
     // The second leg of a split move: the same amount from the same source.
-    computerActing = true;
-    cmdMove_Click();
-    computerActing = false;
+    {
+      const ComputerActing acting(computerActing);
+      cmdMove_Click();
+    }
     ClickCountry(nextDestination);
     nextDestination = 0;
     Timer2.SetEnabled(true);

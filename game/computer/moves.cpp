@@ -23,9 +23,8 @@ void ZarvoForm1::FollowUpMove() {
 void ZarvoForm1::StartComputerMove() {
   Timer2.SetInterval(13 * warSpeed);
   Timer2.SetEnabled(true);
-  computerActing = true;
+  const ComputerActing acting(computerActing);
   cmdMove_Click();
-  computerActing = false;
 }
 
 void ZarvoForm1::ChooseMoveDestination() {
@@ -49,7 +48,7 @@ void ZarvoForm1::ChooseMoveDestination() {
   nextDestination = first;
   if (nextDestination != 0) {
     // Two fronts: half to each, by two transfers the driver makes.
-    dice[kMoveAmount] = CInt(units[s] / 2.0);
+    moveAmount = CInt(units[s] / 2.0);
     ClickCountry(last);
     return;
   }

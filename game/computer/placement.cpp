@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/computer/bookkeeping.h"
 #include "game/model/vb_math.h"
 #include "game/model/zarvo_form.h"
 
@@ -24,17 +25,15 @@ void ZarvoForm1::SelectRateAll() {
 }
 
 void ZarvoForm1::PlaceAll(Int16 country) {
-  computerActing = true;
+  const ComputerActing acting(computerActing);
   SelectRateAll();
   ClickCountry(country);
-  computerActing = false;
 }
 
 void ZarvoForm1::PlaceWithRate(Int16 country, Int16 rate) {
   transferRate = rate;
-  computerActing = true;
+  const ComputerActing acting(computerActing);
   ClickCountry(country);
-  computerActing = false;
 }
 
 void ZarvoForm1::RandomPlacement() {

@@ -1,9 +1,24 @@
-// The clicks of an attack: the defender, the attacking countries that draw
-// units into the force, the battle, the retreat and the automatic rounds.
+// The Attack command and the clicks of an attack: the defender, the attacking
+// countries that draw units into the force, the battle, the retreat and the
+// automatic rounds.
 
 #include "game/model/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+void ZarvoForm1::cmdAttack_Click() {
+  if (gameState == stGameOver || gameState == stFinished) return;
+  if (ComputerTurnGuard()) return;
+  if (!mayAttack) return;
+  gameState = stAttackTarget;
+  pctInfo.Cls();
+  InfoPrint(armies[currentArmy].name, rt::PrintEnd::Continue);
+  InfoPrint("attacks", rt::PrintEnd::NewLine, true);
+  InfoPrint("");
+  InfoPrint("");
+  InfoPrint("");
+  InfoPrint("<Click defending country>");
+}
 
 void ZarvoForm1::PickDefender(Int16 country) {
   if (owner[country] == currentArmy) return;

@@ -4,7 +4,12 @@
 #include <fstream>
 #include <vector>
 
+#include "game/rules/world_record.h"
+
 #include "runtime/forbidden.h"
+
+static_assert(kWorldRecordSize == board::kWorldRecordSize && kNeighbourSlots == board::kWorldNeighbours,
+              "the game reads the records the generator writes");
 
 namespace {
 
@@ -25,10 +30,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
-}
-
-Int16 ReadInt16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return static_cast<Int16>(static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
 }
 
 std::string Describe(const WorldTable& world, int country) {
@@ -124,21 +125,18 @@ WorldTable ParseWorld(std::span<const std::uint8_t> bytes, const std::string& fi
                          " bytes).");
   WorldTable world;
   for (int n = 1; n <= kCountrySlots; ++n) {
-    const std::span<const std::uint8_t> record =
+    const std::span<const std::uint8_t> bytesOf =
         bytes.subspan(static_cast<std::size_t>(n - 1) * kWorldRecordSize, kWorldRecordSize);
+    const board::WorldRecord record = board::DecodeWorldRecord(bytesOf.first<board::kWorldRecordSize>());
     CountryRecord& r = world[n];
-    r.name = AnsiToUtf8(record.first(30));
-    Int16* fields[] = {&r.mapLeft,  &r.mapTop,  &r.mapWidth, &r.mapHeight,
-                       &r.maskLeft, &r.maskTop, &r.labelX,   &r.labelY};
-    std::size_t offset = 30;
-    for (Int16* field : fields) {
-      *field = ReadInt16(record, offset);
-      offset += 2;
-    }
-    for (Int16& neighbour : r.neighbours) {
-      neighbour = ReadInt16(record, offset);
-      offset += 2;
-    }
+    r.name = AnsiToUtf8(bytesOf.first(board::kWorldNameSize));
+    const int fields[] = {record.mapLeft,  record.mapTop,  record.mapWidth, record.mapHeight,
+                          record.maskLeft, record.maskTop, record.labelX,   record.labelY};
+    Int16* targets[] = {&r.mapLeft,  &r.mapTop,  &r.mapWidth, &r.mapHeight,
+                        &r.maskLeft, &r.maskTop, &r.labelX,   &r.labelY};
+    for (std::size_t i = 0; i < std::size(fields); ++i) *targets[i] = static_cast<Int16>(fields[i]);
+    for (std::size_t i = 0; i < r.neighbours.size(); ++i)
+      r.neighbours[i] = static_cast<Int16>(record.neighbours[i]);
   }
   Check(world, fileName, pictures);
   return world;

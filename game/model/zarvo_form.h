@@ -2,13 +2,14 @@
 // ZarvoForm1, the main window, is the whole game: it owns every table and
 // variable of a war, and every game operation is one of its member functions.
 // The members are defined in the files of the subsystem they belong to:
-//   game/model   world data, tables, start-up, map clicks, timers
-//   game/flow    the setup panel and the deal, reinforcement
+//   game/model    world data, tables and state
+//   game/window   start-up, map clicks, timers, the design of the controls
+//   game/flow     the deal, reinforcement, attack, movement, missions
 //   game/computer the computer players
-//   game/board   painting, hit testing, layout, the info panel
-//   game/shell   the war options
-// The controls are runtime models declared in model/form_design.cpp and
-// flow/setup_panel_design.cpp, so the same form runs in a window, in the
+//   game/board    painting, hit testing, layout, the info panel
+//   game/shell    the war options
+// The controls are runtime models declared in window/form_design.cpp and
+// window/setup_panel_design.cpp, so the same form runs in a window, in the
 // headless console and in tests.
 
 #include <string>
@@ -130,13 +131,16 @@ struct MissionState {
   std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
 };
 
-// What the computer players carry from one tick of Timer2 to the next. The
-// units per leg of a split move and the start of a set found in the hand live
-// in dice[6], the card check's sorting space in dice[1] to dice[5].
+// What the computer players carry from one tick of Timer2 to the next.
 struct ComputerState {
   Int16 targetContinent = 0;  // the continent the next smart attack goes into; 0 none
   Int16 nextDestination = 0;  // the second destination of a split move; 0 none
+  Int16 moveAmount = 0;       // the units of each leg of a split move
   bool moveOn = false;        // plan another move from the destination reached
+  // The card check's copy of the hand, highest first, and where the set it
+  // found begins in it; the pick of the set's cards reads both.
+  OneBased<Int16, kHandSize> sortedHand{};
+  Int16 setStart = 0;
 };
 
 // The desktop services the Help menu reaches; set by the program before the
@@ -221,6 +225,7 @@ class ZarvoForm1 : public rt::Form,
   void ToggleFastWar();
   void ToggleFastDice();
   void ToggleBorderColor();
+  void WireOptions();  // the menu items and the check boxes to the handlers
 
   // --- The info panel
   void InfoPrint(std::string_view text, rt::PrintEnd end = rt::PrintEnd::NewLine, bool bold = false);

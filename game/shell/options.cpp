@@ -12,6 +12,17 @@ namespace {
 int Checked(bool on) { return on ? rt::kChecked : rt::kUnchecked; }
 }  // namespace
 
+void ZarvoForm1::WireOptions() {
+  chkOpDice.onClick = [this] { ToggleOptimiseDefence(); };
+  chkFast.onClick = [this] { ToggleFastWar(); };
+  chkFastDice.onClick = [this] { ToggleFastDice(); };
+  chkBorder.onClick = [this] { ToggleBorderColor(); };
+  mnuOptDiceOff.onClick = [this] { ToggleOptimiseDefence(); };
+  optnFastWar.onClick = [this] { ToggleFastWar(); };
+  mnuDiceFast.onClick = [this] { ToggleFastDice(); };
+  optnBrdrClr.onClick = [this] { ToggleBorderColor(); };
+}
+
 void ZarvoForm1::ToggleOptimiseDefence() {
   const bool on = !optimiseDefence;
   mnuOptDiceOff.checked = on;

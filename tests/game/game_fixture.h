@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/model/zarvo_form.h"
+#include "tests/kit/headless.h"
 
-class GameTest : public ::testing::Test {
+class GameTest : public ::testing::Test, protected kit::Headless<> {
  protected:
-  rt::Clock clock;
-  rt::Random random{1};
-  rt::ScriptedMessageBoxes messages;
-  rt::Environment env{clock, random, messages, KAVLOR_BUILD_DIR};
+  GameTest() : Headless(KAVLOR_BUILD_DIR) {}
   ZarvoForm1 form{env};
 
   void Start() {

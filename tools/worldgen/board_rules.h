@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/rules/board_rules.h"
 #include "runtime/raster/bitmap.h"
 #include "runtime/raster/text.h"
 #include "tools/worldgen/world_file.h"
@@ -37,23 +38,16 @@ inline constexpr std::array<Continent, 6> kContinents = {{
 }};
 int ContinentOf(int country);  // 1 to 6, 0 outside 1..42
 
-// The three countries whose count stands on the sea beside them, in white.
-bool IsSeaLabelled(int country);
+// The game's own rules: the counts on the sea and the label zones.
+using board::HasLabelZone;
+using board::InLabelZone;
+using board::IsSeaLabelled;
+using board::LabelZone;
+using board::LabelZoneOf;
 
 // The font of the counts, and the cell of the widest count a country must hold.
 const rt::Font& LabelFont();
 rt::Rect LabelCell(int labelX, int labelY);
-
-// A zone of the country's rectangle that counts as the country without a look
-// at the mask (bounds inclusive); `whole` means the entire rectangle.
-struct LabelZone {
-  int x0 = -1, x1 = 1 << 20, y0 = -1, y1 = 1 << 20;
-  bool whole = false;
-  bool Contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-};
-bool HasLabelZone(int country);
-LabelZone LabelZoneOf(int country);  // only for countries with a zone
-bool InLabelZone(int x, int y, int country);
 
 // A named block of the map hidden by a control or outside the window.
 struct Overlay {
@@ -65,6 +59,7 @@ const Overlay* OverlayAt(int x, int y);
 
 // The game's hit test over the rectangles, the label zones and the mask, before
 // its corner fallback; 0 when no country claims the point.
+board::CountryBox BoxOf(const CountryRecord& record);
 int CountryClaiming(const std::vector<CountryRecord>& records, const rt::Bitmap& mask, int x, int y);
 // The whole hit test, corner regions included.
 int CountryAtPoint(const std::vector<CountryRecord>& records, const rt::Bitmap& mask, int x, int y);

@@ -3,22 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/rules/world_record.h"
+
 namespace worldgen {
-
-namespace {
-
-void PutInt16(std::vector<std::uint8_t>& out, std::size_t at, int value, const std::string& what) {
-  if (value < -32768 || value > 32767) throw WorldFileError(what + " does not fit in 16 bits");
-  const auto bits = static_cast<std::uint16_t>(value);
-  out[at] = static_cast<std::uint8_t>(bits & 0xFF);
-  out[at + 1] = static_cast<std::uint8_t>(bits >> 8);
-}
-
-int GetInt16(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)));
-}
-
-}  // namespace
 
 std::vector<int> CountryRecord::NeighbourList() const {
   std::vector<int> list;
@@ -34,16 +21,13 @@ std::vector<std::uint8_t> EncodeWorldFile(const std::vector<CountryRecord>& reco
   std::vector<std::uint8_t> out(kRecordCount * kRecordSize, 0);
   for (std::size_t i = 0; i < records.size(); ++i) {
     const CountryRecord& r = records[i];
-    const std::size_t base = i * kRecordSize;
-    const std::string who = "country " + std::to_string(i + 1);
-    if (r.name.size() > kNameSize) throw WorldFileError(who + ": the name is longer than 30 characters");
-    for (std::size_t k = 0; k < kNameSize; ++k)
-      out[base + k] = static_cast<std::uint8_t>(k < r.name.size() ? r.name[k] : ' ');
-    const int fields[] = {r.mapLeft,  r.mapTop,  r.mapWidth, r.mapHeight,
-                          r.maskLeft, r.maskTop, r.labelX,   r.labelY};
-    std::size_t at = base + kNameSize;
-    for (int value : fields) PutInt16(out, at, value, who), at += 2;
-    for (int value : r.neighbours) PutInt16(out, at, value, who), at += 2;
+    const board::WorldRecord record{r.name,     r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight,
+                                    r.maskLeft, r.maskTop, r.labelX, r.labelY,   r.neighbours};
+    try {
+      board::EncodeWorldRecord(record, std::span(out).subspan(i * kRecordSize).first<kRecordSize>());
+    } catch (const std::invalid_argument& error) {
+      throw WorldFileError("country " + std::to_string(i + 1) + ": " + error.what());
+    }
   }
   return out;
 }
@@ -53,15 +37,13 @@ std::vector<CountryRecord> DecodeWorldFile(std::span<const std::uint8_t> bytes) 
     throw WorldFileError("the world file holds " + std::to_string(bytes.size()) + " bytes, not 3000");
   std::vector<CountryRecord> records(42);
   for (std::size_t i = 0; i < records.size(); ++i) {
-    CountryRecord& r = records[i];
-    const std::size_t base = i * kRecordSize;
-    r.name.assign(bytes.begin() + base, bytes.begin() + base + kNameSize);
-    r.name.erase(r.name.find_last_not_of(' ') + 1);
-    int* fields[] = {&r.mapLeft,  &r.mapTop,  &r.mapWidth, &r.mapHeight,
-                     &r.maskLeft, &r.maskTop, &r.labelX,   &r.labelY};
-    std::size_t at = base + kNameSize;
-    for (int* field : fields) *field = GetInt16(bytes, at), at += 2;
-    for (int& n : r.neighbours) n = GetInt16(bytes, at), at += 2;
+    const board::WorldRecord r =
+        board::DecodeWorldRecord(bytes.subspan(i * kRecordSize).first<kRecordSize>());
+    CountryRecord& c = records[i];
+    c.name = r.name.substr(0, r.name.find_last_not_of(' ') + 1);
+    c.mapLeft = r.mapLeft, c.mapTop = r.mapTop, c.mapWidth = r.mapWidth, c.mapHeight = r.mapHeight;
+    c.maskLeft = r.maskLeft, c.maskTop = r.maskTop, c.labelX = r.labelX, c.labelY = r.labelY;
+    c.neighbours = r.neighbours;
   }
   return records;
 }

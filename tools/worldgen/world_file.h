@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/world_record.h"
+
 namespace worldgen {
 
-inline constexpr int kRecordCount = 50;
-inline constexpr int kRecordSize = 60;
-inline constexpr int kNameSize = 30;
-inline constexpr int kMaxNeighbours = 7;
+// The record's layout is the game's own (game/rules/world_record.h).
+inline constexpr int kRecordCount = board::kWorldRecordCount;
+inline constexpr int kRecordSize = board::kWorldRecordSize;
+inline constexpr int kNameSize = board::kWorldNameSize;
+inline constexpr int kMaxNeighbours = board::kWorldNeighbours;
 
 struct CountryRecord {
   std::string name;  // without the padding

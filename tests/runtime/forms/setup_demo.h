@@ -9,16 +9,11 @@
 #include "runtime/forms/display.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/lists.h"
+#include "tests/kit/headless.h"
 
 namespace rt::demo {
 
-struct Services {
-  Clock clock;
-  Random random{1};
-  ScriptedMessageBoxes messages;
-  PlainWindowService windows;
-  Environment env{clock, random, messages, ProgramDirectory(), &windows};
-};
+using Services = kit::Headless<>;
 
 inline constexpr Color kFolderYellow = Rgb(255, 220, 96);
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "game/rules/board_rules.h"
 #include "runtime/raster/png.h"
 
 namespace worldtest {
@@ -74,44 +75,34 @@ rt::Bitmap LoadArt(const std::string& fileName) {
 }
 
 const std::vector<Zone>& LabelZones() {
-  constexpr int kOpen = 100000;
-  static const std::vector<Zone> zones = {
-      {3, 168, kOpen, 78, 143, false},
-      {9, 121, 172, 259, 308, false},
-      {14, 0, 0, 0, 0, true},
-      {15, -kOpen, 321, -kOpen, 225, false},
-      {19, 351, 384, 236, kOpen, false},
-      {26, 0, 0, 0, 0, true},
-      {30, 516, 556, 295, kOpen, false},
-      {37, 626, kOpen, 221, kOpen, false},
-      {39, 560, 614, 348, 367, false},
-      {41, 0, 0, 0, 0, true},
-  };
+  static const std::vector<Zone> zones = [] {
+    std::vector<Zone> list;
+    for (int c = 1; c <= board::kCountries; ++c) {
+      if (!board::HasLabelZone(c)) continue;
+      const board::LabelZone zone = board::LabelZoneOf(c);
+      list.push_back({c, zone.x0, zone.x1, zone.y0, zone.y1, zone.whole});
+    }
+    return list;
+  }();
   return zones;
 }
 
-bool InZone(int country, int x, int y) {
-  for (const Zone& zone : LabelZones())
-    if (zone.country == country)
-      return zone.whole || (x >= zone.x0 && x <= zone.x1 && y >= zone.y0 && y <= zone.y1);
-  return false;
+bool InZone(int country, int x, int y) { return board::InLabelZone(x, y, country); }
+
+namespace {
+board::CountryBox BoxOf(const Record& r) {
+  return {r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight, r.maskLeft, r.maskTop};
 }
+}  // namespace
 
 int CountryClaiming(const GeneratedWorld& world, int x, int y) {
-  for (int c = 1; c <= 42; ++c) {
-    const Record& r = world.Country(c);
-    if (x < r.mapLeft || x > r.mapLeft + r.mapWidth || y < r.mapTop || y > r.mapTop + r.mapHeight) continue;
-    if (InZone(c, x, y)) return c;
-    if (world.mask.GetPixel(x - r.mapLeft + r.maskLeft, y - r.mapTop + r.maskTop) == 0xFFFFFF) return c;
-  }
+  for (int c = 1; c <= board::kCountries; ++c)
+    if (board::PointInCountry(BoxOf(world.Country(c)), world.mask, c, x, y)) return c;
   return 0;
 }
 
 int CountryAtPoint(const GeneratedWorld& world, int x, int y) {
-  if (const int c = CountryClaiming(world, x, y)) return c;
-  if (x <= 51 && y <= 203) return 38;
-  if (x >= 697 && y <= 203) return 1;
-  return 0;
+  return board::CountryAt([&](int c) { return BoxOf(world.Country(c)); }, world.mask, x, y);
 }
 
 int ContinentOf(int country) {
@@ -120,6 +111,6 @@ int ContinentOf(int country) {
   return 0;
 }
 
-bool IsSeaLabelled(int country) { return country == 15 || country == 26 || country == 37; }
+bool IsSeaLabelled(int country) { return board::IsSeaLabelled(country); }
 
 }  // namespace worldtest

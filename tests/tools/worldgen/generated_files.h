@@ -35,12 +35,11 @@ struct GeneratedWorld {
 rt::Bitmap LoadArt(const std::string& fileName);
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 
-// The game's hit test: rectangles with inclusive edges, label zones, the mask,
-// then the two top corners.
+// The game's own hit test (its board rules) over the generated world.
 int CountryAtPoint(const GeneratedWorld& world, int x, int y);
 int CountryClaiming(const GeneratedWorld& world, int x, int y);  // without the corners
 
-// The label zones of the game's hit test; `whole` takes the entire rectangle.
+// The label zones of the game's hit test, listed; `whole` takes the entire rectangle.
 struct Zone {
   int country, x0, x1, y0, y1;
   bool whole;

@@ -128,14 +128,7 @@ void ZarvoForm1::WireSetupPanel() {
   OptionNone.onClick = [this] { SetCardMode(0); };
   OptionFixed.onClick = [this] { SetCardMode(1); };
   OptionIncrease.onClick = [this] { SetCardMode(2); };
-  chkOpDice.onClick = [this] { ToggleOptimiseDefence(); };
-  chkFast.onClick = [this] { ToggleFastWar(); };
-  chkFastDice.onClick = [this] { ToggleFastDice(); };
-  chkBorder.onClick = [this] { ToggleBorderColor(); };
-  mnuOptDiceOff.onClick = [this] { ToggleOptimiseDefence(); };
-  optnFastWar.onClick = [this] { ToggleFastWar(); };
-  mnuDiceFast.onClick = [this] { ToggleFastDice(); };
-  optnBrdrClr.onClick = [this] { ToggleBorderColor(); };
+  WireOptions();
   cmdSetupOk.onClick = [this] { cmdSetupOk_Click(); };
   cmdSUPcncl.onClick = [this] { cmdSUPcncl_Click(); };
 }

@@ -1,0 +1,35 @@
+#pragma once
+// A record of the world data file, which the game reads at start-up and the
+// world generator writes: 50 records of 60 bytes, each the country's name in
+// 30 single-byte characters padded with blanks, then fifteen little-endian
+// 16-bit numbers (the rectangle on the map, the place on the mask sheet, the
+// label's place and seven neighbours).
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace board {
+
+inline constexpr int kWorldRecordCount = 50;
+inline constexpr int kWorldRecordSize = 60;
+inline constexpr int kWorldNameSize = 30;
+inline constexpr int kWorldNeighbours = 7;
+
+struct WorldRecord {
+  std::string name;  // the name's bytes as they stand, padding included
+  int mapLeft = 0, mapTop = 0, mapWidth = 0, mapHeight = 0;
+  int maskLeft = 0, maskTop = 0;
+  int labelX = 0, labelY = 0;
+  std::array<int, kWorldNeighbours> neighbours{};  // the list ends at the first 0
+};
+
+// `bytes` is one record, kWorldRecordSize bytes long.
+WorldRecord DecodeWorldRecord(std::span<const std::uint8_t, kWorldRecordSize> bytes);
+// Throws std::invalid_argument for a name longer than its field or a number
+// outside 16 bits; the name is padded with blanks.
+void EncodeWorldRecord(const WorldRecord& record, std::span<std::uint8_t, kWorldRecordSize> bytes);
+
+}  // namespace board

@@ -1,0 +1,380 @@
+#include "runtime/forms/console.h"
+
+#include <algorithm>
+#include <charconv>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <sstream>
+
+#include "runtime/forms/lists.h"
+#include "runtime/forms/render.h"
+#include "runtime/raster/png.h"
+
+namespace rt {
+
+namespace console {
+
+using nlohmann::json;
+
+std::string Quoted(const std::string& word) {
+  constexpr std::size_t kShown = 40;
+  if (word.size() <= kShown) return "\"" + word + "\"";
+  return "\"" + word.substr(0, kShown) + "...\" (" + std::to_string(word.size()) + " bytes)";
+}
+
+std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+long long ParseInteger(const std::string& text, long long min, long long max, const char* what) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    throw ConsoleError(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + Quoted(text));
+  return value;
+}
+
+double ParseFraction(const std::string& text) {
+  std::istringstream in(text);
+  double value = 0;
+  char rest = 0;
+  if (!(in >> value) || (in >> rest) || !(value >= 0.0 && value < 1.0))
+    throw ConsoleError("a random value must be a number from 0 up to but not including 1, not " +
+                       Quoted(text));
+  return value;
+}
+
+void ExpectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage) {
+  if (args.size() < min || args.size() > max) throw ConsoleError(std::string("usage: ") + usage);
+}
+
+namespace {
+
+const char* ButtonsName(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::Ok:
+      return "OK";
+    case MsgButtons::OkCancel:
+      return "OKCancel";
+    case MsgButtons::AbortRetryIgnore:
+      return "AbortRetryIgnore";
+    case MsgButtons::YesNoCancel:
+      return "YesNoCancel";
+    case MsgButtons::YesNo:
+      return "YesNo";
+    case MsgButtons::RetryCancel:
+      return "RetryCancel";
+  }
+  return "";
+}
+
+const char* IconName(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None:
+      return "none";
+    case MsgIcon::Critical:
+      return "critical";
+    case MsgIcon::Question:
+      return "question";
+    case MsgIcon::Exclamation:
+      return "exclamation";
+    case MsgIcon::Information:
+      return "information";
+  }
+  return "";
+}
+
+}  // namespace
+
+json ControlsJson(const Form& form) {
+  json controls = json::object();
+  for (Control* control : form.Controls()) {
+    json entry{{"enabled", control->enabled}, {"visible", control->visible}};
+    switch (control->Kind()) {
+      case ControlKind::CommandButton:
+        entry["caption"] = control->caption;
+        break;
+      case ControlKind::OptionButton:
+        entry["caption"] = control->caption;
+        entry["value"] = static_cast<OptionButton*>(control)->Value();
+        break;
+      case ControlKind::CheckBox:
+        entry["caption"] = control->caption;
+        entry["value"] = static_cast<CheckBox*>(control)->Value();
+        break;
+      case ControlKind::TextBox:
+        entry["value"] = static_cast<TextBox*>(control)->Text();
+        break;
+      case ControlKind::UpDown:
+        entry["value"] = static_cast<UpDown*>(control)->Value();
+        break;
+      case ControlKind::ListBox:
+      case ControlKind::ComboBox: {
+        const auto& list = static_cast<ItemList&>(*control);
+        entry["items"] = list.Items();
+        entry["value"] = list.ItemIndex();
+        break;
+      }
+      default:
+        continue;
+    }
+    controls[control->Name()] = entry;
+  }
+  for (MenuItem* item : form.Menus()) {
+    if (item->IsSeparator()) continue;
+    controls[item->Name()] = {{"enabled", item->enabled},
+                              {"visible", item->visible},
+                              {"checked", item->checked},
+                              {"caption", item->caption}};
+  }
+  return controls;
+}
+
+json MessagesJson(const std::vector<ConsoleMessageBoxes::Shown>& messages) {
+  json shown = json::array();
+  for (const ConsoleMessageBoxes::Shown& box : messages)
+    shown.push_back({{"title", box.request.title},
+                     {"text", box.request.text},
+                     {"buttons", ButtonsName(box.request.buttons)},
+                     {"icon", IconName(box.request.icon)},
+                     {"answer", ResultName(box.answer)},
+                     {"unexpected", box.unexpected}});
+  return shown;
+}
+
+}  // namespace console
+
+using console::Args;
+using console::ExpectArgs;
+using console::ParseInteger;
+using console::Quoted;
+
+MsgResult ConsoleMessageBoxes::Show(const MessageBoxRequest& request) {
+  const std::vector<MsgResult> buttons = ButtonsOf(request.buttons);
+  const bool fits =
+      !answers_.empty() && std::find(buttons.begin(), buttons.end(), answers_.front()) != buttons.end();
+  MsgResult answer;
+  if (fits) {
+    answer = answers_.front();
+    answers_.pop_front();
+  } else {
+    const int index = std::clamp(request.defaultButton, 1, static_cast<int>(buttons.size())) - 1;
+    answer = buttons[index];
+  }
+  shown_.push_back({request, answer, !fits});
+  return answer;
+}
+
+std::vector<ConsoleMessageBoxes::Shown> ConsoleMessageBoxes::TakeShown() {
+  std::vector<Shown> shown;
+  shown.swap(shown_);
+  return shown;
+}
+
+FormConsole::FormConsole(Environment& env, ConsoleMessageBoxes& boxes, std::ostream& out)
+    : env_(env), boxes_(boxes), out_(out) {}
+
+void FormConsole::AddForm(Form& form) { forms_.push_back(&form); }
+
+void FormConsole::Run(std::istream& in) {
+  std::istream* outer = in_;
+  in_ = &in;
+  std::string line;
+  while (!done_ && std::getline(in, line)) Execute(line);
+  in_ = outer;
+}
+
+bool FormConsole::Execute(const std::string& line) {
+  std::istringstream words(line);
+  std::string command;
+  if (!(words >> command) || command[0] == '#') return !done_;
+  Args args;
+  for (std::string word; words >> word;) args.push_back(word);
+  try {
+    if (!onCommand || !onCommand(command, args)) {
+      // `set` keeps the text as typed, blanks included: the line after the name.
+      std::string rest;
+      if (command == "set" && !args.empty()) {
+        const std::size_t name = line.find(args[0], line.find(command) + command.size());
+        rest = line.substr(name + args[0].size());
+        if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t')) rest.erase(0, 1);
+      }
+      RunGeneric(command, args, rest);
+    }
+  } catch (const std::exception& error) {
+    out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
+  }
+  if (!forms_.empty() && forms_.front()->Closed()) done_ = true;
+  out_.flush();
+  return !done_;
+}
+
+FormConsole::Scope FormConsole::ScopeOf(const std::string& name) const {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string::npos) {
+    // The active form first, so that a modal dialog's OK is the one pressed.
+    std::vector<Form*> forms;
+    if (Form* active = ActiveForm()) forms.push_back(active);
+    for (Form* form : forms_)
+      if (form != ActiveForm()) forms.push_back(form);
+    return {forms, name};
+  }
+  const std::string formName = name.substr(0, dot);
+  for (Form* form : forms_)
+    if (form->Name() == formName) return {{form}, name.substr(dot + 1)};
+  return {};
+}
+
+Control* FormConsole::FindControl(const std::string& name) const {
+  const Scope scope = ScopeOf(name);
+  for (Form* form : scope.forms)
+    if (Control* control = form->FindControl(scope.name)) return control;
+  return nullptr;
+}
+
+Form* FormConsole::ActiveForm() const {
+  if (!modal_.empty()) return modal_.back();
+  return forms_.empty() ? nullptr : forms_.front();
+}
+
+bool FormConsole::Reachable(const Form& form) const { return modal_.empty() || modal_.back() == &form; }
+
+Control& FormConsole::Usable(const std::string& name, std::initializer_list<ControlKind> kinds,
+                             const char* what) {
+  Control* control = FindControl(name);
+  if (!control || std::find(kinds.begin(), kinds.end(), control->Kind()) == kinds.end())
+    throw ConsoleError(std::string("there is no ") + what + " named " + Quoted(name));
+  if (!control->Usable()) throw ConsoleError(Quoted(name) + " is disabled or not visible");
+  if (!Reachable(*control->Owner())) throw ConsoleError(Quoted(name) + " is behind a modal window");
+  return *control;
+}
+
+void FormConsole::RunGeneric(const std::string& command, const Args& args, const std::string& rest) {
+  if (command == "seed") {
+    ExpectArgs(args, 1, 1, "seed N");
+    env_.random.Seed(
+        static_cast<std::uint64_t>(ParseInteger(args[0], 0, std::numeric_limits<long long>::max(), "N")));
+  } else if (command == "rnd") {
+    ExpectArgs(args, 1, SIZE_MAX, "rnd R1 R2 ...");
+    std::vector<double> values;
+    for (const std::string& arg : args) values.push_back(console::ParseFraction(arg));
+    for (double r : values) env_.random.Queue(r);
+  } else if (command == "press") {
+    ExpectArgs(args, 1, 1, "press NAME");
+    Press(args[0]);
+  } else if (command == "set") {
+    ExpectArgs(args, 1, SIZE_MAX, "set NAME TEXT");
+    auto& box = static_cast<TextBox&>(Usable(args[0], {ControlKind::TextBox}, "edit box"));
+    if (box.locked) throw ConsoleError(Quoted(args[0]) + " is read-only");
+    box.Type(rest);
+  } else if (command == "pick" || command == "dblclick") {
+    ExpectArgs(args, 2, 2, command == "pick" ? "pick NAME ITEM" : "dblclick NAME ITEM");
+    auto& control = static_cast<ItemList&>(
+        command == "pick" ? Usable(args[0], {ControlKind::ListBox, ControlKind::ComboBox}, "list")
+                          : Usable(args[0], {ControlKind::ListBox}, "list box"));
+    // An item by its text first: a list of numbers is picked by what it shows.
+    int index = control.FindItem(args[1]);
+    if (index < 0) {
+      const auto [end, error] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), index);
+      if (error != std::errc() || end != args[1].data() + args[1].size() || index < 0 ||
+          index >= control.Count())
+        throw ConsoleError(Quoted(args[0]) + " has no item " + Quoted(args[1]));
+    }
+    control.Pick(index);
+    if (command == "dblclick") {
+      auto& listBox = static_cast<ListBox&>(control);
+      if (listBox.onDblClick) listBox.onDblClick();
+    }
+  } else if (command == "updown") {
+    ExpectArgs(args, 2, 2, "updown NAME up|down");
+    auto& updown = static_cast<UpDown&>(Usable(args[0], {ControlKind::UpDown}, "up-down control"));
+    if (args[1] == "up") {
+      updown.Up();
+    } else if (args[1] == "down") {
+      updown.Down();
+    } else {
+      throw ConsoleError("usage: updown NAME up|down");
+    }
+  } else if (command == "tick") {
+    ExpectArgs(args, 1, 1, "tick MS");
+    env_.clock.Advance(ParseInteger(args[0], 0, 24LL * 3600 * 1000, "MS"));
+  } else if (command == "answer") {
+    ExpectArgs(args, 1, SIZE_MAX, "answer B1 B2 ...");
+    std::vector<MsgResult> answers;
+    for (const std::string& arg : args) {
+      MsgResult answer{};
+      if (!ParseResult(arg, answer))
+        throw ConsoleError("unknown answer " + Quoted(arg) +
+                           "; use OK, Cancel, Yes, No, Abort, Retry or Ignore");
+      answers.push_back(answer);
+    }
+    for (MsgResult answer : answers) boxes_.Queue(answer);
+  } else if (command == "state") {
+    ExpectArgs(args, 0, 0, "state");
+    const std::vector<ConsoleMessageBoxes::Shown> shown = boxes_.TakeShown();
+    out_ << console::Dump(onState ? onState(shown) : DefaultState(shown)) << '\n';
+  } else if (command == "screenshot") {
+    ExpectArgs(args, 1, 1, "screenshot FILE");
+    Form* form = ActiveForm();
+    if (!form) throw ConsoleError("there is no window to take");
+    try {
+      SavePng(RenderForm(*form), args[0]);
+    } catch (const RasterError& error) {
+      throw ConsoleError(error.what());
+    }
+    out_ << console::Dump(nlohmann::json{{"screenshot", args[0]}}) << '\n';
+  } else if (command == "quit") {
+    ExpectArgs(args, 0, 0, "quit");
+    done_ = true;
+  } else {
+    throw ConsoleError("unknown command " + Quoted(command));
+  }
+}
+
+void FormConsole::Press(const std::string& name) {
+  if (Control* control = FindControl(name)) {
+    if (!control->Shown()) throw ConsoleError(name + " is not visible");
+    if (!control->Usable()) throw ConsoleError(name + " is disabled");
+    if (!Reachable(*control->Owner())) throw ConsoleError(name + " is behind a modal window");
+    control->Press();
+    return;
+  }
+  const Scope scope = ScopeOf(name);
+  for (Form* form : scope.forms) {
+    MenuItem* item = form->FindMenu(scope.name);
+    if (!item) continue;
+    for (const MenuItem* i = item; i; i = i->Parent()) {
+      if (!i->visible) throw ConsoleError(name + " is not visible");
+      if (!i->enabled) throw ConsoleError(name + " is disabled");
+    }
+    if (!item->Items().empty() || item->IsSeparator()) throw ConsoleError(name + " is not a command");
+    if (!Reachable(*form)) throw ConsoleError(name + " is behind a modal window");
+    item->Press();
+    return;
+  }
+  throw ConsoleError("there is no control or menu item named " + Quoted(name));
+}
+
+void FormConsole::RunModal(Form& form) {
+  modal_.push_back(&form);
+  std::string line;
+  while (!done_ && !form.ModalDone() && in_ && std::getline(*in_, line)) Execute(line);
+  modal_.pop_back();
+  // Input that ran out leaves the form the way a closed window would.
+  if (!form.ModalDone()) form.Close();
+}
+
+nlohmann::json FormConsole::DefaultState(const std::vector<ConsoleMessageBoxes::Shown>& messages) const {
+  nlohmann::json forms = nlohmann::json::object();
+  for (const Form* form : forms_)
+    forms[form->Name()] = {{"caption", form->caption},
+                           {"visible", form->visible},
+                           {"modal", form->Modal()},
+                           {"controls", console::ControlsJson(*form)}};
+  return {{"clock", env_.clock.Now()},
+          {"active", ActiveForm() ? ActiveForm()->Name() : std::string()},
+          {"forms", forms},
+          {"messages", console::MessagesJson(messages)}};
+}
+
+}  // namespace rt
