@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "runtime/win32/child_signals.h"
 #include "runtime/win32/desktop_entry.h"
 
 extern char** environ;
@@ -54,16 +55,7 @@ int Spawn(const std::vector<std::string>& args, bool newSession, int out, pid_t&
     posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   }
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGCHLD);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-  if (newSession) flags |= POSIX_SPAWN_SETSID;
-  posix_spawnattr_setflags(&attributes, flags);
+  SetChildSignals(attributes, newSession ? POSIX_SPAWN_SETSID : 0);
   std::vector<char*> argv = ArgvOf(args);
   const int result = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
