@@ -20,6 +20,27 @@ namespace rt {
 
 namespace {
 
+// Windows runs a file by what it holds, the host only with its execute bits:
+// a program written through the machine (an ELF image or a script) gets
+// them, as far as the file's read bits go, so what Setup installs can run.
+void MarkProgram(int fd, const std::string& host) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)) return;
+  // The handle may be open for writing only: the first bytes are read apart.
+  char head[4] = {};
+  const int reader = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (reader < 0) return;
+  const ssize_t got = ::pread(reader, head, sizeof head, 0);
+  ::close(reader);
+  const bool program = (got == 4 && std::memcmp(head,
+                                                "\x7f"
+                                                "ELF",
+                                                4) == 0) ||
+                       (got >= 2 && head[0] == '#' && head[1] == '!');
+  const mode_t execute = (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) >> 2;
+  if (program && (info.st_mode & execute) != execute) ::fchmod(fd, info.st_mode | execute);
+}
+
 bool HostStat(const std::string& host, struct stat& info) {
   return ::lstat(host.c_str(), &info) == 0 || ::stat(host.c_str(), &info) == 0;
 }
@@ -277,6 +298,7 @@ bool Machine::SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME*
 bool Machine::CloseHandle(HANDLE handle) {
   const auto open = files_open_.find(handle);
   if (open == files_open_.end()) return Fail(ERROR_INVALID_HANDLE);
+  MarkProgram(open->second->fd, open->second->host);
   const int result = ::close(open->second->fd);
   files_open_.erase(open);
   if (result != 0 && errno != EINTR) return FailErrno(errno);
