@@ -6,11 +6,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
 
 #include "runtime/win32/process.h"
 #include "tests/runtime/win32/machine_fixture.h"
-#include "tools/machine/export.h"
+#include "tests/setup/machine_snapshot.h"
 
 namespace {
 
@@ -24,19 +23,7 @@ class RoadTest : public MachineTest {
   }
   void TearDown() override { unsetenv("KAVLOR_MACHINE"); }
 
-  // Files of drive C: and of the menu folders, the registry, the pending
-  // moves. The desktop's own cache of the menu is not ours to compare.
-  std::string Snapshot() {
-    std::map<std::string, std::string> files;
-    for (const std::string& top : {temp / "root/drive_c", temp / "data-home", temp / "data-dirs"})
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
-        if (entry.path().filename() != "mimeinfo.cache")
-          files[entry.path().string()] =
-              entry.is_regular_file() ? std::to_string(entry.file_size()) : "folder";
-    nlohmann::json all = ExportMachine(*machine);
-    for (const auto& [path, size] : files) all["files"][path] = size;
-    return all.dump(1);
-  }
+  std::string Snapshot() { return MachineSnapshot(*machine, temp.Path()); }
   int Run(const std::string& command) {
     const int status = std::system((command + " >>" + Quoted(temp / "log.txt") + " 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

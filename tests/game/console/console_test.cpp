@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runtime/raster/png.h"
+#include "tests/kit/console_answers.h"
 
 namespace {
 
@@ -19,15 +20,7 @@ class ConsoleTest : public ::testing::Test {
     ASSERT_EQ(form.ExitCode(), 0);
   }
   // Runs the lines and returns the answers, one JSON value each.
-  std::vector<json> Run(const std::string& lines) {
-    std::istringstream in(lines);
-    out.str("");
-    console.Run(in);
-    std::vector<json> answers;
-    std::istringstream written(out.str());
-    for (std::string line; std::getline(written, line);) answers.push_back(json::parse(line));
-    return answers;
-  }
+  std::vector<json> Run(const std::string& lines) { return kit::ConsoleAnswers(console, out, lines); }
 
   rt::Clock clock;
   rt::Random random{1};

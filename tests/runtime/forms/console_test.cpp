@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/console_answers.h"
 #include "tests/kit/headless.h"
 #include "tests/runtime/forms/console_forms.h"
 
@@ -23,15 +24,7 @@ class FormConsoleTest : public ::testing::Test, protected kit::Headless<ConsoleM
     main.Show();
   }
   // Runs the lines and returns the answers, one JSON value each.
-  std::vector<json> Run(const std::string& lines) {
-    std::istringstream in(lines);
-    out.str("");
-    console.Run(in);
-    std::vector<json> answers;
-    std::istringstream written(out.str());
-    for (std::string line; std::getline(written, line);) answers.push_back(json::parse(line));
-    return answers;
-  }
+  std::vector<json> Run(const std::string& lines) { return kit::ConsoleAnswers(console, out, lines); }
 
   std::ostringstream out;
   FormConsole console{env, messages, out};

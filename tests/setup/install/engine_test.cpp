@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 
 #include "setup/install/journal.h"
 #include "setup/install/machine_files.h"
@@ -18,6 +17,7 @@
 #include "setup/install/startup.h"
 #include "setup/uninstall/uninstaller.h"
 #include "tests/runtime/win32/machine_fixture.h"
+#include "tests/setup/machine_snapshot.h"
 #include "tools/machine/export.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
@@ -74,19 +74,7 @@ class EngineTest : public MachineTest {
     mksetup::WriteMedium(mksetup::ReadDescription(temp / "medium.txt"), temp / "cd");
   }
 
-  // Everything an installation can change: files of drive C: and the menu
-  // folders with their contents, the registry, the pending moves.
-  std::string Snapshot() {
-    std::map<std::string, std::string> files;
-    for (const std::string& top : {temp / "root/drive_c", temp / "data-home", temp / "data-dirs"})
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
-        files[entry.path().string()] = entry.is_regular_file() ? ReadHost(entry.path()) : "<folder>";
-    nlohmann::json all = ExportMachine(*machine);
-    for (const auto& [path, content] : files) all["files"][path] = content;
-    if (std::filesystem::exists(temp / "root/progman.ini"))
-      all["progman"] = ReadHost(temp / "root/progman.ini");
-    return all.dump(1);
-  }
+  std::string Snapshot() { return MachineSnapshot(*machine, temp.Path()); }
 
   // `beforeRunning` comes after the start, just before the installation runs.
   bool Install(Progress* progress = nullptr, const std::function<void()>& beforeRunning = {}) {
