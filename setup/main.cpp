@@ -1,29 +1,72 @@
-// kavlor-setup: the installer. It lists and checks install media, and
-// installs from them without a window (--silent).
+// kavlor-setup: the installer. It installs from its medium through its
+// windows, headless from commands (--headless) or unattended (--silent), and
+// lists and checks media (--list).
 
 #include <CLI/CLI.hpp>
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "runtime/forms/app_path.h"
 #include "runtime/forms/random.h"
+#include "runtime/qt/presenter.h"
+#include "runtime/qt/services.h"
 #include "runtime/win32/machine.h"
+#include "runtime/win32/shell.h"
+#include "setup/headless_console.h"
 #include "setup/list_medium.h"
+#include "setup/qt_setup.h"
 #include "setup/silent_install.h"
+
+namespace {
+
+int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgramOptions options) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    options.screenWidth = screen->geometry().width();
+    options.screenHeight = screen->geometry().height();
+  }
+  rt::Clock clock;
+  rt::Random random(rt::Random::SeedFromClock());
+  rt::QtMessageBoxes messages;
+  rt::QtWindows windows;
+  rt::Environment env{clock, random, messages, rt::ProgramDirectory(), &windows};
+  rt::QtClockDriver driver(clock);
+  rt::DesktopShell shell;
+  setup::TSetupProgram program(env, machine, shell, options);
+  if (!program.Start()) return 1;
+  setup::TQtSetupWindows shown(program.Windows());
+  program.Windows().main.onUnload = [] { QApplication::quit(); };
+  app.setQuitOnLastWindowClosed(false);
+  rt::Presenter::Deliver([&program] { program.Run(); });
+  QApplication::exec();
+  return program.Finish();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"kavlor-setup: installs Kavlor from its install media"};
   app.set_version_flag("--version", std::string("kavlor-setup ") + KAVLOR_VERSION);
   std::string medium, machineRoot, source;
-  bool silent = false;
+  bool silent = false, headless = false;
+  std::uint64_t seed = 1;
+  std::string screen = "1024x768";
   setup::TSilentOptions options;
   auto* list = app.add_option(
       "--list", medium, "print what the medium in this folder (or single file) holds and check all its data");
   app.add_option("--machine", machineRoot,
                  "the machine's folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)");
   app.add_flag("--silent", silent, "install with the medium's defaults, without a window or questions");
+  app.add_flag("--headless", headless, "run the windows without a screen, reading commands from standard input");
+  app.add_option("--seed", seed, "seed of the random generator (headless)");
+  app.add_option("--screen", screen, "the screen's size for --headless, as WIDTHxHEIGHT");
   app.add_option("--medium", source, "the folder holding SETUP.0 (default: the folder of this program)");
   app.add_option("--dir", options.dir, "installation folder (default: the medium's, under Program Files)");
   app.add_option("--group", options.group, "program folder of the icons (default: the medium's)");
@@ -33,11 +76,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
-  if (!silent) {
-    std::cerr
-        << "kavlor-setup: the windows of Setup are not built yet; use --silent or --list (see --help)\n";
-    return 2;
-  }
   std::optional<rt::Machine> machine;
   try {
     machine.emplace(rt::Machine::ResolveRoot(machineRoot));
@@ -53,6 +91,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.programFolder = *windowsFolder;
-  rt::Random random(rt::Random::SeedFromClock());
-  return setup::RunSilentInstall(*machine, random, options, std::cout, std::cerr);
+  if (silent) {
+    rt::Random random(rt::Random::SeedFromClock());
+    return setup::RunSilentInstall(*machine, random, options, std::cout, std::cerr);
+  }
+  setup::TSetupProgramOptions program{options.arguments, *windowsFolder, 1024, 768, KAVLOR_VERSION};
+  if (headless) {
+    if (std::sscanf(screen.c_str(), "%dx%d", &program.screenWidth, &program.screenHeight) != 2 ||
+        program.screenWidth < 640 || program.screenHeight < 480 || program.screenWidth > 8192 ||
+        program.screenHeight > 8192) {
+      std::cerr << "kavlor-setup: --screen wants WIDTHxHEIGHT from 640x480 to 8192x8192\n";
+      return 2;
+    }
+    return setup::RunSetupHeadless(*machine, program, seed, std::cin, std::cout);
+  }
+  return RunWindows(argc, argv, *machine, program);
 }

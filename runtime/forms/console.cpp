@@ -204,6 +204,13 @@ bool FormConsole::Execute(const std::string& line) {
   } catch (const std::exception& error) {
     out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
   }
+  if (afterCommand) {
+    try {
+      afterCommand();
+    } catch (const std::exception& error) {
+      out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
+    }
+  }
   if (!forms_.empty() && forms_.front()->Closed()) done_ = true;
   out_.flush();
   return !done_;
@@ -215,8 +222,10 @@ FormConsole::Scope FormConsole::ScopeOf(const std::string& name) const {
     // The active form first, so that a modal dialog's OK is the one pressed.
     std::vector<Form*> forms;
     if (Form* active = ActiveForm()) forms.push_back(active);
-    for (Form* form : forms_)
-      if (form != ActiveForm()) forms.push_back(form);
+    // Then the windows on the screen before the hidden ones.
+    for (bool shown : {true, false})
+      for (Form* form : forms_)
+        if (form != ActiveForm() && form->visible == shown) forms.push_back(form);
     return {forms, name};
   }
   const std::string formName = name.substr(0, dot);

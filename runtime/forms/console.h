@@ -80,6 +80,9 @@ class FormConsole : public WindowService {
   // A program's own commands, tried before the generic ones: true when the
   // hook took the command (throw ConsoleError to refuse it).
   std::function<bool(const std::string& command, const console::Args& args)> onCommand;
+  // Runs after every command, inside modal showings too: where a program
+  // handles the messages its handlers posted.
+  std::function<void()> afterCommand;
   // The `state` answer; without it, every form's caption, visibility and
   // controls, and the message boxes shown since the last state.
   std::function<nlohmann::json(const std::vector<ConsoleMessageBoxes::Shown>& messages)> onState;

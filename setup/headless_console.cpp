@@ -1,0 +1,168 @@
+#include "setup/headless_console.h"
+
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "runtime/forms/colors.h"
+#include "runtime/forms/console.h"
+#include "runtime/forms/containers.h"
+#include "runtime/forms/display.h"
+#include "runtime/forms/lists.h"
+#include "runtime/forms/render.h"
+#include "runtime/raster/png.h"
+#include "runtime/raster/text.h"
+
+namespace setup {
+
+namespace {
+
+using nlohmann::json;
+
+json ControlJson(const rt::Control& control) {
+  json entry{{"enabled", control.enabled}, {"visible", control.visible}};
+  switch (control.Kind()) {
+    case rt::ControlKind::TextBox:
+      entry["text"] = static_cast<const rt::TextBox&>(control).Text();
+      break;
+    case rt::ControlKind::Memo:
+      entry["text"] = static_cast<const rt::Memo&>(control).Text();
+      break;
+    case rt::ControlKind::CheckBox:
+      entry["caption"] = control.caption;
+      entry["checked"] = static_cast<const rt::CheckBox&>(control).Value() == rt::kChecked;
+      break;
+    case rt::ControlKind::OptionButton:
+      entry["caption"] = control.caption;
+      entry["checked"] = static_cast<const rt::OptionButton&>(control).Value();
+      break;
+    case rt::ControlKind::ListBox:
+    case rt::ControlKind::ComboBox: {
+      const auto& list = static_cast<const rt::ItemList&>(control);
+      entry["items"] = list.Items();
+      entry["selected"] = list.ItemIndex();
+      break;
+    }
+    case rt::ControlKind::ProgressBar: {
+      const auto& bar = static_cast<const rt::ProgressBar&>(control);
+      entry["position"] = bar.Position();
+      entry["max"] = bar.max;
+      break;
+    }
+    case rt::ControlKind::Notebook:
+      entry["page"] = static_cast<const rt::Notebook&>(control).PageIndex();
+      break;
+    default:
+      entry["caption"] = control.caption;
+      break;
+  }
+  return entry;
+}
+
+json FormJson(const rt::Form& form) {
+  json controls = json::object();
+  for (const rt::Control* control : form.Controls()) controls[control->Name()] = ControlJson(*control);
+  return {{"visible", form.visible}, {"caption", form.caption}, {"controls", controls}};
+}
+
+json ShellCallsJson(const rt::ScriptedShell& shell) {
+  json calls = json::array();
+  for (const rt::ScriptedShell::Call& call : shell.calls)
+    calls.push_back({{"operation", call.operation}, {"program", call.program}, {"parameter", call.parameter}});
+  return calls;
+}
+
+// A window's frame and caption bar as the screenshot draws them.
+constexpr int kBorder = 3, kCaptionBar = 18;
+
+void DrawFramed(rt::Bitmap& screen, rt::Form& form, int left, int top) {
+  const rt::Bitmap client = rt::RenderForm(form);
+  const int width = client.Width() + 2 * kBorder, height = client.Height() + 2 * kBorder + kCaptionBar;
+  screen.FillRect({left, top, width, height}, rt::kColorButtonFace);
+  screen.FillRect({left, top, width, 1}, rt::kColorButtonHighlight);
+  screen.FillRect({left, top, 1, height}, rt::kColorButtonHighlight);
+  screen.FillRect({left, top + height - 1, width, 1}, rt::Rgb(0, 0, 0));
+  screen.FillRect({left + width - 1, top, 1, height}, rt::Rgb(0, 0, 0));
+  screen.FillRect({left + kBorder, top + kBorder, width - 2 * kBorder, kCaptionBar - 1}, rt::Rgb(0, 0, 128));
+  const rt::Font title{"Arial", 8, true};
+  rt::DrawText(screen, left + kBorder + 4, top + kBorder + (kCaptionBar - 1 - rt::TextHeight(title)) / 2, title,
+               form.caption, rt::Rgb(255, 255, 255));
+  rt::BitBlt(screen, left + kBorder, top + kBorder + kCaptionBar, client.Width(), client.Height(), client, 0, 0,
+             rt::RasterOp::SrcCopy);
+}
+
+}  // namespace
+
+rt::Bitmap RenderSetupScreen(TSetupWindows& windows, const std::vector<rt::Form*>& forms) {
+  rt::Bitmap screen = rt::RenderForm(windows.main, false);
+  for (rt::Form* form : forms) {
+    if (form == &windows.main || !form->visible) continue;
+    const int width = form->ClientWidth() + 2 * kBorder;
+    const int height = form->ClientHeight() + 2 * kBorder + kCaptionBar;
+    const int left = std::max(0, (screen.Width() - width) / 2);
+    const int top = std::max(0, (screen.Height() - height) / 2);
+    DrawFramed(screen, *form, left, top);
+  }
+  return screen;
+}
+
+int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, std::uint64_t seed,
+                     std::istream& in, std::ostream& out) {
+  rt::Clock clock;
+  rt::Random random(seed);
+  rt::ConsoleMessageBoxes boxes;
+  rt::Environment env{clock, random, boxes};
+  rt::FormConsole console(env, boxes, out);
+  env.windows = &console;
+  // No desktop here: a readme "opened" is recorded and shown in the state.
+  rt::ScriptedShell shell;
+  shell.associatedProgram = "xdg-open";
+
+  TSetupProgram program(env, machine, shell, options);
+  const bool started = program.Start();
+  auto state = [&](const std::vector<rt::ConsoleMessageBoxes::Shown>& shown) {
+    json result{{"messages", rt::console::MessagesJson(shown)}};
+    if (!started) return result;
+    TSetupWindows& windows = program.Windows();
+    json forms = json::object();
+    for (const rt::Form* form : console.Forms()) forms[form->Name()] = FormJson(*form);
+    result["installStep"] = windows.main.installStep;
+    result["pageNumber"] = windows.wizard.pageNumber;
+    result["progress"] = {{"position", windows.installForm.ProgressGauge.Position()},
+                          {"max", windows.installForm.ProgressGauge.max}};
+    result["forms"] = forms;
+    result["appDir"] = program.State().appDir;
+    result["restartNeeded"] = program.State().restartNeeded;
+    result["restartChosen"] = program.State().restartChosen;
+    result["shell"] = ShellCallsJson(shell);
+    result["clock"] = clock.Now();
+    return result;
+  };
+  if (!started) {
+    // The stop box was shown; say so and end as Setup does.
+    out << rt::console::Dump(state(boxes.TakeShown())) << '\n';
+    return 1;
+  }
+  TSetupWindows& windows = program.Windows();
+  for (rt::Form* form : windows.Forms()) console.AddForm(*form);
+  console.onState = state;
+  console.afterCommand = [&windows] { windows.main.ProcessPostedMessages(); };
+  console.onCommand = [&](const std::string& command, const rt::console::Args& args) {
+    if (command != "screenshot") return false;
+    rt::console::ExpectArgs(args, 1, 1, "screenshot FILE");
+    std::vector<rt::Form*> shown = console.Forms();
+    try {
+      rt::SavePng(RenderSetupScreen(windows, shown), args[0]);
+    } catch (const rt::RasterError& error) {
+      throw rt::ConsoleError(error.what());
+    }
+    out << rt::console::Dump(json{{"screenshot", args[0]}}) << '\n';
+    return true;
+  };
+  program.Run();
+  windows.main.ProcessPostedMessages();
+  console.Run(in);
+  return program.Finish();
+}
+
+}  // namespace setup

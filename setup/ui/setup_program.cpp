@@ -1,0 +1,43 @@
+#include "setup/ui/setup_program.h"
+
+#include "setup/install/journal.h"
+#include "setup/script/errors.h"
+
+namespace setup {
+
+TSetupWindows::TSetupWindows(rt::Environment& env, TSetupContext& context, rt::ShellService& shell,
+                             const TSetupProgramOptions& options)
+    : about(env, options.version),
+      wizard(env, context),
+      installForm(env),
+      main(env, context, {wizard, installForm, about, diskPrompt, shell}, options.screenWidth,
+           options.screenHeight) {}
+
+std::vector<rt::Form*> TSetupWindows::Forms() { return {&main, &wizard, &installForm, &about}; }
+
+TSetupProgram::TSetupProgram(rt::Environment& env, rt::Machine& machine, rt::ShellService& shell,
+                             TSetupProgramOptions options)
+    : env_(env), machine_(machine), shell_(shell), options_(std::move(options)), dde_(machine), files_(machine) {}
+
+bool TSetupProgram::Start() {
+  RollBackInterruptedInstallation(machine_, env_.messages, dde_);
+  try {
+    start_ = StartSetup(machine_, env_.random, files_, options_.arguments, options_.programFolder);
+  } catch (const ESetupError& error) {
+    ShowSetupMessage(env_.messages, error.what(), "", mkCriticalError, rt::MsgButtons::Ok);
+    return false;
+  }
+  context_.emplace(TSetupContext{machine_, dde_, files_, start_.state, start_.script});
+  windows_ = std::make_unique<TSetupWindows>(env_, *context_, shell_, options_);
+  return true;
+}
+
+void TSetupProgram::Run() { windows_->main.Show(); }
+
+int TSetupProgram::Finish() {
+  if (!windows_) return 1;
+  if (start_.state.restartChosen) RestartComputer(machine_, env_.messages);
+  return windows_->main.Installed() ? 0 : 1;
+}
+
+}  // namespace setup
