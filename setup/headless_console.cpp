@@ -68,7 +68,8 @@ json FormJson(const rt::Form& form) {
 json ShellCallsJson(const rt::ScriptedShell& shell) {
   json calls = json::array();
   for (const rt::ScriptedShell::Call& call : shell.calls)
-    calls.push_back({{"operation", call.operation}, {"program", call.program}, {"parameter", call.parameter}});
+    calls.push_back(
+        {{"operation", call.operation}, {"program", call.program}, {"parameter", call.parameter}});
   return calls;
 }
 
@@ -85,10 +86,10 @@ void DrawFramed(rt::Bitmap& screen, rt::Form& form, int left, int top) {
   screen.FillRect({left + width - 1, top, 1, height}, rt::Rgb(0, 0, 0));
   screen.FillRect({left + kBorder, top + kBorder, width - 2 * kBorder, kCaptionBar - 1}, rt::Rgb(0, 0, 128));
   const rt::Font title{"Arial", 8, true};
-  rt::DrawText(screen, left + kBorder + 4, top + kBorder + (kCaptionBar - 1 - rt::TextHeight(title)) / 2, title,
-               form.caption, rt::Rgb(255, 255, 255));
-  rt::BitBlt(screen, left + kBorder, top + kBorder + kCaptionBar, client.Width(), client.Height(), client, 0, 0,
-             rt::RasterOp::SrcCopy);
+  rt::DrawText(screen, left + kBorder + 4, top + kBorder + (kCaptionBar - 1 - rt::TextHeight(title)) / 2,
+               title, form.caption, rt::Rgb(255, 255, 255));
+  rt::BitBlt(screen, left + kBorder, top + kBorder + kCaptionBar, client.Width(), client.Height(), client, 0,
+             0, rt::RasterOp::SrcCopy);
 }
 
 }  // namespace

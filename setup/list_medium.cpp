@@ -109,10 +109,11 @@ void PrintScript(const TSetupScript& s, std::ostream& out) {
       << "Default folder: " << h.defaultFolderName << '\n'
       << "Default program folder: " << h.defaultProgramFolder << '\n'
       << "Windows 95 family: "
-      << (h.minWindowsMajor ? WindowsVersionText(h.minWindowsMajor, h.minWindowsMinor) + " or later" : "refused")
+      << (h.minWindowsMajor ? WindowsVersionText(h.minWindowsMajor, h.minWindowsMinor) + " or later"
+                            : "refused")
       << '\n'
-      << "Windows NT: " << (h.minNtMajor ? WindowsVersionText(h.minNtMajor, h.minNtMinor) + " or later" : "refused")
-      << '\n'
+      << "Windows NT: "
+      << (h.minNtMajor ? WindowsVersionText(h.minNtMajor, h.minNtMinor) + " or later" : "refused") << '\n'
       << "Background colour: " << Hex(static_cast<std::uint32_t>(h.backgroundColor)) << '\n'
       << "Options: "
       << Flags(h.options, {{optUninstallable, "uninstallable"},

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   app.add_option("--machine", machineRoot,
                  "the machine's folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)");
   app.add_flag("--silent", silent, "install with the medium's defaults, without a window or questions");
-  app.add_flag("--headless", headless, "run the windows without a screen, reading commands from standard input");
+  app.add_flag("--headless", headless,
+               "run the windows without a screen, reading commands from standard input");
   app.add_option("--seed", seed, "seed of the random generator (headless)");
   app.add_option("--screen", screen, "the screen's size for --headless, as WIDTHxHEIGHT");
   app.add_option("--medium", source, "the folder holding SETUP.0 (default: the folder of this program)");

@@ -17,16 +17,26 @@ constexpr rt::Color kNavy = rt::Rgb(0, 0, 128);
 // machine's desktop shows them.
 rt::Color SystemColor(int index) {
   switch (index) {
-    case 1: return rt::Rgb(0, 128, 128);      // desktop
-    case 2: return kNavy;                     // active caption
-    case 3: return rt::Rgb(128, 128, 128);    // inactive caption
-    case 5: return rt::kColorWindow;
-    case 8: return rt::kColorWindowText;
-    case 13: return kNavy;                    // highlight
-    case 14: return rt::Rgb(255, 255, 255);   // highlight text
-    case 16: return rt::kColorButtonShadow;
-    case 20: return rt::kColorButtonHighlight;
-    default: return rt::kColorButtonFace;     // scroll bars, menus, faces
+    case 1:
+      return rt::Rgb(0, 128, 128);  // desktop
+    case 2:
+      return kNavy;  // active caption
+    case 3:
+      return rt::Rgb(128, 128, 128);  // inactive caption
+    case 5:
+      return rt::kColorWindow;
+    case 8:
+      return rt::kColorWindowText;
+    case 13:
+      return kNavy;  // highlight
+    case 14:
+      return rt::Rgb(255, 255, 255);  // highlight text
+    case 16:
+      return rt::kColorButtonShadow;
+    case 20:
+      return rt::kColorButtonHighlight;
+    default:
+      return rt::kColorButtonFace;  // scroll bars, menus, faces
   }
 }
 

@@ -17,7 +17,12 @@ std::vector<rt::Form*> TSetupWindows::Forms() { return {&main, &wizard, &install
 
 TSetupProgram::TSetupProgram(rt::Environment& env, rt::Machine& machine, rt::ShellService& shell,
                              TSetupProgramOptions options)
-    : env_(env), machine_(machine), shell_(shell), options_(std::move(options)), dde_(machine), files_(machine) {}
+    : env_(env),
+      machine_(machine),
+      shell_(shell),
+      options_(std::move(options)),
+      dde_(machine),
+      files_(machine) {}
 
 bool TSetupProgram::Start() {
   RollBackInterruptedInstallation(machine_, env_.messages, dde_);

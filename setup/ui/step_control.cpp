@@ -47,8 +47,8 @@ void TMainForm::StepMessage() {
       TInstallForm& progress = parts_.installForm;
       progress.onProcessMessages = dispatch;
       progress.Show();
-      const TInstallContext context{c_.machine, Env().messages, Env().random, c_.dde,
-                                    c_.files,   parts_.diskPrompt, state,     c_.script};
+      const TInstallContext context{c_.machine, Env().messages,    Env().random, c_.dde,
+                                    c_.files,   parts_.diskPrompt, state,        c_.script};
       if (!progress.RunInstallation(context)) {
         EndApplication();
         return;

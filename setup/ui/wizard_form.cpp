@@ -47,8 +47,10 @@ TWizardForm::TWizardForm(rt::Environment& env, TSetupContext& context) : rt::For
 
 void TWizardForm::ShowPage() {}
 void TWizardForm::NextButtonClick() {
-  if (pageNumber == 0) pageNumber = 3;
-  else if (pageNumber < 5) ++pageNumber;
+  if (pageNumber == 0)
+    pageNumber = 3;
+  else if (pageNumber < 5)
+    ++pageNumber;
   else {
     internalClose_ = true;
     Hide();
