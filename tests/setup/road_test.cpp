@@ -1,11 +1,14 @@
-// Kavlor's own medium, the whole road: installed by kavlor-setup --silent
-// from DISK1 (asking for nothing, DISK2 found beside it), the installed game
-// plays a war from where Setup put it, its menu entries are valid, and the
+// Kavlor's own medium, the whole road: installed from the two-disk medium
+// (DISK2 found beside DISK1) or the single file, unattended or through
+// Setup's windows driven by the headless console; the installed game plays a
+// war from where Setup put it, its menu entries are valid, and the
 // uninstaller named in the registry takes everything away again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "runtime/win32/process.h"
 #include "tests/runtime/win32/machine_fixture.h"
@@ -14,12 +17,15 @@
 namespace {
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+const std::string kMedia = KAVLOR_MEDIA;
+const std::string kSetup = Quoted(kMedia + "/DISK1/kavlor-setup");
 
 class RoadTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
     setenv("KAVLOR_MACHINE", (temp / "root").c_str(), 1);
+    before = Snapshot();
   }
   void TearDown() override { unsetenv("KAVLOR_MACHINE"); }
 
@@ -29,36 +35,103 @@ class RoadTest : public MachineTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() { return ReadHost(temp / "log.txt"); }
+
+  // The UninstallString of the n-th installation of Kavlor 1.0.2.
+  std::vector<std::string> UninstallCommand(int n = 1) {
+    rt::HKey key{};
+    EXPECT_EQ(
+        machine->registry().OpenKey(
+            rt::HKEY_LOCAL_MACHINE,
+            "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is" + std::to_string(n),
+            rt::KEY_READ, key),
+        rt::ERROR_SUCCESS);
+    rt::RegValue value;
+    EXPECT_EQ(machine->registry().QueryValue(key, "UninstallString", value), rt::ERROR_SUCCESS);
+    machine->registry().CloseKey(key);
+    return rt::SplitCommandLine(std::string(value.data.begin(), value.data.end()).c_str());
+  }
+  void Uninstall(int n = 1) {
+    const std::vector<std::string> uninstall = UninstallCommand(n);
+    ASSERT_EQ(uninstall.size(), 4u);
+    std::string command = Quoted(Host(uninstall[0])) + " --silent";
+    for (std::size_t i = 1; i < uninstall.size(); ++i) command += " " + Quoted(uninstall[i]);
+    EXPECT_EQ(Run(command), 0) << Log();
+  }
+
+  // The installed game plays, its menu entries are valid, and the uninstaller
+  // leaves the machine as it was before the installation.
+  void PlayAndUninstall() {
+    const std::string app = Host("C:\\Program Files\\Kavlor");
+    EXPECT_EQ(Run(Quoted(app + "/kavlor") + " --autoplay --wars 1 --seed 1"), 0) << Log();
+    const std::string menu = temp / "data-dirs/applications/Kavlor";
+    for (const char* entry : {"Kavlor.desktop", "Kavlor Uninstall.desktop"})
+      EXPECT_EQ(Run("desktop-file-validate " + Quoted(menu + "/" + entry)), 0) << Log();
+    const std::string game = ReadHost(menu + "/Kavlor.desktop");
+    EXPECT_NE(game.find("Exec=\"" + app + "/kavlor\""), std::string::npos) << game;
+    Uninstall();
+    EXPECT_EQ(Snapshot(), before) << Log();
+  }
+
+  std::string before;
 };
 
 TEST_F(RoadTest, FromTheTwoDiskMediumToPlayingAndBackLeavesNothingBehind) {
-  const std::string before = Snapshot();
-  ASSERT_EQ(Run(Quoted(std::string(KAVLOR_MEDIA) + "/DISK1/kavlor-setup") + " --silent"), 0) << Log();
+  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+  PlayAndUninstall();
+}
 
-  const std::string app = Host("C:\\Program Files\\Kavlor");
-  EXPECT_EQ(Run(Quoted(app + "/kavlor") + " --autoplay --wars 1 --seed 1"), 0) << Log();
-  const std::string menu = temp / "data-dirs/applications/Kavlor";
-  for (const char* entry : {"Kavlor.desktop", "Kavlor Uninstall.desktop"}) {
-    EXPECT_EQ(Run("desktop-file-validate " + Quoted(menu + "/" + entry)), 0) << Log();
+TEST_F(RoadTest, TheSingleFileMediumInstallsTheSame) {
+  // The single file starts the Setup program beside it or on the PATH.
+  const std::string path = kMedia + "/DISK1:" + std::getenv("PATH");
+  ASSERT_EQ(Run("PATH=" + Quoted(path) + " " + Quoted(kMedia + "/kavlor-setup-1.0.2.run") + " --silent"), 0)
+      << Log();
+  EXPECT_NE(Log().find("Kavlor 1.0.2 is installed"), std::string::npos) << Log();
+  PlayAndUninstall();
+}
+
+TEST_F(RoadTest, ThroughTheWindowsDrivenByTheConsole) {
+  // Welcome, license (Yes), information, folder (created on Yes), program
+  // folder, ready; the installation; the finished page with the readme box.
+  temp.Write("commands.txt",
+             "press NextButton\npress NextButton\npress NextButton\nanswer Yes\npress NextButton\n"
+             "press NextButton\npress NextButton\nstate\nscreenshot " +
+                 (temp / "last_page.png") + "\npress NextButton\n");
+  ASSERT_EQ(Run(kSetup + " --headless < " + Quoted(temp / "commands.txt")), 0) << Log();
+  std::vector<nlohmann::json> states;
+  std::istringstream lines(Log());
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(answer.is_discarded()) << line;
+    ASSERT_FALSE(answer.contains("error")) << line;
+    if (answer.contains("installStep")) states.push_back(answer);
   }
-  const std::string game = ReadHost(menu + "/Kavlor.desktop");
-  EXPECT_NE(game.find("Exec=\"" + app + "/kavlor\""), std::string::npos) << game;
+  ASSERT_EQ(states.size(), 1u) << Log();
+  const nlohmann::json& last = states[0];
+  EXPECT_EQ(last["installStep"], 3);
+  EXPECT_EQ(last["pageNumber"], 7);
+  EXPECT_EQ(last["progress"]["position"], last["progress"]["max"]);
+  EXPECT_EQ(last["forms"]["WizardForm"]["controls"]["ShowReadmeCheck"]["visible"], true);
+  EXPECT_EQ(last["forms"]["WizardForm"]["controls"]["NextButton"]["caption"], "&Finish");
+  ASSERT_TRUE(std::filesystem::exists(temp / "last_page.png"));
+  std::filesystem::copy_file(temp / "last_page.png", KAVLOR_TEST_OUTPUT_DIR "/setup_console_last_page.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  PlayAndUninstall();
+}
 
-  rt::HKey key{};
-  ASSERT_EQ(
-      machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE,
-                                  "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is1",
-                                  rt::KEY_READ, key),
-      rt::ERROR_SUCCESS);
-  rt::RegValue value;
-  ASSERT_EQ(machine->registry().QueryValue(key, "UninstallString", value), rt::ERROR_SUCCESS);
-  machine->registry().CloseKey(key);
-  const std::vector<std::string> uninstall =
-      rt::SplitCommandLine(std::string(value.data.begin(), value.data.end()).c_str());
-  ASSERT_EQ(uninstall.size(), 4u);
-  std::string command = Quoted(Host(uninstall[0])) + " --silent";
-  for (std::size_t i = 1; i < uninstall.size(); ++i) command += " " + Quoted(uninstall[i]);
-  EXPECT_EQ(Run(command), 0) << Log();
+TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanly) {
+  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+  struct stat first {};
+  const std::string game = Host("C:\\Program Files\\Kavlor\\kavlor");
+  ASSERT_EQ(stat(game.c_str(), &first), 0);
+  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+  struct stat second {};
+  ASSERT_EQ(stat(game.c_str(), &second), 0);
+  // Same version and time: the file was left alone, not written again.
+  EXPECT_EQ(first.st_ino, second.st_ino);
+  EXPECT_EQ(first.st_mtim.tv_nsec, second.st_mtim.tv_nsec);
+  // The newer installation goes first, then the older one.
+  Uninstall(2);
+  Uninstall(1);
   EXPECT_EQ(Snapshot(), before) << Log();
 }
 

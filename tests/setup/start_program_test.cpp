@@ -16,7 +16,7 @@
 namespace setup {
 namespace {
 
-TEST(StartProgram, StartsSetupBesideItWithTheSingleFileCommandLine) {
+TEST(StartProgram, StartsSetupBesideItWithItsOwnOptionsAndTheSingleFileCommandLine) {
   TempDir dir;
   dir.Write("readme.txt", "read me\n");
   const std::string description = dir.Write(
@@ -28,13 +28,13 @@ TEST(StartProgram, StartsSetupBesideItWithTheSingleFileCommandLine) {
   const std::string setup = dir.Write("media/kavlor-setup", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.args\"\n");
   std::filesystem::permissions(setup, std::filesystem::perms::owner_all);
 
-  ASSERT_EQ(std::system(("'" + image + "'").c_str()), 0);
+  ASSERT_EQ(std::system(("'" + image + "' --silent --machine 'a b'").c_str()), 0);
   THostSourceFiles files;
   const auto offsets = ReadSingleFileTrailer(*files.OpenForReading(HostToWindowsPath(image)));
   ASSERT_TRUE(offsets);
   std::ifstream args(setup + ".args");
   const std::string line((std::istreambuf_iterator<char>(args)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(line, "/SL|" + image + "|" + std::to_string(offsets->scriptOffset) + "|" +
+  EXPECT_EQ(line, "--silent|--machine|a b|/SL|" + image + "|" + std::to_string(offsets->scriptOffset) + "|" +
                       std::to_string(offsets->dataOffset) + "|");
 }
 

@@ -1,6 +1,7 @@
-// The program's version block, carried as an ELF note (owner "Kavlor") so
+// A program's version block, carried as an ELF note (owner "Kavlor") so
 // that an installer compares it the way it compares a Windows program's
-// version resource. The numbers come from the build's version text.
+// version resource. The numbers come from the build's version text; each
+// program Setup installs is built with it.
 
 #include <cstdint>
 
