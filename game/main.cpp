@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QWidget>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "game/console/console.h"
 #include "game/model/zarvo_form.h"
 #include "game/shell/about.h"
+#include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/presenter.h"
@@ -95,6 +97,25 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   return form.ExitCode() != 0 ? form.ExitCode() : status;
 }
 
+// The help file alone, at its contents, for the menu's help entry; the
+// program ends when its window closes.
+int RunHelp(int argc, char** argv, const std::string& screenshot) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QGuiApplication::setDesktopFileName("kavlor");
+  if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
+  rt::QtHelpService help;
+  ShowHelpContents(help, rt::ProgramDirectory());
+  QWidget* window = help.Window();
+  if (!window || !window->isVisible()) return 1;
+  if (!screenshot.empty()) {
+    if (window->grab().save(QString::fromStdString(screenshot))) return 0;
+    std::cerr << "kavlor: could not write " << screenshot << '\n';
+    return 1;
+  }
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +129,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--version", version, "Print the version and end");
   cli.add_flag("--headless", headless, "Run without a window, reading commands from standard input");
   cli.add_option("--seed", seed, "Seed of the random generator (headless runs)");
+  bool showHelp = false;
+  cli.add_flag("--show-help", showHelp, "Open the help at its contents, without the game");
   cli.add_option("--screenshot", screenshot, "Open the window, write it as a PNG to this file and end");
   bool autoplay = false, missions = false, noSupplyLimit = false;
   std::string armies = "smart,smart,smart,smart,smart,smart", cards = "fixed", png;
@@ -156,6 +179,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (showHelp) return RunHelp(argc, argv, screenshot);
   const std::string registryPath = rt::Machine::ResolveRoot(machine) + "/registry.db";
   if (headless) return RunHeadless(seed, registryPath);
   return RunWindow(argc, argv, screenshot, registryPath);

@@ -64,7 +64,7 @@ class RoadTest : public MachineTest {
     const std::string app = Host("C:\\Program Files\\Kavlor");
     EXPECT_EQ(Run(Quoted(app + "/kavlor") + " --autoplay --wars 1 --seed 1"), 0) << Log();
     const std::string menu = temp / "data-dirs/applications/Kavlor";
-    for (const char* entry : {"Kavlor.desktop", "Kavlor Uninstall.desktop"})
+    for (const char* entry : {"Kavlor.desktop", "Kavlor Help.desktop", "Kavlor Uninstall.desktop"})
       EXPECT_EQ(Run("desktop-file-validate " + Quoted(menu + "/" + entry)), 0) << Log();
     const std::string game = ReadHost(menu + "/Kavlor.desktop");
     EXPECT_NE(game.find("Exec=\"" + app + "/kavlor\""), std::string::npos) << game;
