@@ -8,8 +8,11 @@
 // same kind of file. Peak memory is measured in a child process that only
 // extracts, against a child that does nothing.
 //
-// Arguments: the payload in MB (20 and 200). Compare bytes_per_second of the
-// two benchmarks for the ratio.
+// Arguments: the payload in MB (20 and 200), or 0 for Kavlor's own medium
+// (build/media, two disks). Compare bytes_per_second of the benchmarks for
+// the ratio. BM_InstallKavlor runs the whole installation of Kavlor's medium
+// onto a fresh machine (folders, every file, icons, INI, registry, the
+// uninstall log), as kavlor-setup --silent does without its start-up.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -23,6 +26,9 @@
 #include <map>
 #include <memory>
 
+#include "setup/install/engine.h"
+#include "setup/install/machine_files.h"
+#include "setup/install/startup.h"
 #include "setup/script/data_files.h"
 #include "setup/script/errors.h"
 #include "setup/script/script.h"
@@ -75,6 +81,21 @@ const Medium& MediumOf(int megabytes) {
   if (auto it = media.find(megabytes); it != media.end()) return it->second;
   Medium& m = media[megabytes];
   m.root = ScratchFolder();
+  setup::THostSourceFiles files;
+  if (megabytes == 0) {
+    // Kavlor's medium, both disks' files in one folder.
+    fs::create_directories(m.root / "cd");
+    for (const char* disk : {"DISK1", "DISK2"})
+      for (const auto& entry : fs::directory_iterator(fs::path(KAVLOR_MEDIA) / disk))
+        if (entry.path().filename().string().starts_with("SETUP."))
+          fs::copy_file(entry.path(), m.root / "cd" / entry.path().filename());
+    m.source = setup::HostToWindowsPath(m.root / "cd");
+    m.script = setup::ReadScript(files, m.source + "\\SETUP.0", 0);
+    for (const setup::TScriptFileRecord& file : m.script.files)
+      m.payload += static_cast<std::uint32_t>(file.size);
+    m.disks = 2;
+    return m;
+  }
   const std::uint64_t total = std::uint64_t{static_cast<std::uint64_t>(megabytes)} << 20;
   mksetup::MediumDescription description;
   description.header.productName = "Kavlor";
@@ -101,7 +122,6 @@ const Medium& MediumOf(int megabytes) {
   description.diskSize = packed / 3 + 4096;
   m.disks = mksetup::WriteMedium(description, m.root / "cd").disks;
   fs::remove_all(m.root / "payload");
-  setup::THostSourceFiles files;
   m.source = setup::HostToWindowsPath(m.root / "cd");
   m.script = setup::ReadScript(files, m.source + "\\SETUP.0", 0);
   return m;
@@ -203,8 +223,52 @@ void Run(benchmark::State& state) {
 void BM_SetupExtract(benchmark::State& state) { Run<ExtractWithSetup>(state); }
 void BM_RawZlibExtract(benchmark::State& state) { Run<ExtractRaw>(state); }
 
-BENCHMARK(BM_RawZlibExtract)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SetupExtract)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Answers as an unattended installation: Abort to Retry/Ignore, Yes to Yes/No.
+class Unattended : public rt::MessageBoxService {
+ public:
+  rt::MsgResult Show(const rt::MessageBoxRequest& request) override {
+    if (request.buttons == rt::MsgButtons::AbortRetryIgnore) return rt::MsgResult::Abort;
+    if (request.buttons == rt::MsgButtons::YesNo) return rt::MsgResult::Yes;
+    return rt::ButtonsOf(request.buttons).front();
+  }
+};
+
+void BM_InstallKavlor(benchmark::State& state) {
+  const Medium& m = MediumOf(0);
+  const fs::path scratch = ScratchFolder();
+  // The machine's program folders point into the scratch folder, never the real menu.
+  setenv("XDG_DATA_HOME", (scratch / "data-home").c_str(), 1);
+  setenv("XDG_DATA_DIRS", (scratch / "data-dirs").c_str(), 1);
+  int run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path root = scratch / ("machine" + std::to_string(run++));
+    rt::Machine machine(root);
+    machine.refreshDesktopDatabase = false;
+    rt::Random random(1);
+    Unattended messages;
+    rt::Dde dde(machine);
+    setup::TMachineSourceFiles files(machine);
+    setup::TSetupStart start = setup::StartSetup(machine, random, files, {}, m.source);
+    start.state.appDir = "C:\\Program Files\\Kavlor";
+    start.state.groupName = "Kavlor";
+    setup::TFailingDiskPrompt prompt;
+    setup::TInstallProgress progress;
+    state.ResumeTiming();
+    setup::TInstaller installer({machine, messages, random, dde, files, prompt, start.state, start.script},
+                                progress);
+    if (!installer.RunInstallation()) state.SkipWithError("the installation failed");
+    state.PauseTiming();
+    fs::remove_all(root);
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(m.payload) * state.iterations());
+  fs::remove_all(scratch);
+}
+
+BENCHMARK(BM_RawZlibExtract)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SetupExtract)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InstallKavlor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
