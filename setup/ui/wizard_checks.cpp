@@ -58,10 +58,10 @@ bool TWizardForm::CheckFolder() {
 
   const std::uint64_t needed =
       static_cast<std::uint64_t>(std::max<std::int64_t>(context_.script.totalSize, 0));
-  if (freeBytes < needed) {
+  if (freeToCaller < needed) {
     const std::string text = "Setup requires at least " + std::to_string(needed / 1024) +
                              " KB of free space to install, but the selected drive only has " +
-                             std::to_string(freeBytes / 1024) +
+                             std::to_string(freeToCaller / 1024) +
                              " KB available.\r\n\r\nDo you want to continue anyway?";
     if (ShowSetupMessage(messages, text, "Not Enough Disk Space", mkConfirmation, rt::MsgButtons::YesNo, 2) !=
         rt::MsgResult::Yes)

@@ -67,6 +67,9 @@ void TWizardForm::DeclareControls() {
   Declare(CancelButton, "CancelButton", nullptr, {397, 280, 75, 23}, "Cancel");
   CancelButton.isCancel = true;
 
+  Notebook1.Layout();
+  Notebook2.Layout();
+
   font = Arial(8);
   for (rt::Control* control : Controls()) control->font = font;
   for (rt::Label* title : {&Label4, &Label5, &Label7, &Label8, &Label9, &Label11, &Label14})
