@@ -102,8 +102,8 @@ void TWizardForm::DeclareFramePages() {
   Declare(Image8, "Image8", &WelcomePage, kPicture);
   Image8.picture = setupIcon;
   Declare(Label4, "Label4", &WelcomePage, kTitle, "Welcome!");
-  Declare(Label1, "Label1", &WelcomePage, {0, 44, 337, 56});
-  Declare(Label2, "Label2", &WelcomePage, {0, 100, 337, 100});
+  Declare(Label1, "Label1", &WelcomePage, {0, 44, 337, 40});
+  Declare(Label2, "Label2", &WelcomePage, {0, 84, 337, 100});
   Declare(Label3, "Label3", &WelcomePage, {0, 206, 337, 36}, "");
   Label3.foreColor = kMaroon;
 

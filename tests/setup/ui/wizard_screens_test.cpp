@@ -32,6 +32,17 @@ TEST_F(WizardTest, EveryPageIsPictured) {
     const bool withLeftPicture = page != 1;
     EXPECT_EQ(image.GetPixel(8 + 60, 8 + 200) == left.GetPixel(60, 200), withLeftPicture) << page;
   }
+
+  // The last page when a restart is due: the two choices in the readme box's place.
+  w.FinishedLabel.caption = ReplaceWizardPlaceholders(
+      "Setup has made changes to your computer and you are advised to restart your computer now. Would you "
+      "like to do it now?",
+      script);
+  w.ShowReadmeCheck.visible = w.InstCheck.visible = false;
+  w.YesRadio.visible = w.NoRadio.visible = true;
+  w.ShowPage();
+  rt::SavePng(rt::RenderForm(w), KAVLOR_TEST_OUTPUT_DIR "/setup_wizard_page7_restart.png");
+  EXPECT_EQ(w.Focused(), &w.YesRadio);
 }
 
 }  // namespace
