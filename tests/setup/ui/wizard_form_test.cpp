@@ -470,6 +470,8 @@ TEST_F(WizardTest, BrowsePutsTheChosenFolderIntoTheBox) {
   answer.reset();  // cancelled
   w.Button1.Press();
   EXPECT_EQ(w.DirEdit.Text(), "D:\\Games\\Kavlor");
+  w.DirEdit.Type(std::string(80, 'D'));  // the box takes 63 characters
+  EXPECT_EQ(w.DirEdit.Text(), std::string(63, 'D'));
 }
 
 TEST_F(WizardTest, TheMemosShowTheScriptsTexts) {
