@@ -5,6 +5,7 @@
 
 #include "runtime/win32/process.h"
 #include "setup/install/program_folder.h"
+#include "setup/install/setup_state.h"
 #include "setup/script/paths.h"
 #include "setup/ui/wizard_form.h"
 
@@ -117,7 +118,10 @@ void TWizardForm::NextButtonClick() {
   if (pageNumber == 3 && !CheckFolder()) return;
   if (pageNumber == 4 && NoIconsCheck.Value() != rt::kChecked && !CheckGroupName()) return;
   if (pageNumber == 7 && InstCheck.visible && InstCheck.Value() == rt::kChecked) {
-    const std::string command = WithTrailingBackslash(DirEdit.Text()) + "40Comupd.Exe /r:n /q:a";
+    // Quoted when the folder has a blank: unquoted, "C:\Program Files\..."
+    // would start "C:\Program" (or fail) instead of the update.
+    const std::string command =
+        QuoteIfBlank(WithTrailingBackslash(DirEdit.Text()) + "40Comupd.Exe") + " /r:n /q:a";
     if (startProgram) {
       startProgram(command);
     } else {

@@ -390,14 +390,14 @@ TEST_F(WizardTest, FinishStartsTheUpdateOnlyWhenItIsOfferedAndChecked) {
     started.clear();
     stepMessages = 0;
     TWizardForm& w = Show();
-    w.DirEdit.SetText("C:\\Games\\Kavlor");
+    w.DirEdit.SetText("C:\\My Games\\Kavlor");  // a blank: the program is quoted
     w.InstCheck.visible = c.visible;
     w.InstCheck.SetValue(c.value);
     w.pageNumber = 7;
     w.ShowPage();
     EXPECT_EQ(w.InstCheck.Shown(), c.visible);
     w.NextButtonClick();
-    EXPECT_EQ(started, c.starts ? std::vector<std::string>{"C:\\Games\\Kavlor\\40Comupd.Exe /r:n /q:a"}
+    EXPECT_EQ(started, c.starts ? std::vector<std::string>{"\"C:\\My Games\\Kavlor\\40Comupd.Exe\" /r:n /q:a"}
                                 : std::vector<std::string>{});
     EXPECT_EQ(stepMessages, 1);
     EXPECT_FALSE(w.visible);

@@ -80,7 +80,7 @@ TEST_F(WizardWindowTest, TheUserWalksThroughThePagesInTheWindow) {
   EXPECT_EQ(next->text().toStdString(), "&Finish");
   Picture(presenter, "setup_wizard_page7");
   QTest::mouseClick(next, Qt::LeftButton);
-  EXPECT_EQ(started, (std::vector<std::string>{"C:\\Program Files\\Kavlor\\40Comupd.Exe /r:n /q:a"}));
+  EXPECT_EQ(started, (std::vector<std::string>{"\"C:\\Program Files\\Kavlor\\40Comupd.Exe\" /r:n /q:a"}));
   EXPECT_EQ(stepMessages, 2);
 }
 
