@@ -1,18 +1,22 @@
 // The wizard and the progress window in real windows: the user's clicks and
 // typing reach the forms, and the windows are pictured for a person to look at.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 
 #include "runtime/qt/presenter.h"
 #include "setup/install/program_folder.h"
 #include "setup/ui/install_form.h"
+#include "tests/setup/ui/install_fixture.h"
 #include "tests/setup/ui/wizard_fixture.h"
 
 namespace setup {
@@ -84,17 +88,33 @@ TEST_F(WizardWindowTest, TheUserWalksThroughThePagesInTheWindow) {
   EXPECT_EQ(stepMessages, 2);
 }
 
-TEST_F(WizardWindowTest, TheProgressWindowShowsTheCopy) {
-  TInstallForm form(h.env);
+// The window answers while the files are copied: events are dispatched at
+// each check, so Cancel is seen and the picture is of a copy under way.
+class ProgressWindowTest : public InstallFormTest {};
+
+TEST_F(ProgressWindowTest, TheWindowShowsTheCopyAndAnswersCancel) {
   rt::Presenter presenter(form);
   presenter.Show();
-  form.SetStatus("Copying Program files...");
-  form.SetFileName("C:\\Program Files\\Kavlor\\Saved Wars\\Campaigns\\Long Ago\\The Great War\\big.dat");
-  form.SetProgress(4200, 10000);
-  form.Animate1.SetCurrentFrame(9);
-  presenter.Sync();
-  Picture(presenter, "setup_progress");
-  EXPECT_TRUE(form.FilenameLabel.caption.starts_with("C:\\...\\")) << form.FilenameLabel.caption;
+  form.onRepaint = [] { rt::Presenter::SyncAll(); };
+  bool pictured = false;
+  form.onProcessMessages = [&] {
+    QApplication::processEvents();
+    if (!pictured && form.ProgressGauge.Position() > form.ProgressGauge.max / 3) {
+      pictured = true;
+      EXPECT_TRUE(presenter.SaveScreenshot(KAVLOR_TEST_OUTPUT_DIR "/setup_progress_qt.png"));
+      auto* label = presenter.Window()->findChild<QLabel*>("FilenameLabel");
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->text().startsWith("C:\\...\\")) << label->text().toStdString();
+      // The user's click on Cancel, answered Yes: the copy stops and rolls back.
+      h.messages.Answer(rt::MsgResult::Yes);
+      QTest::mouseClick(presenter.Window()->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+    }
+  };
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(pictured);
+  ASSERT_EQ(h.messages.Shown().size(), 1u);
+  EXPECT_EQ(h.messages.Shown()[0].title, "Exit Setup");
+  EXPECT_FALSE(std::filesystem::exists(Host(kApp)));
 }
 
 }  // namespace
