@@ -164,12 +164,14 @@ class TextBox : public Control {
   ControlKind Kind() const override { return ControlKind::TextBox; }
   const std::string& Text() const { return text_; }
   void SetText(std::string text);  // raises Change when the text changes
-  // What the user types; refused while locked.
+  // What the user types; refused while locked, cut to maxLength.
   void Type(std::string text) {
+    if (maxLength > 0 && text.size() > static_cast<std::size_t>(maxLength)) text.resize(maxLength);
     if (!locked && Usable()) SetText(std::move(text));
   }
 
   bool locked = false;
+  int maxLength = 0;  // characters the user may type; 0: no limit
   std::function<void()> onChange;
 
  private:

@@ -84,6 +84,7 @@ void SyncTextBox(Control& control, QWidget* widget) {
   const QString text = QString::fromStdString(model.Text());
   if (edit->text() != text) edit->setText(text);
   edit->setReadOnly(model.locked);
+  edit->setMaxLength(model.maxLength > 0 ? model.maxLength : 32767);
 }
 
 QWidget* BuildUpDown(Control& control, QWidget* parent, const AdapterContext&) {
