@@ -16,6 +16,8 @@ TQtSetupWindows::TQtSetupWindows(TSetupWindows& windows) : windows_(windows) {
     rt::Presenter::SyncAll();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   };
+  // The phase and file name show at once, even between two dispatches.
+  windows.installForm.onRepaint = [] { rt::Presenter::SyncAll(); };
   main.bringToFront = [this](rt::Form& form) {
     if (rt::Presenter* presenter = PresenterOf(form)) {
       presenter->Window()->raise();
@@ -28,6 +30,7 @@ TQtSetupWindows::~TQtSetupWindows() {
   windows_.main.onPosted = nullptr;
   windows_.main.dispatch = nullptr;
   windows_.main.bringToFront = nullptr;
+  windows_.installForm.onRepaint = nullptr;
 }
 
 rt::Presenter* TQtSetupWindows::PresenterOf(const rt::Form& form) const {

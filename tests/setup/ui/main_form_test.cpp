@@ -63,10 +63,10 @@ class MainFormTest : public MachineTest {
     ASSERT_EQ(Main().installStep, 1);
     for (int page : {0, 3, 4}) {
       ASSERT_EQ(Wizard().pageNumber, page);
+      if (page == 3) h.messages.Answer(rt::MsgResult::Yes);  // the folder does not exist yet: create it
       Next();
     }
     ASSERT_EQ(Wizard().pageNumber, 5);
-    h.messages.Answer(rt::MsgResult::Yes);  // the folder does not exist yet: create it
     Next();
   }
 
@@ -194,8 +194,9 @@ TEST_F(MainFormTest, ARestartOfferedOnTheLastPageRestartsTheMachineOrSaysItCould
       EXPECT_EQ(h.messages.Shown().back().icon, rt::MsgIcon::Exclamation);
     }
     EXPECT_EQ(h.messages.Unanswered(), 0u);
+    // The next round on a machine of its own.
     program.reset();
-    machine = std::make_unique<rt::Machine>(temp / "root");
+    machine = std::make_unique<rt::Machine>(temp / "second-root");
     machine->refreshDesktopDatabase = false;
   }
 }
@@ -233,10 +234,10 @@ TEST_F(MainFormTest, OnTheLastPageTheWindowClosesWithoutAQuestion) {
 TEST_F(MainFormTest, AFailedInstallationEndsSetupWithoutTheExitQuestion) {
   MakeMedium();
   Start().Run();
+  h.messages.Answer(rt::MsgResult::Yes);  // create the folder
   for (int i = 0; i < 3; ++i) Next();
   machine->InjectFault(rt::opFolder, 1, rt::ERROR_ACCESS_DENIED);
-  h.messages.Answer(rt::MsgResult::Yes);  // create the folder
-  h.messages.Answer(rt::MsgResult::Ok);   // it cannot be made
+  h.messages.Answer(rt::MsgResult::Ok);  // it cannot be made
   h.messages.Answer(rt::MsgResult::Ok);   // "Setup was not complete..."
   Next();
   EXPECT_TRUE(Main().Closed());
