@@ -23,7 +23,7 @@ rt::Bitmap Frame(int index) {
   const double along = t * t * (3 - 2 * t);
   const double x0 = kLeftFolder + kFolderWidth * 0.5, x1 = kRightFolder + kFolderWidth * 0.5;
   const double cx = x0 + (x1 - x0) * along;
-  const double cy = 42 - 30 * std::sin(std::numbers::pi * t);
+  const double cy = 46 - 34 * std::sin(std::numbers::pi * t);
   const double angle = 0.35 * std::sin(2 * std::numbers::pi * t);
 
   DrawFolderBack(canvas, kLeftFolder + 0.5, kFolderTop + 0.5, kFolderWidth, kFolderHeight);

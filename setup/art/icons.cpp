@@ -94,22 +94,29 @@ rt::Bitmap SetupIconPicture() {
 rt::Bitmap NewDiskPicture() {
   rt::Bitmap bitmap(48, 48, kButtonFace);
   Canvas canvas(bitmap);
-  // The diskette half way into the drive's slot.
-  DrawDiskette(canvas, 12.5, 2.5, 23, rt::Rgb(40, 72, 170));
   const rt::Color face = rt::Rgb(214, 212, 204);
-  canvas.Box(3, 22, 42, 22, face);
-  canvas.Bevel(3, 22, 42, 22, kWhite, kBlack);
-  canvas.Bevel(4, 23, 40, 20, rt::Rgb(236, 234, 228), kShadow);
-  // The slot swallowing the diskette, its button and its light.
-  canvas.Box(9, 25, 30, 4, rt::Rgb(40, 40, 44));
-  canvas.Box(9, 29, 30, 1, kWhite);
-  canvas.Box(10, 26, 28, 1, rt::Rgb(20, 36, 90));
-  canvas.Box(30, 34, 7, 4, rt::Rgb(180, 178, 170));
-  canvas.Bevel(30, 34, 7, 4, kWhite, kShadow);
-  canvas.Box(9, 35, 4, 2, rt::Rgb(40, 200, 80));
+  canvas.Box(3, 20, 42, 24, face);
+  canvas.Bevel(3, 20, 42, 24, kWhite, kBlack);
+  canvas.Bevel(4, 21, 40, 22, rt::Rgb(236, 234, 228), kShadow);
   canvas.Box(3, 44, 43, 1, kShadow);
-  canvas.Box(45, 23, 1, 22, kShadow);
-  DrawDownArrow(canvas, 41, 2, 18, 8, rt::Rgb(40, 176, 64));
+  canvas.Box(45, 21, 1, 24, kShadow);
+  // The slot, its button and its light.
+  canvas.Box(9, 27, 30, 4, rt::Rgb(40, 40, 44));
+  canvas.Box(9, 31, 30, 1, kWhite);
+  canvas.Box(30, 35, 7, 4, rt::Rgb(180, 178, 170));
+  canvas.Bevel(30, 35, 7, 4, kWhite, kShadow);
+  canvas.Box(9, 36, 4, 2, rt::Rgb(40, 200, 80));
+  // The diskette half way in, shutter first: what is already inside the slot is hidden.
+  rt::Bitmap disk(24, 24, kButtonFace);
+  Canvas diskCanvas(disk);
+  DrawDiskette(diskCanvas, 0.5, 0.5, 23, rt::Rgb(40, 72, 170));
+  for (int y = 0; y + 5 < 27; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const rt::Color pixel = disk.GetPixel(23 - x, 23 - y);
+      // Above the drive the diskette's soft edge blends into the dialog; on the drive it must not.
+      if (y + 5 < 20 || (x > 0 && x < 23)) bitmap.SetPixel(12 + x, 5 + y, pixel);
+    }
+  DrawDownArrow(canvas, 41, 1, 17, 8, rt::Rgb(40, 176, 64));
   return bitmap;
 }
 

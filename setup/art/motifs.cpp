@@ -113,8 +113,9 @@ void DrawGlobe(Canvas& canvas, double cx, double cy, double r, bool grid) {
   }
   // The rim darkens and a soft highlight sits where the light falls.
   canvas.Fill(InRing(cx, cy, r - 0.6, r - 0.6, 1.2), bx, by, bw, bw, Glaze(bitmap, rt::Rgb(0, 16, 64), 0.45));
-  canvas.Fill(InEllipse(cx - 0.36 * r, cy - 0.42 * r, 0.30 * r, 0.20 * r), bx, by, bw, bw,
-              Glaze(bitmap, rt::Rgb(255, 255, 255), 0.30));
+  for (double size : {1.0, 0.75, 0.5})
+    canvas.Fill(InEllipse(cx - 0.36 * r, cy - 0.42 * r, 0.30 * r * size, 0.20 * r * size), bx, by, bw, bw,
+                Glaze(bitmap, rt::Rgb(255, 255, 255), 0.10));
 }
 
 void DrawDiskette(Canvas& canvas, double x, double y, double size, rt::Color body) {

@@ -23,9 +23,9 @@ void DrawSky(Canvas& canvas) {
     canvas.Box(0, y, kWidth, 1, Mix(rt::Rgb(4, 12, 64), rt::Rgb(24, 78, 172), t));
   }
   // A soft glow behind the globe.
-  for (int i = 0; i < 6; ++i) {
-    const double r = 62 - i * 4;
-    canvas.Fill(InEllipse(59.5, 78, r, r), Glaze(bitmap, rt::Rgb(70, 120, 220), 0.06));
+  for (int i = 0; i < 16; ++i) {
+    const double r = 64 - i * 1.5;
+    canvas.Fill(InEllipse(59.5, 80, r, r), Glaze(bitmap, rt::Rgb(70, 120, 220), 0.025));
   }
   for (const Pt& star : kStars) {
     canvas.Box(static_cast<int>(star.x), static_cast<int>(star.y), 1, 1, rt::Rgb(200, 214, 255));
@@ -75,10 +75,10 @@ void DrawComputer(Canvas& canvas) {
 
 // What the world hands down: small squares that grow as they fall into the screen.
 void DrawStream(Canvas& canvas) {
-  for (int i = 0; i < 5; ++i) {
-    const double t = i / 4.0;
-    const double x = 59.5 + 10 * std::sin(t * 3.0), y = 132 + 30 * t;
-    const double s = 2 + 2.2 * t;
+  for (int i = 0; i < 4; ++i) {
+    const double t = i / 3.0;
+    const double x = 59.5 + 6 * std::sin(t * 3.0), y = 133 + 20 * t;
+    const double s = 2.5 + 2.5 * t;
     canvas.Fill(InRoundRect(x - s / 2, y - s / 2, s, s, 0.8),
                 Mix(rt::Rgb(120, 160, 230), rt::Rgb(255, 230, 140), t));
   }
