@@ -9,7 +9,12 @@
 namespace setup::art {
 
 rt::Bitmap Picture(std::string_view name) {
-  if (name == "WIZARD") return WizardPicture();
+  // The two large ones take a moment to paint, and every window that shows them
+  // asks again.
+  if (name == "WIZARD") {
+    static const rt::Bitmap wizard = WizardPicture();
+    return wizard;
+  }
   if (name == "PAGE_FOLDER") return FolderPagePicture();
   if (name == "PAGE_GROUP") return GroupPagePicture();
   if (name == "PAGE_READY") return ReadyPagePicture();
@@ -19,6 +24,9 @@ rt::Bitmap Picture(std::string_view name) {
   throw std::invalid_argument("Setup has no picture named " + std::string(name));
 }
 
-rt::Bitmap CopyAnimation() { return CopyAnimationStrip(); }
+rt::Bitmap CopyAnimation() {
+  static const rt::Bitmap strip = CopyAnimationStrip();
+  return strip;
+}
 
 }  // namespace setup::art

@@ -1,6 +1,7 @@
 // The wizard's large left picture: the world above a computer that fills up
 // with what comes down from it.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,11 +23,12 @@ void DrawSky(Canvas& canvas) {
     const double t = static_cast<double>(y) / (kHeight - 1);
     canvas.Box(0, y, kWidth, 1, Mix(rt::Rgb(4, 12, 64), rt::Rgb(24, 78, 172), t));
   }
-  // A soft glow behind the globe.
-  for (int i = 0; i < 16; ++i) {
-    const double r = 64 - i * 1.5;
-    canvas.Fill(InEllipse(59.5, 80, r, r), Glaze(bitmap, rt::Rgb(70, 120, 220), 0.025));
-  }
+  // A soft glow behind the globe, brighter towards it.
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const double glow = std::clamp((64 - std::hypot(x + 0.5 - 59.5, y + 0.5 - 80)) / 24, 0.0, 1.0);
+      if (glow > 0) bitmap.SetPixel(x, y, Mix(bitmap.GetPixel(x, y), rt::Rgb(70, 120, 220), 0.34 * glow));
+    }
   for (const Pt& star : kStars) {
     canvas.Box(static_cast<int>(star.x), static_cast<int>(star.y), 1, 1, rt::Rgb(200, 214, 255));
   }
