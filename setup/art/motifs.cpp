@@ -66,6 +66,27 @@ std::vector<Pt> Turned(const std::vector<Pt>& points, Pt centre, double angle) {
   return turned;
 }
 
+// A closed curve through the points (Catmull-Rom), so the coasts come out round.
+std::vector<Pt> Smoothed(const std::vector<Pt>& points) {
+  constexpr int kSteps = 6;
+  std::vector<Pt> curve;
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Pt& p0 = points[(i + n - 1) % n];
+    const Pt& p1 = points[i];
+    const Pt& p2 = points[(i + 1) % n];
+    const Pt& p3 = points[(i + 2) % n];
+    for (int step = 0; step < kSteps; ++step) {
+      const double t = static_cast<double>(step) / kSteps, t2 = t * t, t3 = t2 * t;
+      auto along = [&](double a, double b, double c, double d) {
+        return 0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (3 * b - a - 3 * c + d) * t3);
+      };
+      curve.push_back({along(p0.x, p1.x, p2.x, p3.x), along(p0.y, p1.y, p2.y, p3.y)});
+    }
+  }
+  return curve;
+}
+
 }  // namespace
 
 Paint Glaze(const rt::Bitmap& bitmap, rt::Color color, double strength) {
@@ -88,7 +109,7 @@ void DrawGlobe(Canvas& canvas, double cx, double cy, double r, bool grid) {
   });
   for (const auto& continent : kContinents) {
     std::vector<Pt> points;
-    for (const Pt& p : continent) points.push_back({cx + p.x * r, cy + p.y * r});
+    for (const Pt& p : Smoothed(continent)) points.push_back({cx + p.x * r, cy + p.y * r});
     canvas.Fill(Both(InPolygon(points), disc), bx, by, bw, bw, [=](double x, double y) {
       return Mix(rt::Rgb(160, 222, 110), rt::Rgb(20, 96, 40), shade(x, y));
     });
