@@ -104,11 +104,7 @@ void Canvas::Fill(const Inside& inside, int x, int y, int w, int h, const Paint&
       if (hits == 0) continue;
       const double coverage = static_cast<double>(hits) / (kSamples * kSamples);
       const rt::Color color = paint(px + 0.5, py + 0.5);
-      if (hard_) {
-        if (coverage >= 0.5) bitmap_.SetPixel(px, py, color);
-      } else {
-        bitmap_.SetPixel(px, py, Mix(bitmap_.GetPixel(px, py), color, coverage));
-      }
+      bitmap_.SetPixel(px, py, Mix(bitmap_.GetPixel(px, py), color, coverage));
     }
   }
 }

@@ -33,9 +33,7 @@ Inside Without(Inside a, Inside b);
 
 class Canvas {
  public:
-  // With `hard`, a pixel takes the colour outright when at least half of it is
-  // covered, so that pictures on a key colour never get blended edges.
-  explicit Canvas(rt::Bitmap& bitmap, bool hard = false) : bitmap_(bitmap), hard_(hard) {}
+  explicit Canvas(rt::Bitmap& bitmap) : bitmap_(bitmap) {}
 
   // Paints `inside` within the box [x, x+w) x [y, y+h) of pixels.
   void Fill(const Inside& inside, int x, int y, int w, int h, const Paint& paint);
@@ -61,7 +59,6 @@ class Canvas {
 
  private:
   rt::Bitmap& bitmap_;
-  bool hard_;
 };
 
 }  // namespace setup::art

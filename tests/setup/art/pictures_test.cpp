@@ -16,7 +16,7 @@ namespace {
 
 struct Named {
   std::string name;
-  int size;  // width
+  int width;
   int height;
 };
 
