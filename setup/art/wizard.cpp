@@ -64,7 +64,8 @@ void DrawComputer(Canvas& canvas) {
   for (int y = 169; y < 209; ++y) {
     canvas.Box(28, y, 64, 1, Mix(rt::Rgb(0, 70, 140), rt::Rgb(0, 28, 86), (y - 169) / 40.0));
   }
-  canvas.Box(34, 178, 52, 24, kButtonFace);
+  // Lit by the screen, the window is a little bluer than a dialog.
+  canvas.Box(34, 178, 52, 24, rt::Rgb(200, 206, 222));
   canvas.Bevel(34, 178, 52, 24, rt::Rgb(255, 255, 255), rt::Rgb(64, 64, 64));
   canvas.Box(35, 179, 50, 5, rt::Rgb(0, 0, 128));
   canvas.Box(38, 189, 44, 8, rt::Rgb(255, 255, 255));
