@@ -1,6 +1,7 @@
 // The file-copy clip: a sheet flies in an arc from one folder into the other.
-// Frame 0 starts with the sheet still hidden in the left folder and the last
-// frames lower it into the right one, so the clip loops without a jump.
+// As it sinks into the right folder the next one rises out of the left, so the
+// clip loops without a jump. It starts with the sheet high in its arc, so that
+// a window showing only the first frame still shows a copy.
 
 #include <cmath>
 #include <numbers>
@@ -18,7 +19,7 @@ constexpr double kLeftFolder = 16, kRightFolder = 272 - 16 - kFolderWidth;
 rt::Bitmap Frame(int index) {
   rt::Bitmap frame(kCopyFrameWidth, kCopyFrameHeight, kButtonFace);
   Canvas canvas(frame);
-  const double t = static_cast<double>(index) / kCopyFrames;
+  const double t = static_cast<double>((index + kCopyFrames / 2) % kCopyFrames) / kCopyFrames;
   // Slow out of one folder and into the other, quick across the gap.
   const double along = t * t * (3 - 2 * t);
   const double x0 = kLeftFolder + kFolderWidth * 0.5, x1 = kRightFolder + kFolderWidth * 0.5;

@@ -85,6 +85,8 @@ TEST(SetupPictures, UnknownNamesThrow) {
     EXPECT_THROW(Picture(name), std::invalid_argument) << '"' << name << '"';
 }
 
+// Each step, the wrap from the last frame to the first included, moves only the
+// sheet: a frame drawn elsewhere or a jump in the loop changes far more.
 TEST(SetupPictures, TheCopyClipIsASmoothLoopOfDistinctFrames) {
   const rt::Bitmap strip = CopyAnimation();
   ASSERT_EQ(strip.Width(), kCopyFrames * kCopyFrameWidth);
@@ -97,11 +99,9 @@ TEST(SetupPictures, TheCopyClipIsASmoothLoopOfDistinctFrames) {
     EXPECT_EQ(frames[i].GetPixel(0, 0), rt::Rgb(192, 192, 192));
     EXPECT_EQ(frames[i].GetPixel(kCopyFrameWidth - 1, kCopyFrameHeight - 1), rt::Rgb(192, 192, 192));
     for (int j = i + 1; j < kCopyFrames; ++j) EXPECT_NE(frames[i], frames[j]) << "frame " << j;
-    // Each step, the wrap from the last frame to the first included, moves only the sheet.
     const int changed = CountDifferent(frames[i], frames[(i + 1) % kCopyFrames]);
     EXPECT_LT(changed, area / 15) << "a jump to the next frame";
   }
-  EXPECT_LT(CountDifferent(frames.front(), frames.back()), area / 50);
 }
 
 // Scales by `factor` with nearest neighbour and copies to (x, y) of `sheet`.
