@@ -3,20 +3,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "setup/art/motifs.h"
+#include "setup/art/small_pictures.h"
+
 namespace setup::art {
 
-// Plain stand-ins of the right sizes until the drawn pictures arrive.
 rt::Bitmap Picture(std::string_view name) {
-  if (name == "WIZARD") return rt::Bitmap(119, 246, rt::Rgb(0, 0, 128));
-  if (name == "NEW_DISK") return rt::Bitmap(48, 48, rt::Rgb(128, 128, 128));
-  if (name == "PAGE_FOLDER" || name == "PAGE_GROUP" || name == "PAGE_READY" || name == "SETUP_ICON")
-    return rt::Bitmap(32, 32, rt::Rgb(0, 128, 128));
-  if (name.starts_with("NFC_")) return rt::Bitmap(16, 16, kKeyColor);
+  // The two large ones take a moment to paint, and every window that shows them
+  // asks again.
+  if (name == "WIZARD") {
+    static const rt::Bitmap wizard = WizardPicture();
+    return wizard;
+  }
+  if (name == "PAGE_FOLDER") return FolderPagePicture();
+  if (name == "PAGE_GROUP") return GroupPagePicture();
+  if (name == "PAGE_READY") return ReadyPagePicture();
+  if (name == "SETUP_ICON") return SetupIconPicture();
+  if (name == "NEW_DISK") return NewDiskPicture();
+  if (auto small = SmallPicture(name)) return std::move(*small);
   throw std::invalid_argument("Setup has no picture named " + std::string(name));
 }
 
 rt::Bitmap CopyAnimation() {
-  return rt::Bitmap(kCopyFrames * kCopyFrameWidth, kCopyFrameHeight, rt::Rgb(192, 192, 192));
+  static const rt::Bitmap strip = CopyAnimationStrip();
+  return strip;
 }
 
 }  // namespace setup::art
