@@ -1,5 +1,6 @@
 #include "setup/headless_console.h"
 
+#include <algorithm>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -63,6 +64,24 @@ json FormJson(const rt::Form& form) {
   json controls = json::object();
   for (const rt::Control* control : form.Controls()) controls[control->Name()] = ControlJson(*control);
   return {{"visible", form.visible}, {"caption", form.caption}, {"controls", controls}};
+}
+
+// The changes recorded so far by a running installation (a modal dialog
+// can ask in the middle of one), oldest first.
+json UndoJson(const TInstallForm& form) {
+  json records = json::array();
+  if (const TInstaller* installer = form.Installer())
+    for (const TUndoRecord& record : installer->UndoList().Records()) {
+      // The strings lie one after the other, each with a zero behind it.
+      json strings = json::array();
+      for (std::size_t start = 0; start < record.data.size();) {
+        const std::size_t end = std::min(record.data.find('\0', start), record.data.size());
+        strings.push_back(record.data.substr(start, end - start));
+        start = end + 1;
+      }
+      records.push_back({{"type", record.undoType}, {"data", record.undoData}, {"strings", strings}});
+    }
+  return records;
 }
 
 json ShellCallsJson(const rt::ScriptedShell& shell) {
@@ -132,6 +151,7 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
     result["progress"] = {{"position", windows.installForm.ProgressGauge.Position()},
                           {"max", windows.installForm.ProgressGauge.max}};
     result["forms"] = forms;
+    result["undo"] = UndoJson(windows.installForm);
     result["appDir"] = program.State().appDir;
     result["restartNeeded"] = program.State().restartNeeded;
     result["restartChosen"] = program.State().restartChosen;

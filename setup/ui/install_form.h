@@ -23,6 +23,8 @@ class TInstallForm : public rt::Form, public TInstallProgress {
   bool RunInstallation(const TInstallContext& context);
   bool CommonControlsUpdateInstalled() const { return commonControlsUpdate_; }
   bool Running() const { return installer_ != nullptr; }
+  // The installation running now (its undo list), or nullptr.
+  const TInstaller* Installer() const { return installer_; }
 
   // Cancel and the close box: "Exit Setup?", and on Yes the engine stops at
   // its next check and rolls back. The window stays until it has.
