@@ -18,6 +18,18 @@ bool LessCaseBlind(const std::string& a, const std::string& b) {
   return foldedA != foldedB ? foldedA < foldedB : a < b;
 }
 
+// The folder with each name spelt as on the disk, whatever case it was given in.
+std::string StoredSpelling(rt::Machine& machine, const std::string& folder) {
+  std::string path = folder.substr(0, 3);
+  for (const std::string& name : rt::PathNames(folder)) {
+    rt::WIN32_FIND_DATA data;
+    const rt::HANDLE find = machine.FindFirstFile(rt::JoinPath(path, name), data);
+    path = rt::JoinPath(path, find == rt::INVALID_HANDLE_VALUE ? name : data.cFileName);
+    if (find != rt::INVALID_HANDLE_VALUE) machine.FindClose(find);
+  }
+  return path;
+}
+
 }  // namespace
 
 TRowPicture::TRowPicture(std::string_view name) {
@@ -89,7 +101,8 @@ bool TNewDirectoryListBox::SetDirectory(std::string_view path) {
   std::string full;
   if (!machine_.GetFullPathName(path, full) || !machine_.SetCurrentDirectory(full)) return false;
   const std::string previous = directory_;
-  directory_ = machine_.GetCurrentDirectory();
+  directory_ = StoredSpelling(machine_, machine_.GetCurrentDirectory());
+  machine_.SetCurrentDirectory(directory_);
   driveFolders_[directory_[0]] = directory_;
   // Always read again: the folder's subfolders may have changed since.
   Rebuild();

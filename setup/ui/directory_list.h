@@ -58,7 +58,8 @@ class TNewDirectoryListBox : public rt::ListBox {
   // The current folder ("C:\", "C:\Program Files"); empty before the first change.
   const std::string& Directory() const { return directory_; }
   // Makes `path` (full, or relative to the machine's current folder) the
-  // machine's current folder and rebuilds the list; the label and the change
+  // machine's current folder, each name spelt as stored on the disk, and
+  // rebuilds the list; the label and the change
   // event follow when the folder differs. False, with nothing changed, when
   // the folder cannot be made current.
   bool SetDirectory(std::string_view path);
