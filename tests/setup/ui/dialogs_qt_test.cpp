@@ -57,7 +57,8 @@ TEST_F(DialogsQtTest, NewDiskDialogAsksInARealModalWindow) {
       return;
     }
     shot = dialog->grab().save(KAVLOR_TEST_OUTPUT_DIR "/setup_new_disk_qt.png");
-    path->setText("D:\\DISK2");
+    path->selectAll();
+    QTest::keyClicks(path, "D:\\DISK2");  // typed, as the user would
     QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   });
   EXPECT_EQ(prompt.AskForDisk(2, "SETUP.2", "Z:\\media\\kavlor\\DISK1"), "D:\\DISK2\\");
