@@ -49,6 +49,7 @@ int PictureRowHeight(const rt::Font& font);
 // compare by case; else as stored.
 std::string DisplayFolderName(std::string_view name, bool preservesCase, bool caseSensitive);
 
+// The list box's onDblClick and onDrawItem are its own.
 class TNewDirectoryListBox : public rt::ListBox {
  public:
   enum TFolderPicture { fpOpen, fpCurrent, fpClosed };

@@ -87,8 +87,10 @@ void TNewDriveComboBox::BuildList() {
     kinds_.push_back(kind);
     AddItem(DriveItemText(machine_, letter, textCase_));
   }
+  // The linked list's drive, so that a new reading never moves the list.
   const std::string current = machine_.GetCurrentDirectory();
-  if (!current.empty()) SetDrive(current[0]);
+  const char drive = dirList_ && dirList_->Drive() ? dirList_->Drive() : current.empty() ? 0 : current[0];
+  if (drive) SetDrive(drive);
 }
 
 void TNewDriveComboBox::SetDrive(char letter) {

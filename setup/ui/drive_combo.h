@@ -19,12 +19,15 @@ enum TNewTextCase { tcLowerCase, tcUpperCase };
 // volume label; the name in the letter's case. An unreadable label is empty.
 std::string DriveItemText(rt::Machine& machine, char letter, TNewTextCase textCase);
 
+// The combo box's onChange and onDrawItem are its own: a change of the
+// selection is a change of drive.
 class TNewDriveComboBox : public rt::ComboBox {
  public:
   explicit TNewDriveComboBox(rt::Machine& machine);
 
   // Reads the drives of the machine's logical-drive mask, a to z, and selects
-  // the drive of the machine's current folder.
+  // the linked list's drive (without a list, that of the machine's current
+  // folder).
   void BuildList();
 
   // The selected drive (upper case), 0 while none is.

@@ -1,6 +1,7 @@
 #include "setup/ui/new_disk_form.h"
 
 #include <cstdio>
+#include <span>
 
 #include "setup/art/pictures.h"
 #include "setup/install/machine_files.h"
@@ -34,6 +35,10 @@ TNewDiskForm::TNewDiskForm(rt::Environment& env, rt::Machine& machine, TChooseDi
 
   Declare(Image1, "Image1", nullptr, {8, 8, 48, 48});
   Image1.picture = art::Picture("NEW_DISK");
+  // Should the picture mark its background as the small ones do, it shows the dialog's face there.
+  for (int y = 0; y < Image1.picture.Height(); ++y)
+    for (rt::Color& pixel : std::span(Image1.picture.Row(y), Image1.picture.Width()))
+      if (pixel == art::kKeyColor) pixel = backColor;
   Declare(SelectDiskLabel, "SelectDiskLabel", nullptr, {68, 8, 301, 84});
   SelectDiskLabel.wordWrap = true;
   Declare(PathLabel, "PathLabel", nullptr, {8, 100, 361, 14}, "&Path:");
