@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include "runtime/forms/containers.h"
@@ -33,6 +34,32 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 
  private:
   ItemList& model_;
+};
+
+// A closed owner-drawn drop-down shows its chosen row as the model draws it
+// (a picture and a text), not the item's text alone.
+class OwnerDrawComboBox : public QComboBox {
+ public:
+  OwnerDrawComboBox(ComboBox& model, QWidget* parent) : QComboBox(parent), model_(model) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const int index = model_.ItemIndex();
+    if (index < 0 || index >= model_.Count()) return;
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QImage row = ToQImage(model_.DrawItem(index, field.width(), hasFocus()));
+    painter.drawImage(field.left(), field.top() + (field.height() - row.height()) / 2, row);
+  }
+
+ private:
+  ComboBox& model_;
 };
 
 // The widget's rows become the model's items when they differ.
@@ -86,7 +113,7 @@ void SyncListBox(Control& control, QWidget* widget) {
 
 QWidget* BuildComboBox(Control& control, QWidget* parent, const AdapterContext& context) {
   auto& model = static_cast<ComboBox&>(control);
-  auto* combo = new QComboBox(parent);
+  QComboBox* combo = model.ownerDraw ? new OwnerDrawComboBox(model, parent) : new QComboBox(parent);
   if (model.ownerDraw) combo->setItemDelegate(new OwnerDrawDelegate(model, combo));
   const bool* syncing = context.syncing;
   QObject::connect(combo, &QComboBox::activated, context.receiver, [syncing, &model](int index) {

@@ -373,7 +373,7 @@ DriveType Machine::GetDriveType(std::string_view rootPath) const {
 }
 
 bool Machine::GetVolumeInformation(std::string_view rootPath, std::string* label, DWORD* serial,
-                                   std::string* fileSystem) {
+                                   std::string* fileSystem, DWORD* fileSystemFlags) {
   const Drive* drive = drives_.Find(DriveLetterOf(rootPath, currentDirectory_));
   if (!drive) return Fail(ERROR_PATH_NOT_FOUND);
   struct stat info {};
@@ -382,6 +382,10 @@ bool Machine::GetVolumeInformation(std::string_view rootPath, std::string* label
   if (label) *label = drive->label;
   if (serial) *serial = drive->serial;
   if (fileSystem) *fileSystem = drive->type == DRIVE_CDROM ? "CDFS" : IsWindowsNT() ? "NTFS" : "FAT";
+  if (fileSystemFlags)
+    *fileSystemFlags = drive->type == DRIVE_CDROM ? 0
+                       : IsWindowsNT()            ? FS_CASE_SENSITIVE | FS_CASE_IS_PRESERVED
+                                                  : FS_CASE_IS_PRESERVED;
   lastError_ = ERROR_SUCCESS;
   return true;
 }

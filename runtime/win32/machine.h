@@ -73,6 +73,8 @@ inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFFu;
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1, MOVEFILE_COPY_ALLOWED = 2,
                        MOVEFILE_DELAY_UNTIL_REBOOT = 4;
 inline constexpr DWORD EWX_LOGOFF = 0, EWX_SHUTDOWN = 1, EWX_REBOOT = 2;
+// Volume flags: names compare by case, names keep their case.
+inline constexpr DWORD FS_CASE_SENSITIVE = 1, FS_CASE_IS_PRESERVED = 2;
 
 // Shell change events and flags, with the classic numbers.
 inline constexpr std::int32_t SHCNE_RENAMEITEM = 0x1, SHCNE_CREATE = 0x2, SHCNE_DELETE = 0x4,
@@ -163,8 +165,10 @@ class Machine {
   const DriveTable& Drives() const { return drives_; }
   DWORD GetLogicalDrives() const { return drives_.LogicalDriveMask(); }
   DriveType GetDriveType(std::string_view rootPath) const;
+  // The flags follow the file system: NTFS keeps case and reports itself
+  // case-sensitive, FAT (95 family) keeps case, CDFS keeps none.
   bool GetVolumeInformation(std::string_view rootPath, std::string* label, DWORD* serial,
-                            std::string* fileSystem);
+                            std::string* fileSystem, DWORD* fileSystemFlags = nullptr);
   // The classic form in 32-bit fields (clamped, as the system does for big
   // disks); the Ex form gives the bytes in 64 bits.
   bool GetDiskFreeSpace(std::string_view rootPath, DWORD* sectorsPerCluster, DWORD* bytesPerSector,

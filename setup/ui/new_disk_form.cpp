@@ -1,0 +1,115 @@
+#include "setup/ui/new_disk_form.h"
+
+#include <cstdio>
+#include <span>
+
+#include "setup/art/pictures.h"
+#include "setup/install/machine_files.h"
+#include "setup/install/setup_state.h"
+#include "setup/script/paths.h"
+
+#include "runtime/forbidden.h"
+
+namespace setup {
+namespace {
+
+// Blanks and control characters off both ends, as the path box is read.
+std::string Trim(const std::string& text) {
+  const auto isBlank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+TNewDiskForm::TNewDiskForm(rt::Environment& env, rt::Machine& machine, TChooseDirForm& chooseDir)
+    : Form(env), machine_(machine), chooseDir_(chooseDir) {
+  DeclareForm("NewDiskForm", "Please Insert the Next Disk", 377, 178);
+  borderStyle = rt::BorderStyle::Dialog;
+  captionButtons.minimize = false;
+  captionButtons.maximize = false;
+  startPosition = rt::StartPosition::ScreenCenter;
+  font = DialogFont();
+
+  Declare(Image1, "Image1", nullptr, {8, 8, 48, 48});
+  Image1.picture = art::Picture("NEW_DISK");
+  // Should the picture mark its background as the small ones do, it shows the dialog's face there.
+  for (int y = 0; y < Image1.picture.Height(); ++y)
+    for (rt::Color& pixel : std::span(Image1.picture.Row(y), Image1.picture.Width()))
+      if (pixel == art::kKeyColor) pixel = backColor;
+  Declare(SelectDiskLabel, "SelectDiskLabel", nullptr, {68, 8, 301, 84});
+  SelectDiskLabel.wordWrap = true;
+  Declare(PathLabel, "PathLabel", nullptr, {8, 100, 361, 14}, "&Path:");
+  Declare(PathEdit, "PathEdit", nullptr, {8, 116, 276, 21});
+  Declare(BrowseButton, "BrowseButton", nullptr, {292, 115, 77, 23}, "&Browse...");
+  Declare(OKButton, "OKButton", nullptr, {212, 147, 77, 23}, "OK");
+  OKButton.isDefault = true;
+  Declare(CancelButton, "CancelButton", nullptr, {292, 147, 77, 23}, "Cancel");
+  CancelButton.isCancel = true;
+  for (rt::Control* control : Controls()) control->font = font;
+
+  OKButton.onClick = [this] { OKButtonClick(); };
+  CancelButton.onClick = [this] { CancelButtonClick(); };
+  BrowseButton.onClick = [this] { BrowseButtonClick(); };
+  onQueryUnload = [this](bool& cancel) { FormCloseQuery(cancel); };
+}
+
+std::string TNewDiskForm::FolderWord() const {
+  return (machine_.GetVersion() & 0xFF) > 3 ? "folder" : "directory";
+}
+
+void TNewDiskForm::Prepare(int disk, const std::string& fileName, const std::string& folder) {
+  char text[400];
+  std::snprintf(text, sizeof text,
+                "Please insert Disk %d and click OK.\r\n\r\nIf the files on this disk can be found in a %s "
+                "other than the one displayed below, enter the correct path or click Browse.",
+                disk, FolderWord().c_str());
+  SelectDiskLabel.caption = text;
+  fileName_ = fileName;
+  folder_.clear();
+  PathEdit.SetText(folder);
+}
+
+void TNewDiskForm::OKButtonClick() {
+  const std::string path = WithTrailingBackslash(Trim(PathEdit.Text())) + fileName_;
+  std::string full;
+  if (!machine_.GetFullPathName(path, full)) full = ExpandFullPath(path);
+  if (TMachineSourceFiles(machine_).FileExists(full)) {
+    folder_ = WithTrailingBackslash(ExtractFileDir(full));
+    SetModalResult(static_cast<int>(rt::MsgResult::Ok));
+    return;
+  }
+  const std::string word = FolderWord();
+  ShowSetupMessage(Env().messages,
+                   "The file \"" + fileName_ + "\" could not be located in \"" + ExtractFileDir(full) +
+                       "\". Please insert the correct disk or select another " + word + ".",
+                   "", mkError, rt::MsgButtons::Ok);
+}
+
+void TNewDiskForm::CancelButtonClick() {
+  if (ConfirmExitSetup(Env().messages)) SetModalResult(static_cast<int>(rt::MsgResult::Cancel));
+}
+
+void TNewDiskForm::FormCloseQuery(bool& cancel) {
+  // The buttons decide for themselves; only the close box asks here.
+  if (ModalResult() == 0) cancel = !ConfirmExitSetup(Env().messages);
+}
+
+void TNewDiskForm::BrowseButtonClick() {
+  const std::optional<std::string> folder =
+      ChooseFolder(chooseDir_, Trim(PathEdit.Text()), "",
+                   "Please specify the location of the Next Disk and click OK to continue.");
+  if (folder) PathEdit.SetText(*folder);
+}
+
+std::optional<std::string> TNewDiskPrompt::AskForDisk(int disk, const std::string& fileName,
+                                                      const std::string& folder) {
+  TNewDiskForm form(env_, machine_, chooseDir_);
+  form.Prepare(disk, fileName, folder);
+  if (form.ShowModal() != static_cast<int>(rt::MsgResult::Ok)) return std::nullopt;
+  return form.Folder();
+}
+
+}  // namespace setup
