@@ -106,10 +106,9 @@ void TNewDiskForm::BrowseButtonClick() {
 
 std::optional<std::string> TNewDiskPrompt::AskForDisk(int disk, const std::string& fileName,
                                                       const std::string& folder) {
-  TNewDiskForm form(env_, machine_, chooseDir_);
-  form.Prepare(disk, fileName, folder);
-  if (form.ShowModal() != static_cast<int>(rt::MsgResult::Ok)) return std::nullopt;
-  return form.Folder();
+  form_->Prepare(disk, fileName, folder);
+  if (form_->ShowModal() != static_cast<int>(rt::MsgResult::Ok)) return std::nullopt;
+  return form_->Folder();
 }
 
 }  // namespace setup

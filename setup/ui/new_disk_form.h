@@ -3,6 +3,7 @@
 // path box, Browse through the folder dialog, and OK only once the file is
 // there. TNewDiskPrompt is how the installation asks.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,17 +46,19 @@ class TNewDiskForm : public rt::Form {
 
 class TNewDiskPrompt : public TDiskPrompt {
  public:
+  // Asks through the program's own dialog (the one its console and windows know).
+  explicit TNewDiskPrompt(TNewDiskForm& form) : form_(&form) {}
+  // Asks through a dialog of its own.
   TNewDiskPrompt(rt::Environment& env, rt::Machine& machine, TChooseDirForm& chooseDir)
-      : env_(env), machine_(machine), chooseDir_(chooseDir) {}
+      : owned_(std::make_unique<TNewDiskForm>(env, machine, chooseDir)), form_(owned_.get()) {}
   // The dialog, shown modally: the confirmed folder with a trailing
   // backslash, or nothing when the user cancelled.
   std::optional<std::string> AskForDisk(int disk, const std::string& fileName,
                                         const std::string& folder) override;
 
  private:
-  rt::Environment& env_;
-  rt::Machine& machine_;
-  TChooseDirForm& chooseDir_;
+  std::unique_ptr<TNewDiskForm> owned_;
+  TNewDiskForm* form_;
 };
 
 }  // namespace setup

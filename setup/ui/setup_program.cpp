@@ -8,12 +8,24 @@ namespace setup {
 TSetupWindows::TSetupWindows(rt::Environment& env, TSetupContext& context, rt::ShellService& shell,
                              const TSetupProgramOptions& options)
     : about(env, options.version),
+      chooseDir(env, context.machine),
+      newDisk(env, context.machine, chooseDir),
+      diskPrompt(newDisk),
       wizard(env, context),
       installForm(env),
       main(env, context, {wizard, installForm, about, diskPrompt, shell}, options.screenWidth,
-           options.screenHeight) {}
+           options.screenHeight) {
+  wizard.onChooseFolder = [this](const std::string& folder, const std::string& createName,
+                                 const std::string& message) {
+    return ChooseFolder(chooseDir, folder, createName, message);
+  };
+  chooseDir.ownerForm = &main;
+  newDisk.ownerForm = &main;
+}
 
-std::vector<rt::Form*> TSetupWindows::Forms() { return {&main, &wizard, &installForm, &about}; }
+std::vector<rt::Form*> TSetupWindows::Forms() {
+  return {&main, &wizard, &installForm, &chooseDir, &newDisk, &about};
+}
 
 TSetupProgram::TSetupProgram(rt::Environment& env, rt::Machine& machine, rt::ShellService& shell,
                              TSetupProgramOptions options)

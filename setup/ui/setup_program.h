@@ -14,10 +14,11 @@
 #include "runtime/win32/shell.h"
 #include "setup/install/machine_files.h"
 #include "setup/install/startup.h"
-#include "setup/script/data_files.h"
 #include "setup/ui/about_form.h"
+#include "setup/ui/choose_dir_form.h"
 #include "setup/ui/install_form.h"
 #include "setup/ui/main_form.h"
+#include "setup/ui/new_disk_form.h"
 #include "setup/ui/setup_context.h"
 #include "setup/ui/wizard_form.h"
 
@@ -37,9 +38,11 @@ struct TSetupWindows {
                 const TSetupProgramOptions& options);
 
   TAboutForm about;
+  TChooseDirForm chooseDir;
+  TNewDiskForm newDisk;
+  TNewDiskPrompt diskPrompt;
   TWizardForm wizard;
   TInstallForm installForm;
-  TFailingDiskPrompt diskPrompt;
   TMainForm main;
 
   std::vector<rt::Form*> Forms();  // the background window first

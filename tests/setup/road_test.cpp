@@ -118,6 +118,41 @@ TEST_F(RoadTest, ThroughTheWindowsDrivenByTheConsole) {
   PlayAndUninstall();
 }
 
+TEST_F(RoadTest, ASecondDiskNotBesideTheFirstIsAskedFor) {
+  // Disk 1 alone in one folder, disk 2 in another: the new-disk dialog asks,
+  // refuses a folder without the file, and takes the right one.
+  std::filesystem::create_directories(temp / "disk1");
+  for (const char* file : {"SETUP.0", "SETUP.1"})
+    std::filesystem::copy_file(kMedia + "/DISK1/" + file, temp / "disk1/" + file);
+  const std::string disk2 = Win(kMedia + "/DISK2");
+  temp.Write("commands.txt",
+             "press NextButton\npress NextButton\npress NextButton\nanswer Yes\npress NextButton\n"
+             "press NextButton\npress NextButton\nstate\nset PathEdit " +
+                 Win(temp / "disk1") + "\nanswer Ok\npress OKButton\nset PathEdit " + disk2 +
+                 "\npress OKButton\nstate\npress NextButton\n");
+  ASSERT_EQ(
+      Run(kSetup + " --headless --medium " + Quoted(temp / "disk1") + " < " + Quoted(temp / "commands.txt")),
+      0)
+      << Log();
+  std::vector<nlohmann::json> states;
+  std::istringstream lines(Log());
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(answer.is_discarded()) << line;
+    ASSERT_FALSE(answer.contains("error")) << line;
+    if (answer.contains("installStep")) states.push_back(answer);
+  }
+  ASSERT_EQ(states.size(), 2u) << Log();
+  // Asked in the middle of the copy, with the changes so far recorded.
+  EXPECT_EQ(states[0]["installStep"], 2);
+  EXPECT_EQ(states[0]["forms"]["NewDiskForm"]["visible"], true);
+  EXPECT_FALSE(states[0]["undo"].empty());
+  ASSERT_EQ(states[1]["messages"].size(), 1u);
+  EXPECT_EQ(states[1]["messages"][0]["title"], "Error");
+  EXPECT_EQ(states[1]["pageNumber"], 7);
+  PlayAndUninstall();
+}
+
 TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanly) {
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
   struct stat first {};
