@@ -14,7 +14,7 @@
 #include "runtime/raster/png.h"
 #include "tests/setup/machine_snapshot.h"
 #include "tests/setup/ui/install_fixture.h"
-#include "tests/setup/ui/wizard_form_checks.h"
+#include "tests/setup/ui/form_checks.h"
 
 namespace setup {
 namespace {
@@ -26,7 +26,7 @@ TEST_F(InstallFormTest, TheWindowFollowsTheInstallationToItsEnd) {
   EXPECT_EQ(form.ClientHeight(), 140);
   EXPECT_EQ(form.caption, "Setup");
   EXPECT_FALSE(form.captionButtons.minimize || form.captionButtons.maximize);
-  ExpectControlsInsideParents(form);
+  test::ExpectControlsInsideParents(form);
   form.Show();
 
   std::vector<std::string> statuses, names;

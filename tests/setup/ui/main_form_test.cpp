@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 #include "setup/script/records.h"
 #include "setup/ui/setup_program.h"
 #include "tests/kit/headless.h"
 #include "tests/runtime/win32/machine_fixture.h"
+#include "tests/setup/ui/form_checks.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
 
@@ -266,6 +269,17 @@ TEST_F(MainFormTest, TheSystemMenuOpensTheAboutBox) {
   EXPECT_TRUE(Main().SystemMenu()[0]->IsSeparator());
   Main().AboutItem.Press();
   EXPECT_EQ(h.windows.shown, std::vector<std::string>{"AboutForm"});
+}
+
+TEST_F(MainFormTest, EveryWindowOfSetupHasUniqueNamesAndControlsInsideTheirParents) {
+  MakeMedium();
+  Start();
+  std::set<std::string> forms;
+  for (rt::Form* form : program->Windows().Forms()) {
+    EXPECT_TRUE(forms.insert(form->Name()).second) << form->Name();
+    test::ExpectControlsInsideParents(*form);
+  }
+  EXPECT_EQ(forms.size(), 6u);
 }
 
 }  // namespace

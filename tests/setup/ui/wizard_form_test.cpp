@@ -10,7 +10,7 @@
 
 #include "setup/install/program_folder.h"
 #include "tests/setup/ui/wizard_fixture.h"
-#include "tests/setup/ui/wizard_form_checks.h"
+#include "tests/setup/ui/form_checks.h"
 
 namespace setup {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(WizardTest, TheFormIsMadeWithItsTextsAndEveryControlInPlace) {
     EXPECT_FALSE(hidden->visible) << hidden->Name();
   EXPECT_TRUE(w.InstCheck.Value() == rt::kChecked && w.ShowReadmeCheck.Value() == rt::kChecked &&
               w.YesRadio.Value());
-  ExpectControlsInsideParents(w);
+  test::ExpectControlsInsideParents(w);
 
   // On a system of the older shell the folder is a directory, and the
   // finished text names the icons when a program folder is in use.
