@@ -269,6 +269,7 @@ TEST_F(MainFormTest, TheSystemMenuOpensTheAboutBox) {
   EXPECT_TRUE(Main().SystemMenu()[0]->IsSeparator());
   Main().AboutItem.Press();
   EXPECT_EQ(h.windows.shown, std::vector<std::string>{"AboutForm"});
+  rt::SavePng(rt::RenderForm(program->Windows().about), KAVLOR_TEST_OUTPUT_DIR "/setup_about.png");
 }
 
 TEST_F(MainFormTest, EveryWindowOfSetupHasUniqueNamesAndControlsInsideTheirParents) {
