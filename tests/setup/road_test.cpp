@@ -72,6 +72,19 @@ class RoadTest : public MachineTest {
     EXPECT_EQ(Snapshot(), before) << Log();
   }
 
+  // The console's `state` answers in the log; every line must be JSON and none an error.
+  std::vector<nlohmann::json> ConsoleStates() {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(Log());
+    for (std::string line; std::getline(lines, line);) {
+      const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+      EXPECT_FALSE(answer.is_discarded()) << line;
+      EXPECT_FALSE(answer.contains("error")) << line;
+      if (answer.contains("installStep")) states.push_back(answer);
+    }
+    return states;
+  }
+
   std::string before;
 };
 
@@ -97,14 +110,7 @@ TEST_F(RoadTest, ThroughTheWindowsDrivenByTheConsole) {
              "press NextButton\npress NextButton\nstate\nscreenshot " +
                  (temp / "last_page.png") + "\npress NextButton\n");
   ASSERT_EQ(Run(kSetup + " --headless < " + Quoted(temp / "commands.txt")), 0) << Log();
-  std::vector<nlohmann::json> states;
-  std::istringstream lines(Log());
-  for (std::string line; std::getline(lines, line);) {
-    const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
-    ASSERT_FALSE(answer.is_discarded()) << line;
-    ASSERT_FALSE(answer.contains("error")) << line;
-    if (answer.contains("installStep")) states.push_back(answer);
-  }
+  const std::vector<nlohmann::json> states = ConsoleStates();
   ASSERT_EQ(states.size(), 1u) << Log();
   const nlohmann::json& last = states[0];
   EXPECT_EQ(last["installStep"], 3);
@@ -134,14 +140,7 @@ TEST_F(RoadTest, ASecondDiskNotBesideTheFirstIsAskedFor) {
       Run(kSetup + " --headless --medium " + Quoted(temp / "disk1") + " < " + Quoted(temp / "commands.txt")),
       0)
       << Log();
-  std::vector<nlohmann::json> states;
-  std::istringstream lines(Log());
-  for (std::string line; std::getline(lines, line);) {
-    const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
-    ASSERT_FALSE(answer.is_discarded()) << line;
-    ASSERT_FALSE(answer.contains("error")) << line;
-    if (answer.contains("installStep")) states.push_back(answer);
-  }
+  const std::vector<nlohmann::json> states = ConsoleStates();
   ASSERT_EQ(states.size(), 2u) << Log();
   // Asked in the middle of the copy, with the changes so far recorded.
   EXPECT_EQ(states[0]["installStep"], 2);
