@@ -29,6 +29,14 @@
 
 namespace {
 
+// The look of the program's windows; the desktop knows the program by its
+// entry and shows the theme's icon.
+void DressApplication() {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QGuiApplication::setDesktopFileName("kavlor");
+  if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPath) {
   rt::Clock clock;
   rt::Random random(seed.value_or(rt::Random::SeedFromClock()));
@@ -52,10 +60,7 @@ int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPa
 
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  // The desktop knows the program by its entry, and shows the theme's icon.
-  QGuiApplication::setDesktopFileName("kavlor");
-  if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
+  DressApplication();
   rt::Clock clock;
   rt::Random random(rt::Random::SeedFromClock());
   rt::QtMessageBoxes messages;
@@ -101,9 +106,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
 // program ends when its window closes.
 int RunHelp(int argc, char** argv, const std::string& screenshot) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QGuiApplication::setDesktopFileName("kavlor");
-  if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
+  DressApplication();
   rt::QtHelpService help;
   ShowHelpContents(help, rt::ProgramDirectory());
   QWidget* window = help.Window();

@@ -113,9 +113,9 @@ void DrawFramed(rt::Bitmap& screen, rt::Form& form, int left, int top) {
 
 }  // namespace
 
-rt::Bitmap RenderSetupScreen(TSetupWindows& windows, const std::vector<rt::Form*>& forms) {
+rt::Bitmap RenderSetupScreen(TSetupWindows& windows) {
   rt::Bitmap screen = rt::RenderForm(windows.main, false);
-  for (rt::Form* form : forms) {
+  for (rt::Form* form : windows.Forms()) {
     if (form == &windows.main || !form->visible) continue;
     const int width = form->ClientWidth() + 2 * kBorder;
     const int height = form->ClientHeight() + 2 * kBorder + kCaptionBar;
@@ -171,9 +171,8 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
   console.onCommand = [&](const std::string& command, const rt::console::Args& args) {
     if (command != "screenshot") return false;
     rt::console::ExpectArgs(args, 1, 1, "screenshot FILE");
-    std::vector<rt::Form*> shown = console.Forms();
     try {
-      rt::SavePng(RenderSetupScreen(windows, shown), args[0]);
+      rt::SavePng(RenderSetupScreen(windows), args[0]);
     } catch (const rt::RasterError& error) {
       throw rt::ConsoleError(error.what());
     }

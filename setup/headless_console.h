@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <vector>
 
 #include "runtime/forms/form.h"
 #include "runtime/raster/bitmap.h"
@@ -22,6 +21,6 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
 
 // The screen as the user would see it: the background window with every
 // visible window it owns framed and placed over it.
-rt::Bitmap RenderSetupScreen(TSetupWindows& windows, const std::vector<rt::Form*>& forms);
+rt::Bitmap RenderSetupScreen(TSetupWindows& windows);
 
 }  // namespace setup

@@ -56,10 +56,9 @@ rt::Color BackgroundRgb(std::int32_t color) {
 int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
   const long long product = static_cast<long long>(a) * b;
-  const long long half = std::llabs(static_cast<long long>(c)) / 2;
-  const long long rounded = (product < 0) != (c < 0) ? (product - (c < 0 ? -half : half)) / c
-                                                     : (product + (c < 0 ? -half : half)) / c;
-  return static_cast<int>(rounded);
+  const long long divisor = std::llabs(static_cast<long long>(c));
+  const long long quotient = (std::llabs(product) + divisor / 2) / divisor;
+  return static_cast<int>((product < 0) != (c < 0) ? -quotient : quotient);
 }
 
 TMainForm::TMainForm(rt::Environment& env, TSetupContext& context, Parts parts, int screenWidth,

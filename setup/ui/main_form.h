@@ -55,7 +55,8 @@ class TMainForm : public rt::Form {
 
   int installStep = 0;
   bool Closing() const { return closing_; }
-  bool Installed() const { return installed_; }
+  // The installation finished: the steps went on past it.
+  bool Installed() const { return installStep >= 3; }
 
   rt::Label YesLabel;
   rt::PaintBox Background;
@@ -90,7 +91,6 @@ class TMainForm : public rt::Form {
   bool minimized_ = false;
   bool activated_ = false;
   bool ending_ = false;
-  bool installed_ = false;
   std::vector<rt::Form*> hiddenByMinimize_;
 };
 

@@ -53,7 +53,6 @@ void TMainForm::StepMessage() {
         EndApplication();
         return;
       }
-      installed_ = true;
       wizard.InstCheck.visible = progress.CommonControlsUpdateInstalled();
       progress.Hide();
       PostStepMessage();
@@ -64,7 +63,6 @@ void TMainForm::StepMessage() {
       ShowLastPage();
       break;
     case 4:
-      closing_ = true;
       Close();
       break;
     default:
