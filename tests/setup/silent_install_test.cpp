@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/runtime/win32/machine_fixture.h"
+#include "tests/setup/noise.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
 
@@ -18,10 +19,7 @@ class SilentInstallTest : public MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     machine->refreshDesktopDatabase = false;
-    std::string data(50000, ' ');
-    std::uint32_t seed = 9;
-    for (char& ch : data) ch = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
-    temp.Write("game.dat", data);
+    temp.Write("game.dat", Noise(50000, 9));
     temp.Write(
         "medium.txt",
         "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nDefaultFolderName = Kavlor\n"

@@ -18,6 +18,7 @@
 #include "setup/uninstall/uninstaller.h"
 #include "tests/runtime/win32/machine_fixture.h"
 #include "tests/setup/machine_snapshot.h"
+#include "tests/setup/noise.h"
 #include "tools/machine/export.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
@@ -53,10 +54,7 @@ class EngineTest : public MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     machine->refreshDesktopDatabase = false;  // the desktop's cache file is not ours to compare
-    std::string big(70000, ' ');
-    std::uint32_t seed = 3;
-    for (char& ch : big) ch = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
-    temp.Write("media/big.dat", big);
+    temp.Write("media/big.dat", Noise(70000, 3));
     temp.Write("media/readme.txt", "Read me.\n");
     temp.Write("media/shared.dll", "shared");
     temp.Write(

@@ -12,6 +12,7 @@
 #include "setup/ui/install_form.h"
 #include "tests/kit/headless.h"
 #include "tests/runtime/win32/machine_fixture.h"
+#include "tests/setup/noise.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
 
@@ -24,10 +25,7 @@ class InstallFormTest : public MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     machine->refreshDesktopDatabase = false;
-    std::string big(300000, ' ');
-    std::uint32_t seed = 5;
-    for (char& ch : big) ch = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
-    temp.Write("media/big.dat", big);
+    temp.Write("media/big.dat", Noise(300000, 5));
     temp.Write("media/readme.txt", "Read me.\n");
     temp.Write("media/update.exe", "update");
     temp.Write(
