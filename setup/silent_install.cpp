@@ -51,7 +51,9 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
                      std::ostream& out, std::ostream& err) {
   SilentMessages messages(err);
   rt::Dde dde(machine);
-  // Before anything else: an installation killed half-way is taken back.
+  // One Setup at a time; then, before anything else, an installation killed
+  // half-way is taken back.
+  if (!LockMachineForSetup(machine, messages)) return 1;
   RollBackInterruptedInstallation(machine, messages, dde);
   TMachineSourceFiles files(machine);
   TSetupStart start;
@@ -81,7 +83,15 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   PhaseLines progress(out);
   TInstaller installer({machine, messages, random, dde, files, prompt, state, start.script}, progress);
   if (!installer.RunInstallation()) {
-    err << "kavlor-setup: the installation did not finish; everything it had changed was taken back\n";
+    const std::vector<std::string>& left = installer.FilesLeftByRollBack();
+    if (left.empty()) {
+      err << "kavlor-setup: the installation did not finish; everything it had changed was taken back\n";
+      return 1;
+    }
+    err << "kavlor-setup: the installation did not finish; everything it had changed was taken back but "
+           "these "
+           "files, which stay as it wrote them:\n";
+    for (const std::string& file : left) err << "  " << file << '\n';
     return 1;
   }
   if (!options.noRun && !start.script.runs.empty()) {

@@ -135,6 +135,7 @@ Machine::Machine(const std::string& root) {
 
 Machine::~Machine() {
   for (auto& [handle, file] : files_open_) ::close(file->fd);
+  UnlockInstallations();
 }
 
 void Machine::OpenOrSeed() {
@@ -347,6 +348,7 @@ bool Machine::FailErrno(int error) { return Fail(ErrorFromErrno(error)); }
 void Machine::InjectFault(unsigned kinds, int n, DWORD error) { fault_ = {kinds, n, error}; }
 
 bool Machine::Faulted(unsigned kind) {
+  if (beforeOperation) beforeOperation();
   if (!(fault_.kinds & kind) || fault_.countdown <= 0) return false;
   if (--fault_.countdown > 0) return false;
   fault_.kinds = 0;

@@ -277,10 +277,24 @@ class Machine {
   std::optional<std::string> ReadJournal(std::string_view name) const;  // nothing when there is none
   void RemoveJournal(std::string_view name);
 
+  // ---- The installation lock ----
+  // One installation at a time on a machine: a lock on a file in the root
+  // that the kernel drops when its holder ends, however it ends, so a killed
+  // Setup never blocks the next one. This object holds it from a successful
+  // LockInstallations (which is true again while it is held) until
+  // UnlockInstallations or its end; programs it starts do not inherit it.
+  // False with ERROR_SHARING_VIOLATION while another process holds it.
+  bool LockInstallations();
+  void UnlockInstallations();
+  bool HoldsInstallationLock() const { return installLock_ >= 0; }
+
   // ---- Hooks for tests and the installer's own tests ----
   // Files "in use" (sharing violation 32 on deleting, replacing or opening
   // for writing), besides those a running program holds an exclusive lock on.
   std::function<bool(const std::string& hostPath)> fileInUse;
+  // Called before every operation the fault hook can make fail (a test's
+  // kill point).
+  std::function<void()> beforeOperation;
   // Makes the n-th operation (counted from now, 1 = the next) of the given
   // kinds fail with `error`, once.
   void InjectFault(unsigned kinds, int n, DWORD error);
@@ -337,6 +351,7 @@ class Machine {
   HANDLE nextHandle_ = 0x100;
   Fault fault_;
   bool restarting_ = false;  // nothing is in use while the moves of a restart apply
+  int installLock_ = -1;     // the descriptor holding the installation lock
   std::vector<ShellNotification> notifications_;
 };
 

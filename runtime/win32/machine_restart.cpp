@@ -1,12 +1,8 @@
 // Moves that wait for the next restart, and the restart that makes them.
 
-#include "runtime/win32/ini_file.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
+
+#include "runtime/win32/ini_file.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/win_path.h"
 
@@ -137,34 +133,5 @@ bool Machine::ExitWindowsEx(DWORD flags) {
   lastError_ = ERROR_SUCCESS;
   return true;
 }
-
-// ---- Journals ----
-
-bool Machine::AppendJournal(std::string_view name, std::string_view bytes) {
-  const std::string path = root_ + "/" + std::string(name);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return FailErrno(errno);
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  const int error = ok ? 0 : errno;
-  ok = ok && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!ok) return FailErrno(error ? error : EIO);
-  return true;
-}
-
-std::optional<std::string> Machine::ReadJournal(std::string_view name) const {
-  std::string text;
-  int error = 0;
-  if (!ReadTextFile(root_ + "/" + std::string(name), text, error) || error != 0) return std::nullopt;
-  return text;
-}
-
-void Machine::RemoveJournal(std::string_view name) { ::unlink((root_ + "/" + std::string(name)).c_str()); }
 
 }  // namespace rt

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 
 #include "runtime/win32/file_version.h"
 #include "runtime/win32/process.h"
 #include "setup/install/engine.h"
-#include "setup/install/journal.h"
 #include "setup/install/shared_files.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
@@ -41,10 +42,27 @@ int CompareVersions(std::int32_t ms, std::int32_t ls, std::int32_t otherMs, std:
   return 0;
 }
 
-// What happened to one file.
-enum class Outcome { Copied, Skipped, Retry };
+constexpr char kRetryFileText[] =
+    "\r\n\n\nClick Retry to try again, Ignore to skip this file (not recommended), or Abort to cancel "
+    "installation.";
 
 }  // namespace
+
+// One file of the script on its way in. Each step names what it is doing in
+// `step`, so that a failure can say it.
+struct TInstaller::TFileCopy {
+  TFileCopy(const TScriptFileRecord& record, const TScriptFileLocation& location)
+      : record(record), location(location) {}
+  const TScriptFileRecord& record;
+  const TScriptFileLocation& location;
+  std::string destination;
+  rt::DWORD attributes = rt::INVALID_FILE_ATTRIBUTES;  // of the file already there
+  bool existed = false;
+  std::string temporary;   // the new contents while they are not in place
+  bool copied = false;     // the new contents are in place, or wait for the restart
+  bool scheduled = false;  // they wait for the restart under `temporary`
+  std::string step;
+};
 
 void TInstaller::CopyFiles() {
   data_.ResetDiskFolder();
@@ -54,176 +72,217 @@ void TInstaller::CopyFiles() {
   }
 }
 
+// Tries until the file is in place, skipped by the user's choice, or the
+// installation aborted; a failure asks Retry, Ignore or Abort.
 void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location) {
-  rt::Machine& machine = c_.machine;
   const std::int64_t positionBefore = position_;
   bool copied = false;
-  std::string temporary;
-  for (bool again = true; again;) {
-    again = false;
-    std::string context;
-    if (!temporary.empty()) machine.DeleteFile(temporary);
-    temporary.clear();
-    const std::string destination = (record.fileFlags & ffUninstallerData)
-                                        ? UninstallFile("0")
-                                        : ExpandConstants(record.destName, c_.state.Folders());
+  for (;;) {
+    TFileCopy file{record, location};
     try {
-      const rt::DWORD attributes = machine.GetFileAttributes(destination);
-      const bool existed = attributes != rt::INVALID_FILE_ATTRIBUTES;
-      if (Lower(ExtractFileName(destination)).find("40comupd.exe") != std::string::npos)
-        commonControlsUpdate_ = true;
-      progress_.SetFileName(destination);
-
-      bool skip = false;
-      if (existed) {
-        if (record.copyMode == cmOnlyIfDoesntExist) skip = true;
-        context = "An error occured while trying to read the existing file.";
-        if (!skip && record.copyMode != cmNoVersionTest && record.versionMS != -1) {
-          std::string host;
-          std::optional<rt::VsFixedFileInfo> existing;
-          if (machine.ToHostPath(destination, host)) existing = rt::ReadFileVersion(host);
-          if (existing) {
-            const int order = CompareVersions(record.versionMS, record.versionLS,
-                                              static_cast<std::int32_t>(existing->dwFileVersionMS),
-                                              static_cast<std::int32_t>(existing->dwFileVersionLS));
-            bool older = order < 0;
-            if (order == 0) {
-              std::optional<std::uint64_t> written;
-              const rt::HANDLE file =
-                  machine.CreateFile(destination, rt::GENERIC_READ, rt::FILE_SHARE_READ, rt::OPEN_EXISTING);
-              if (file != rt::INVALID_HANDLE_VALUE) {
-                rt::FILETIME lastWrite;
-                if (machine.GetFileTime(file, nullptr, nullptr, &lastWrite))
-                  written = rt::FileTimeValue(lastWrite);
-                machine.CloseHandle(file);
-              }
-              if (written && *written == record.timeStamp) skip = true;
-              older = written && *written > record.timeStamp;
-            }
-            if (older) {
-              skip = record.copyMode == cmKeepNewer ||
-                     ShowSetupMessage(c_.messages, kNewerQuestion, destination, mkError,
-                                      rt::MsgButtons::YesNo) == rt::MsgResult::Yes;
-            }
-          }
-        }
-        if (!skip && (record.fileFlags & ffConfirmOverwrite))
-          skip = ShowSetupMessage(c_.messages,
-                                  destination +
-                                      "\r\nThe file already exists.\r\n\r\nWould you like Setup to "
-                                      "overwrite it?",
-                                  "", mkConfirmation, rt::MsgButtons::YesNo) != rt::MsgResult::Yes;
-        if (!skip && (attributes & rt::FILE_ATTRIBUTE_READONLY)) {
-          if (AskRetry(kReadOnlyQuestion, destination)) {
-            context = "An error occured while trying to change the attributes of the existing file.";
-            if (!machine.SetFileAttributes(destination, attributes & ~rt::FILE_ATTRIBUTE_READONLY))
-              throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-            again = true;
-            continue;
-          }
-          skip = true;
-        }
-      }
-
-      bool scheduled = false;
-      if (!skip) {
-        context = "An error occured while trying to create a file in the destination directory.";
-        temporary = MakeTempFileName(machine, c_.random, ExtractFileDir(ExpandFullPath(destination)));
-        JournalIntent(machine, utDeleteFile, {temporary}, 0);
-        const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
-        if (out == rt::INVALID_HANDLE_VALUE) {
-          temporary.clear();
-          throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-        }
-        struct Closer {
-          rt::Machine& machine;
-          rt::HANDLE handle;
-          ~Closer() {
-            if (handle != rt::INVALID_HANDLE_VALUE) machine.CloseHandle(handle);
-          }
-        } closer{machine, out};
-        context = "An error occured while trying to read the source file.";
-        try {
-          data_.ReadFileData(record, location,
-                             [&](const std::uint8_t* bytes, std::size_t count) {
-                               context = "An error occured while trying to copy a file.";
-                               rt::DWORD written = 0;
-                               if (!machine.WriteFile(out, bytes, static_cast<rt::DWORD>(count), &written) ||
-                                   written != count)
-                                 throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-                             },
-                             {[&](std::uint32_t bytes) {
-                                context = "An error occured while trying to copy a file.";
-                                Advance(bytes);
-                              },
-                              [&] { CheckCancel(); }});
-        } catch (...) {
-          position_ = positionBefore;
-          progress_.SetProgress(position_, maximum_);
-          throw;
-        }
-        const rt::FILETIME stamp = rt::MakeFileTime(record.timeStamp);
-        if (!machine.SetFileTime(out, &stamp, nullptr, &stamp))
-          throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-        closer.handle = rt::INVALID_HANDLE_VALUE;
-        if (!machine.CloseHandle(out)) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-        copied = true;
-
-        if (existed) {
-          context = "An error occured while trying to delete the existing file.";
-          if (!machine.DeleteFile(destination)) {
-            const rt::DWORD error = machine.GetLastError();
-            if (!(record.fileFlags & ffRestartReplace) ||
-                (error != rt::ERROR_ACCESS_DENIED && error != rt::ERROR_SHARING_VIOLATION))
-              throw ESetupError(rt::SystemErrorText(error));
-            context = "RestartReplace failed.";
-            ScheduleRestartReplace(temporary, destination);
-            scheduled = true;
-          }
-        }
-        if (!scheduled) {
-          context = "An error occured while trying to rename a file in the destination directory.";
-          if (!existed) JournalIntent(machine, utDeleteFile, {destination}, 0);
-          if (!machine.MoveFile(temporary, destination))
-            throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-        }
-        context.clear();
-      }
-      // Recorded for the undo list; the temporary name only while it waits for a restart.
-      const std::string kept = scheduled ? temporary : std::string();
-      const std::int32_t server = (record.fileFlags & ffRegisterServer) ? ufRegisteredServer : 0;
-      if (copied && !(record.fileFlags & (ffUninstallerData | ffNeverUninstall | ffSharedFile)))
-        undo_.AddUndoRecord(utDeleteFile, {destination, kept}, (existed ? ufExistedBefore : 0) | server);
-      temporary.clear();
-      if ((record.fileFlags & ffRegisterServer) && !scheduled) RegisterServer(destination);
-      if ((record.fileFlags & ffSharedFile) && (machine.GetVersion() & 0xFF) > 3) {
-        try {
-          IncreaseSharedCount(machine.registry(), destination, existed);
-        } catch (const ESetupError&) {
-          // Without its count the file is still ours: recorded plainly, so a
-          // rollback takes away a file this installation brought.
-          if (copied) undo_.AddUndoRecord(utDeleteFile, {destination, kept}, (existed ? ufExistedBefore : 0));
-          throw;
-        }
-        undo_.AddUndoRecord(utDeleteFile, {destination, kept}, ufSharedFile | server);
-      }
+      if (!TryCopyOneFile(file)) continue;  // the existing file was made writable: look again
+      copied = file.copied;
+      break;
     } catch (const EAbort&) {
-      if (!temporary.empty()) machine.DeleteFile(temporary);
+      DiscardTemporary(file);
       throw;
     } catch (const std::exception& error) {
-      std::string text = context;
+      DiscardTemporary(file);
+      position_ = positionBefore;
+      progress_.SetProgress(position_, maximum_);
+      std::string text = file.step;
       if (!text.empty()) text += "\r\n\r\n";
-      text += error.what();
-      text +=
-          "\r\n\n\nClick Retry to try again, Ignore to skip this file (not recommended), or Abort to cancel "
-          "installation.";
-      if (!temporary.empty()) machine.DeleteFile(temporary);
-      temporary.clear();
-      copied = false;
-      again = AskRetry(text, destination);
+      if (!AskRetry(text + error.what() + kRetryFileText, file.destination)) break;
     }
   }
   if (!copied) Advance(record.compressedSize - (position_ - positionBefore));
+}
+
+// False when the file must be looked at again.
+bool TInstaller::TryCopyOneFile(TFileCopy& file) {
+  rt::Machine& machine = c_.machine;
+  file.destination = (file.record.fileFlags & ffUninstallerData)
+                         ? UninstallFile("0")
+                         : ExpandConstants(file.record.destName, c_.state.Folders());
+  file.attributes = machine.GetFileAttributes(file.destination);
+  file.existed = file.attributes != rt::INVALID_FILE_ATTRIBUTES;
+  if (Lower(ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
+    commonControlsUpdate_ = true;
+  progress_.SetFileName(file.destination);
+  switch (DecideOnExisting(file)) {
+    case TExisting::MadeWritable:
+      return false;
+    case TExisting::Keep:
+      break;
+    case TExisting::Replace:
+      WriteTemporary(file);
+      PutInPlace(file);
+      break;
+  }
+  RecordFile(file);
+  return true;
+}
+
+// The copy mode, the version and time test, and the user decide whether a
+// file already there is replaced.
+TInstaller::TExisting TInstaller::DecideOnExisting(TFileCopy& file) {
+  if (!file.existed) return TExisting::Replace;
+  const TScriptFileRecord& record = file.record;
+  if (record.copyMode == cmOnlyIfDoesntExist) return TExisting::Keep;
+  file.step = "An error occured while trying to read the existing file.";
+  bool keep = record.copyMode != cmNoVersionTest && record.versionMS != -1 && KeepByVersion(file);
+  if (!keep && (record.fileFlags & ffConfirmOverwrite))
+    keep = ShowSetupMessage(
+               c_.messages,
+               file.destination + "\r\nThe file already exists.\r\n\r\nWould you like Setup to overwrite it?",
+               "", mkConfirmation, rt::MsgButtons::YesNo) != rt::MsgResult::Yes;
+  if (keep) return TExisting::Keep;
+  if (!(file.attributes & rt::FILE_ATTRIBUTE_READONLY)) return TExisting::Replace;
+  if (!AskRetry(kReadOnlyQuestion, file.destination)) return TExisting::Keep;
+  file.step = "An error occured while trying to change the attributes of the existing file.";
+  if (!c_.machine.SetFileAttributes(file.destination, file.attributes & ~rt::FILE_ATTRIBUTE_READONLY))
+    throw ESetupError(rt::SystemErrorText(c_.machine.GetLastError()));
+  return TExisting::MadeWritable;
+}
+
+// True when the file already there is as new as this one (same version and
+// time), or newer and to be kept.
+bool TInstaller::KeepByVersion(TFileCopy& file) {
+  rt::Machine& machine = c_.machine;
+  const TScriptFileRecord& record = file.record;
+  std::string host;
+  std::optional<rt::VsFixedFileInfo> existing;
+  if (machine.ToHostPath(file.destination, host)) existing = rt::ReadFileVersion(host);
+  if (!existing) return false;
+  const int order = CompareVersions(record.versionMS, record.versionLS,
+                                    static_cast<std::int32_t>(existing->dwFileVersionMS),
+                                    static_cast<std::int32_t>(existing->dwFileVersionLS));
+  bool newer = order < 0;
+  if (order == 0) {
+    std::optional<std::uint64_t> written;
+    const rt::HANDLE in =
+        machine.CreateFile(file.destination, rt::GENERIC_READ, rt::FILE_SHARE_READ, rt::OPEN_EXISTING);
+    if (in != rt::INVALID_HANDLE_VALUE) {
+      rt::FILETIME lastWrite;
+      if (machine.GetFileTime(in, nullptr, nullptr, &lastWrite)) written = rt::FileTimeValue(lastWrite);
+      machine.CloseHandle(in);
+    }
+    if (written && *written == record.timeStamp) return true;
+    newer = written && *written > record.timeStamp;
+  }
+  if (!newer) return false;
+  return record.copyMode == cmKeepNewer ||
+         ShowSetupMessage(c_.messages, kNewerQuestion, file.destination, mkError, rt::MsgButtons::YesNo) ==
+             rt::MsgResult::Yes;
+}
+
+// The new contents, decompressed into a temporary file beside the destination.
+void TInstaller::WriteTemporary(TFileCopy& file) {
+  rt::Machine& machine = c_.machine;
+  file.step = "An error occured while trying to create a file in the destination directory.";
+  const std::string temporary =
+      MakeTempFileName(machine, c_.random, ExtractFileDir(ExpandFullPath(file.destination)));
+  undo_.AddIntent(utDeleteFile, {temporary}, 0);
+  const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
+  if (out == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+  file.temporary = temporary;
+  struct Closer {
+    rt::Machine& machine;
+    rt::HANDLE handle;
+    ~Closer() {
+      if (handle != rt::INVALID_HANDLE_VALUE) machine.CloseHandle(handle);
+    }
+  } closer{machine, out};
+  file.step = "An error occured while trying to read the source file.";
+  const auto writing = [&file] { file.step = "An error occured while trying to copy a file."; };
+  data_.ReadFileData(
+      file.record, file.location,
+      [&](const std::uint8_t* bytes, std::size_t count) {
+        writing();
+        rt::DWORD written = 0;
+        if (!machine.WriteFile(out, bytes, static_cast<rt::DWORD>(count), &written) || written != count)
+          throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+      },
+      {[&](std::uint32_t bytes) {
+         writing();
+         Advance(bytes);
+       },
+       [&] { CheckCancel(); }});
+  const rt::FILETIME stamp = rt::MakeFileTime(file.record.timeStamp);
+  if (!machine.SetFileTime(out, &stamp, nullptr, &stamp))
+    throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+  closer.handle = rt::INVALID_HANDLE_VALUE;
+  if (!machine.CloseHandle(out)) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+}
+
+// The new contents take the destination's name. A file already there is
+// replaced by renaming over it, never deleted first: whatever fails or
+// whenever Setup is killed, one of the two is whole under that name, and it
+// is the file the name resolves to that is replaced, however many others
+// differ from it only in case.
+void TInstaller::PutInPlace(TFileCopy& file) {
+  rt::Machine& machine = c_.machine;
+  const TScriptFileRecord& record = file.record;
+  if (!file.existed) {
+    file.step = "An error occured while trying to rename a file in the destination directory.";
+    // A rollback leaves files never to be uninstalled; so must a kill.
+    if (!(record.fileFlags & ffNeverUninstall)) undo_.AddIntent(utDeleteFile, {file.destination}, 0);
+    if (!machine.MoveFile(file.temporary, file.destination))
+      throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+  } else if (!machine.MoveFileEx(file.temporary, file.destination, rt::MOVEFILE_REPLACE_EXISTING)) {
+    const rt::DWORD error = machine.GetLastError();
+    const bool held = error == rt::ERROR_ACCESS_DENIED || error == rt::ERROR_SHARING_VIOLATION;
+    if (!held || !(record.fileFlags & ffRestartReplace)) {
+      file.step = held ? "An error occured while trying to delete the existing file."
+                       : "An error occured while trying to rename a file in the destination directory.";
+      throw ESetupError(rt::SystemErrorText(error));
+    }
+    file.step = "RestartReplace failed.";
+    ScheduleRestartReplace(file.temporary, file.destination);
+    file.scheduled = true;
+  }
+  file.copied = true;
+  file.step.clear();
+}
+
+// The undo list learns of the file; a server is registered and a shared
+// file counted.
+void TInstaller::RecordFile(TFileCopy& file) {
+  rt::Machine& machine = c_.machine;
+  const std::int32_t flags = file.record.fileFlags;
+  // The temporary name is kept only while the file waits for the restart.
+  const std::string kept = file.scheduled ? file.temporary : std::string();
+  file.temporary.clear();
+  const std::int32_t existed = file.existed ? ufExistedBefore : 0;
+  const std::int32_t server = (flags & ffRegisterServer) ? ufRegisteredServer : 0;
+  if (file.copied && !(flags & (ffUninstallerData | ffNeverUninstall | ffSharedFile)))
+    undo_.AddUndoRecord(utDeleteFile, {file.destination, kept}, existed | server);
+  if (file.copied && ((flags & ffNeverUninstall) || (file.existed && !file.scheduled)) &&
+      !(flags & ffUninstallerData))
+    leftByRollBack_.push_back(file.destination);
+  if ((flags & ffRegisterServer) && !file.scheduled) RegisterServer(file.destination);
+  if (!(flags & ffSharedFile) || (machine.GetVersion() & 0xFF) <= 3) return;
+  try {
+    IncreaseSharedCount(
+        machine.registry(), file.destination, file.existed,
+        [&](std::optional<std::int32_t> before, std::int32_t after) {
+          undo_.AddIntent(
+              utSharedCountWas,
+              {file.destination, before ? std::to_string(*before) : std::string(), std::to_string(after)}, 0);
+        });
+  } catch (const ESetupError&) {
+    // Without its count the file is still ours: recorded plainly, so a
+    // rollback takes away a file this installation brought.
+    if (file.copied) undo_.AddUndoRecord(utDeleteFile, {file.destination, kept}, existed);
+    throw;
+  }
+  undo_.AddUndoRecord(utDeleteFile, {file.destination, kept}, ufSharedFile | server);
+}
+
+// A temporary file that never took the destination's place goes.
+void TInstaller::DiscardTemporary(TFileCopy& file) {
+  if (!file.temporary.empty()) c_.machine.DeleteFile(file.temporary);
+  file.temporary.clear();
 }
 
 void TInstaller::ScheduleRestartReplace(const std::string& temporary, const std::string& destination) {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "setup/install/journal.h"
 #include "setup/install/program_folder.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
@@ -37,7 +36,10 @@ void ShowException(rt::MessageBoxService& messages, std::string text) {
 }  // namespace
 
 TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progress)
-    : c_(context), progress_(progress), data_(context.files, context.diskPrompt, context.state.sourceDir) {
+    : c_(context),
+      progress_(progress),
+      data_(context.files, context.diskPrompt, context.state.sourceDir),
+      journal_(context.machine) {
   if (c_.state.singleFileMode && c_.state.dataOffset != 0)
     data_.SetSingleFile(c_.state.scriptPath, c_.state.dataOffset);
   undo_.productName = c_.script.header.productName;
@@ -78,8 +80,9 @@ bool TInstaller::RunInstallation() {
   maximum_ = ProgressMaximum(c_.script);
   progress_.SetProgress(0, maximum_);
   const std::uint8_t options = c_.script.header.options;
+  leftByRollBack_.clear();
   try {
-    StartJournal(c_.machine, undo_);
+    journal_.Start(undo_);
     Status("Creating Folders...");
     CreateFolders();
     if (options & optUninstallable) {
@@ -111,6 +114,7 @@ bool TInstaller::RunInstallation() {
     CheckCancel();
     if (options & optUninstallable) {
       Status("Creating Uninstall information...");
+      undo_.AddIntent(utDeleteFile, {UninstallFile("1")}, 0);
       undo_.SaveUndoLog(c_.machine, UninstallFile("1"));
     }
   } catch (const EAbort&) {
@@ -122,17 +126,14 @@ bool TInstaller::RunInstallation() {
     RollBack();
     return false;
   }
-  EndJournal(c_.machine, undo_);
+  journal_.End(undo_);
   undo_.ClearUndoList();
+  leftByRollBack_.clear();
   finished_ = true;
   return true;
 }
 
-void TInstaller::RollBack() {
-  undo_.onRecord = nullptr;
-  undo_.UndoChanges(TUndoMode::Rollback, {c_.machine, c_.messages, c_.dde});
-  EndJournal(c_.machine, undo_);
-}
+void TInstaller::RollBack() { journal_.RollBack(undo_, {c_.machine, c_.messages, c_.dde}); }
 
 void TInstaller::ForceFolders(const std::string& folder) {
   const std::string path = WithoutBackslashUnlessRoot(folder);
@@ -140,7 +141,7 @@ void TInstaller::ForceFolders(const std::string& folder) {
   if (attributes != rt::INVALID_FILE_ATTRIBUTES && (attributes & rt::FILE_ATTRIBUTE_DIRECTORY)) return;
   const std::string parent = ExtractFileDir(path);
   if (!parent.empty() && parent != path) ForceFolders(parent);
-  JournalIntent(c_.machine, utRemoveFolder, {path}, 0);
+  undo_.AddIntent(utRemoveFolder, {path}, 0);
   if (!c_.machine.CreateDirectory(path)) throw ESetupError("Setup was unable to create the Folder - " + path);
   // Each folder made is recorded, so a rollback removes the parents it made too.
   undo_.AddUndoRecord(utRemoveFolder, {path}, 0);
@@ -162,7 +163,7 @@ void TInstaller::ReserveUninstallNames() {
       continue;
     }
     const std::string first = UninstallFile("0");
-    JournalIntent(c_.machine, utDeleteFile, {first}, 0);
+    undo_.AddIntent(utDeleteFile, {first}, 0);
     const rt::HANDLE file = c_.machine.CreateFile(first, rt::GENERIC_WRITE, 0, rt::CREATE_ALWAYS);
     if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(c_.machine.GetLastError()));
     c_.machine.CloseHandle(file);
@@ -190,7 +191,7 @@ void TInstaller::WriteUninstallEntry() {
   }
   registry.CloseKey(uninstall);
   const std::string path = std::string(kUninstallKey) + "\\" + subkey;
-  JournalIntent(c_.machine, utRegKeyTree, {path}, kHklm);
+  undo_.AddIntent(utRegKeyTree, {path}, kHklm);
   rt::HKey key{};
   if (registry.CreateKey(rt::HKEY_LOCAL_MACHINE, path, rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
     throw ESetupError("Error creating registry key: " + path);
@@ -209,6 +210,29 @@ void TInstaller::CreateIcons() {
                               c_.script.icons);
 }
 
+// What the entry's flags will record, said before it is written, when the
+// key or section is new: a kill in between must not leave it behind. One
+// that was there before is recorded only after the write, as ever.
+void TInstaller::IntendIniEntry(const TScriptIniRecord& record, const std::string& file,
+                                const std::string& section, const std::string& key) {
+  if (!(record.iniFlags & 3)) return;
+  const char* keyName = (record.iniFlags & 1) ? key.c_str() : nullptr;
+  char found[2] = {};
+  if (file.empty()) {
+    c_.machine.GetProfileString(section.c_str(), keyName, "", found, sizeof found);
+  } else {
+    c_.machine.GetPrivateProfileString(section.c_str(), keyName, "", found, sizeof found, file);
+  }
+  // A section is there when it lists a key name.
+  const bool exists = keyName ? c_.machine.GetLastError() != rt::ERROR_FILE_NOT_FOUND : found[0] != '\0';
+  if (exists) return;
+  if (record.iniFlags & 1) {
+    undo_.AddIntent(utIniKey, {file, section, key}, 0);
+  } else {
+    undo_.AddIntent(utIniSection, {file, section}, 0);
+  }
+}
+
 void TInstaller::WriteIniEntries() {
   for (const TScriptIniRecord& record : c_.script.inis) {
     const TSetupFolders folders = c_.state.Folders();
@@ -216,6 +240,7 @@ void TInstaller::WriteIniEntries() {
     const std::string section = ExpandConstants(record.iniSection, folders);
     const std::string key = ExpandConstants(record.iniKey, folders);
     const std::string value = ExpandConstants(record.iniValue, folders);
+    IntendIniEntry(record, file, section, key);
     for (;;) {
       const bool written =
           file.empty()
@@ -240,12 +265,39 @@ void TInstaller::WriteIniEntries() {
   Advance(1000);
 }
 
+// The record the entry's flags ask for, said before the write when what it
+// undoes is new, so that a kill before the record itself cannot leave it
+// behind. What was there before is recorded only after the write, as ever.
+void TInstaller::IntendRegistryEntry(const TScriptRegRecord& record, const std::string& subkey,
+                                     const std::string& valueName) {
+  if (!(record.regFlags & 3)) return;
+  rt::Registry& registry = c_.machine.registry();
+  const auto rootData = static_cast<std::int32_t>(record.regRoot);
+  const bool deletesValue = (record.regFlags & 1) && record.regType >= 1 && record.regType <= 3;
+  rt::HKey key{};
+  const bool keyExists =
+      registry.OpenKey(rt::HKey{record.regRoot}, subkey, rt::KEY_QUERY_VALUE, key) == rt::ERROR_SUCCESS;
+  bool valueExists = false;
+  if (keyExists) {
+    rt::RegValue value;
+    valueExists = registry.QueryValue(key, valueName, value) == rt::ERROR_SUCCESS;
+    registry.CloseKey(key);
+  }
+  if (deletesValue) {
+    if (!valueExists) undo_.AddIntent(utRegValue, {subkey, valueName}, rootData);
+  } else if (!keyExists) {
+    undo_.AddIntent((record.regFlags & 1) ? utRegKeyIfEmpty : utRegKeyTree, {subkey}, rootData);
+  }
+}
+
 void TInstaller::WriteRegistryEntry(const TScriptRegRecord& record) {
   const TSetupFolders folders = c_.state.Folders();
   const std::string subkey = ExpandConstants(record.regSubkey, folders);
   const std::string valueName = ExpandConstants(record.regValueName, folders);
   rt::Registry& registry = c_.machine.registry();
   const rt::HKey root{record.regRoot};
+  const auto rootData = static_cast<std::int32_t>(record.regRoot);
+  IntendRegistryEntry(record, subkey, valueName);
   rt::HKey key{};
   bool created = false;
   if (registry.CreateKey(root, subkey, rt::KEY_SET_VALUE, key, &created) != rt::ERROR_SUCCESS)
@@ -265,7 +317,6 @@ void TInstaller::WriteRegistryEntry(const TScriptRegRecord& record) {
       break;
   }
   registry.CloseKey(key);
-  const auto rootData = static_cast<std::int32_t>(record.regRoot);
   if (result != rt::ERROR_SUCCESS) {
     // A key made for a value that could not be written goes again with a rollback.
     if (created) undo_.AddUndoRecord(utRegKeyIfEmpty, {subkey}, rootData);

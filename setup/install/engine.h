@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/forms/message_box.h"
 #include "runtime/forms/random.h"
 #include "runtime/win32/dde.h"
 #include "runtime/win32/machine.h"
+#include "setup/install/journal.h"
 #include "setup/install/setup_state.h"
 #include "setup/install/undo.h"
 #include "setup/script/data_files.h"
@@ -58,8 +60,15 @@ class TInstaller {
   std::int64_t Maximum() const { return maximum_; }
   // "UNINST%s.%.3d" in the installation folder, once the names are reserved.
   std::string UninstallFile(const char* which) const;
+  // After a rollback: the files it could not or must not take back (files
+  // never to be uninstalled, and files that were there before, which keep
+  // their new contents).
+  const std::vector<std::string>& FilesLeftByRollBack() const { return leftByRollBack_; }
 
  private:
+  struct TFileCopy;
+  enum class TExisting { Replace, Keep, MadeWritable };
+
   void CheckCancel();
   void RollBack();
   void Advance(std::int64_t units);
@@ -69,10 +78,21 @@ class TInstaller {
   void WriteUninstallEntry();
   void CopyFiles();
   void CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location);
+  bool TryCopyOneFile(TFileCopy& file);
+  TExisting DecideOnExisting(TFileCopy& file);
+  bool KeepByVersion(TFileCopy& file);
+  void WriteTemporary(TFileCopy& file);
+  void PutInPlace(TFileCopy& file);
+  void RecordFile(TFileCopy& file);
+  void DiscardTemporary(TFileCopy& file);
   void ScheduleRestartReplace(const std::string& temporary, const std::string& destination);
   void RegisterServer(const std::string& file);
   void CreateIcons();
   void WriteIniEntries();
+  void IntendIniEntry(const TScriptIniRecord& record, const std::string& file, const std::string& section,
+                      const std::string& key);
+  void IntendRegistryEntry(const TScriptRegRecord& record, const std::string& subkey,
+                           const std::string& valueName);
   void WriteRegistryEntries();
   void WriteRegistryEntry(const TScriptRegRecord& record);
   // Retry, Ignore or Abort: true for Retry, false for Ignore; Abort raises EAbort.
@@ -83,6 +103,8 @@ class TInstaller {
   TInstallProgress& progress_;
   TDataFiles data_;
   TUndoChanges undo_;
+  TInstallJournal journal_;
+  std::vector<std::string> leftByRollBack_;
   bool abortRequested_ = false;
   bool finished_ = false;
   bool commonControlsUpdate_ = false;

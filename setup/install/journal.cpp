@@ -1,5 +1,10 @@
 #include "setup/install/journal.h"
 
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
 #include "setup/install/setup_state.h"
 #include "setup/script/errors.h"
 
@@ -7,7 +12,127 @@
 
 namespace setup {
 
-void StartJournal(rt::Machine& machine, TUndoChanges& list) {
+namespace {
+
+constexpr char kAnotherSetup[] =
+    "Another Setup is running on this computer. Please finish it first, then run Setup again.";
+
+// Written by a rollback just before it undoes a record: data is the record's
+// position in the journal (from 0, oldest first), so that a rollback cut
+// short knows where to go on.
+constexpr std::uint8_t utJournalUndoing = 0x81;
+// Stands in a play list for a record that is not to be played again.
+constexpr std::uint8_t utJournalNothing = 0x82;
+
+std::string MarkerBytes(std::size_t index) {
+  TUndoRecord marker;
+  marker.undoType = utJournalUndoing;
+  marker.undoData = static_cast<std::int32_t>(index);
+  return UndoRecordBytes(marker);
+}
+
+// Undoing a shared file twice would lower its count twice, taking a user
+// from another program and perhaps its file.
+bool SafeToRepeat(const TUndoRecord& record) {
+  return !(record.undoType == utDeleteFile && (record.undoData & ufSharedFile));
+}
+
+// The records of a journal that are still to be undone, oldest first: all of
+// them, or those below the one an earlier rollback was undoing when it
+// stopped. That one may or may not be undone; it is done again when that is
+// harmless, else left (the conservative side: a shared file stays).
+TUndoChanges StillToUndo(const TUndoChanges& journal) {
+  std::vector<const TUndoRecord*> records;
+  std::optional<std::size_t> undoing;
+  for (const TUndoRecord& record : journal.Records()) {
+    if (record.undoType != utJournalUndoing) {
+      records.push_back(&record);
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(static_cast<std::uint32_t>(record.undoData));
+    if (!undoing || index < *undoing) undoing = index;
+  }
+  std::size_t end = records.size();
+  if (undoing && *undoing < end) end = *undoing + (SafeToRepeat(*records[*undoing]) ? 1 : 0);
+  // An intent the change's own record repeats is undone by that record. (Two
+  // equal shared-file records are two users, each to be taken off.)
+  std::vector<bool> repeated(end, false);
+  std::set<std::string> later;
+  for (std::size_t i = end; i-- > 0;)
+    repeated[i] = !later.insert(UndoRecordBytes(*records[i])).second && SafeToRepeat(*records[i]);
+  TUndoChanges rest;
+  rest.productName = journal.productName;
+  rest.commonPrograms = journal.commonPrograms;
+  TUndoRecord nothing;
+  nothing.undoType = utJournalNothing;
+  for (std::size_t i = 0; i < end; ++i) rest.AddRecord(repeated[i] ? nothing : *records[i]);
+  return rest;
+}
+
+std::optional<TUndoChanges> ReadJournalRecords(rt::Machine& machine) {
+  const std::optional<std::string> bytes = machine.ReadJournal(kInstallJournal);
+  if (!bytes) return std::nullopt;
+  try {
+    return ReadUndoJournal(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+  } catch (const EUndoLogError&) {
+    // Killed before even its header was written: nothing was changed yet.
+    return std::nullopt;
+  }
+}
+
+// Undoes `rest` newest first, marking each record in the journal before it
+// is undone. A mark that cannot be written does not stop the rollback.
+void PlayJournal(rt::Machine& machine, TUndoChanges& rest, const TUndoServices& services) {
+  rest.UndoChanges(TUndoMode::Rollback, services, [&machine](std::size_t index) {
+    machine.AppendJournal(kInstallJournal, MarkerBytes(index));
+  });
+}
+
+// The installation lock for one task, unless the machine holds it already.
+class ScopedLock {
+ public:
+  explicit ScopedLock(rt::Machine& machine) : machine_(machine) {
+    held_ = machine.HoldsInstallationLock();
+    locked_ = held_ || machine.LockInstallations();
+  }
+  ~ScopedLock() {
+    if (locked_ && !held_) machine_.UnlockInstallations();
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  rt::Machine& machine_;
+  bool held_ = false;
+  bool locked_ = false;
+};
+
+}  // namespace
+
+bool LockMachineForSetup(rt::Machine& machine, rt::MessageBoxService& messages) {
+  if (machine.LockInstallations()) return true;
+  const std::string text = machine.GetLastError() == rt::ERROR_SHARING_VIOLATION
+                               ? std::string(kAnotherSetup)
+                               : "Setup cannot use the computer in " + machine.Root() + ": " +
+                                     rt::SystemErrorText(machine.GetLastError());
+  ShowSetupMessage(messages, text, "", mkCriticalError, rt::MsgButtons::Ok);
+  return false;
+}
+
+TInstallJournal::~TInstallJournal() { ReleaseLock(); }
+
+void TInstallJournal::ReleaseLock() {
+  if (tookLock_) machine_.UnlockInstallations();
+  tookLock_ = false;
+}
+
+void TInstallJournal::Start(TUndoChanges& list) {
+  if (!machine_.HoldsInstallationLock()) {
+    if (!machine_.LockInstallations())
+      throw ESetupError(machine_.GetLastError() == rt::ERROR_SHARING_VIOLATION
+                            ? kAnotherSetup
+                            : rt::SystemErrorText(machine_.GetLastError()));
+    tookLock_ = true;
+  }
   // The log's own header (its count stays 0) and the records so far.
   TUndoChanges header;
   header.productName = list.productName;
@@ -15,45 +140,68 @@ void StartJournal(rt::Machine& machine, TUndoChanges& list) {
   const std::vector<std::uint8_t> start = header.UndoLogBytes();
   std::string bytes(start.begin(), start.end());
   for (const TUndoRecord& record : list.Records()) bytes += UndoRecordBytes(record);
-  machine.RemoveJournal(kInstallJournal);
-  if (!machine.AppendJournal(kInstallJournal, bytes))
-    throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-  list.onRecord = [&machine](const TUndoRecord& record) {
-    if (!machine.AppendJournal(kInstallJournal, UndoRecordBytes(record)))
-      throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+  machine_.RemoveJournal(kInstallJournal);
+  if (!machine_.AppendJournal(kInstallJournal, bytes))
+    throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
+  started_ = true;
+  journaled_ = list.Records().size();
+  list.onRecord = [this](const TUndoRecord& record) {
+    if (!machine_.AppendJournal(kInstallJournal, UndoRecordBytes(record)))
+      throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
+    ++journaled_;
+  };
+  list.onIntent = [this](const TUndoRecord& record) {
+    if (!machine_.AppendJournal(kInstallJournal, UndoRecordBytes(record)))
+      throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
   };
 }
 
-void JournalIntent(rt::Machine& machine, std::uint8_t type, std::initializer_list<std::string_view> strings,
-                   std::int32_t data) {
-  TUndoChanges one;
-  one.AddUndoRecord(type, strings, data);
-  if (!machine.AppendJournal(kInstallJournal, UndoRecordBytes(one.Records().back())))
-    throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
+void TInstallJournal::End(TUndoChanges& list) {
+  list.onRecord = nullptr;
+  list.onIntent = nullptr;
+  if (started_) machine_.RemoveJournal(kInstallJournal);
+  started_ = false;
+  ReleaseLock();
 }
 
-void EndJournal(rt::Machine& machine, TUndoChanges& list) {
+void TInstallJournal::RollBack(TUndoChanges& list, const TUndoServices& services) {
   list.onRecord = nullptr;
-  machine.RemoveJournal(kInstallJournal);
+  list.onIntent = nullptr;
+  // Records the journal could not take are the newest: they go first. The
+  // rest is played from the journal, which holds the intents too, and marks
+  // its progress there.
+  TUndoChanges missed, kept;
+  std::size_t index = 0;
+  for (const TUndoRecord& record : list.Records()) (index++ < journaled_ ? kept : missed).AddRecord(record);
+  list.ClearUndoList();
+  missed.UndoChanges(TUndoMode::Rollback, services);
+  std::optional<TUndoChanges> journal;
+  if (started_) journal = ReadJournalRecords(machine_);
+  if (journal) {
+    TUndoChanges rest = StillToUndo(*journal);
+    PlayJournal(machine_, rest, services);
+  } else {
+    kept.UndoChanges(TUndoMode::Rollback, services);
+  }
+  End(list);
 }
 
 bool RollBackInterruptedInstallation(rt::Machine& machine, rt::MessageBoxService& messages, rt::Dde& dde) {
-  const std::optional<std::string> journal = machine.ReadJournal(kInstallJournal);
-  if (!journal) return false;
-  TUndoChanges list;
-  try {
-    list =
-        ReadUndoJournal(std::span(reinterpret_cast<const std::uint8_t*>(journal->data()), journal->size()));
-  } catch (const EUndoLogError&) {
-    // Killed before even its header was written: nothing was changed yet.
+  if (!machine.ReadJournal(kInstallJournal)) return false;
+  // A Setup that holds the lock is alive and its journal is not ours to play.
+  const ScopedLock lock(machine);
+  if (!lock.Locked()) return false;
+  const std::optional<TUndoChanges> journal = ReadJournalRecords(machine);
+  if (!journal) {
     machine.RemoveJournal(kInstallJournal);
     return false;
   }
   ShowSetupMessage(messages,
-                   "A previous installation of " + list.productName +
+                   "A previous installation of " + journal->productName +
                        " was interrupted. Setup will now undo the changes it made.",
                    "", mkInformation, rt::MsgButtons::Ok);
-  list.UndoChanges(TUndoMode::Rollback, {machine, messages, dde});
+  TUndoChanges rest = StillToUndo(*journal);
+  PlayJournal(machine, rest, {machine, messages, dde});
   machine.RemoveJournal(kInstallJournal);
   return true;
 }

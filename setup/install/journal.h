@@ -2,8 +2,17 @@
 // The installation's journal: the undo list as it grows, on the disk record
 // by record in the machine's root, so that an installation killed half-way
 // (a crash, a power cut) can still be taken back the next time Setup starts.
-// It lives only while an installation runs; nothing the installation shows or
+// Besides the records it holds intents (what undoes a change, written before
+// the change is made) and, once a rollback runs, how far it got, so that a
+// rollback cut short goes on where it stopped instead of undoing twice. It
+// lives only while an installation runs; nothing the installation shows or
 // leaves behind depends on it.
+//
+// Only one installation runs on a machine at a time: the journal is written
+// and played only under the machine's installation lock, so a living Setup's
+// journal is never taken for an interrupted one.
+
+#include <cstddef>
 
 #include "runtime/forms/message_box.h"
 #include "runtime/win32/dde.h"
@@ -14,20 +23,40 @@ namespace setup {
 
 inline constexpr char kInstallJournal[] = "install-journal.log";
 
-// Begins the journal of `list` and keeps it up to date from now on; raises
-// ESetupError when it cannot be written.
-void StartJournal(rt::Machine& machine, TUndoChanges& list);
-// What is about to be changed, written down before the change is made: the
-// record that would undo it, which a rollback after a kill then plays too.
-// Only the journal gets it; the undo list is as the installation makes it.
-void JournalIntent(rt::Machine& machine, std::uint8_t type, std::initializer_list<std::string_view> strings,
-                   std::int32_t data);
+// Takes the machine's installation lock for the rest of the run; when
+// another Setup holds it, tells the user so and is false.
+bool LockMachineForSetup(rt::Machine& machine, rt::MessageBoxService& messages);
 
-// The installation finished or was taken back: no journal any more.
-void EndJournal(rt::Machine& machine, TUndoChanges& list);
+class TInstallJournal {
+ public:
+  explicit TInstallJournal(rt::Machine& machine) : machine_(machine) {}
+  ~TInstallJournal();
+  TInstallJournal(const TInstallJournal&) = delete;
+  TInstallJournal& operator=(const TInstallJournal&) = delete;
+
+  // Takes the installation lock (unless this machine holds it already),
+  // writes the journal of `list` and keeps it up to date from now on:
+  // records as they are added, intents as they are said. Raises ESetupError
+  // when another Setup holds the lock or the journal cannot be written.
+  void Start(TUndoChanges& list);
+  // The installation was kept: no journal any more.
+  void End(TUndoChanges& list);
+  // Takes back everything `list` and the journal hold, newest first, and
+  // ends the journal; `list` is emptied.
+  void RollBack(TUndoChanges& list, const TUndoServices& services);
+
+ private:
+  void ReleaseLock();
+
+  rt::Machine& machine_;
+  bool started_ = false;
+  bool tookLock_ = false;
+  std::size_t journaled_ = 0;  // records of the list that are in the journal
+};
 
 // Takes back an installation that was interrupted, after telling the user.
-// True when there was one.
+// True when there was one. A journal whose Setup still runs (it holds the
+// installation lock) is left alone.
 bool RollBackInterruptedInstallation(rt::Machine& machine, rt::MessageBoxService& messages, rt::Dde& dde);
 
 }  // namespace setup

@@ -54,12 +54,16 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
   } update{machine, programs};
 
   const std::string folder = programs + "\\" + target.state.groupName;
+  // Only a folder made here is recorded: one that was there before is not
+  // the installation's to remove. Each change is announced to the journal
+  // before it is made, as the menu's cache tool may run a while after it.
   if (machine.GetFileAttributes(folder) == rt::INVALID_FILE_ATTRIBUTES) {
+    target.undo.AddIntent(utRemoveFolder, {folder}, 1);
     if (!machine.CreateDirectory(folder))
       throw ESetupError("Setup was unable to create the Folder - " + folder);
+    target.undo.AddUndoRecord(utRemoveFolder, {folder}, 1);
     machine.SHChangeNotify(rt::SHCNE_MKDIR, rt::SHCNF_PATH, folder);
   }
-  target.undo.AddUndoRecord(utRemoveFolder, {folder}, 1);
   for (const TScriptIconRecord& record : icons) {
     const TScriptIconRecord icon = Expanded(record, target.state.Folders());
     rt::ShellLink link;
@@ -73,12 +77,14 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
     }
     link.description = icon.iconName;
     const std::string linkPath = folder + "\\" + icon.iconName + ".lnk";
-    if (!machine.CreateShortcut(link, linkPath))
-      throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
     // The undo list names the file really written, so the uninstaller finds it.
     const std::string file = rt::ShortcutFilePath(linkPath);
-    machine.SHChangeNotify(rt::SHCNE_CREATE, rt::SHCNF_PATH, file);
+    if (machine.GetFileAttributes(file) == rt::INVALID_FILE_ATTRIBUTES)
+      target.undo.AddIntent(utDeleteFile, {file}, ufNotifyShell);
+    if (!machine.CreateShortcut(link, linkPath))
+      throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
     target.undo.AddUndoRecord(utDeleteFile, {file}, ufNotifyShell);
+    machine.SHChangeNotify(rt::SHCNE_CREATE, rt::SHCNF_PATH, file);
     if (target.advance) target.advance(1000);
   }
 }
@@ -86,11 +92,13 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
 void CreateProgmanGroup(const TIconTarget& target, const std::vector<TScriptIconRecord>& icons) {
   ProgmanConversation progman(target.dde);
   const std::string& group = target.state.groupName;
+  target.undo.AddIntent(utProgmanItem, {group, ""}, 0);
   progman.Dde().Execute(progman.Conversation(), "[CreateGroup(\"" + group + "\")]", false);
   progman.Dde().Execute(progman.Conversation(), "[ShowGroup(\"" + group + "\",1)]", false);
   target.undo.AddUndoRecord(utProgmanItem, {group, ""}, 0);
   for (const TScriptIconRecord& record : icons) {
     const TScriptIconRecord icon = Expanded(record, target.state.Folders());
+    target.undo.AddIntent(utProgmanItem, {group, icon.iconName}, 0);
     progman.Dde().Execute(progman.Conversation(), "[ReplaceItem(\"" + icon.iconName + "\")]", true);
     progman.Dde().Execute(progman.Conversation(), ProgmanAddItemCommand(icon), false);
     target.undo.AddUndoRecord(utProgmanItem, {group, icon.iconName}, 0);

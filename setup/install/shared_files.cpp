@@ -69,17 +69,35 @@ struct KeyCloser {
 
 }  // namespace
 
-void IncreaseSharedCount(rt::Registry& registry, const std::string& path, bool existedBefore) {
+void IncreaseSharedCount(
+    rt::Registry& registry, const std::string& path, bool existedBefore,
+    const std::function<void(std::optional<std::int32_t> before, std::int32_t after)>& beforeWriting) {
   const rt::HKey key = OpenSharedDlls(registry);
   const KeyCloser closer{registry, key};
   rt::RegValue value;
   std::optional<std::int32_t> count;
-  if (registry.QueryValue(key, path, value) == rt::ERROR_SUCCESS) count = StoredCount(value);
+  const bool found = registry.QueryValue(key, path, value) == rt::ERROR_SUCCESS;
+  if (found) count = StoredCount(value);
   const std::uint32_t type = count ? value.type : rt::REG_DWORD;
   std::int32_t users = count ? std::max(*count, 0) : 0;
   if (users == 0 && existedBefore) users = 1;  // the earlier installation counts as one user
   users = std::min(users, std::numeric_limits<std::int32_t>::max() - 1);
+  if (beforeWriting && (!found || count)) beforeWriting(count, users + 1);
   WriteCount(registry, key, path, type, users + 1);
+}
+
+void RestoreSharedCount(rt::Registry& registry, const std::string& path, std::optional<std::int32_t> before,
+                        std::int32_t after) {
+  const rt::HKey key = OpenSharedDlls(registry);
+  const KeyCloser closer{registry, key};
+  rt::RegValue value;
+  if (registry.QueryValue(key, path, value) != rt::ERROR_SUCCESS) return;
+  if (StoredCount(value) != after) return;
+  if (before) {
+    WriteCount(registry, key, path, value.type, *before);
+  } else {
+    registry.DeleteValue(key, path);
+  }
 }
 
 bool DecreaseSharedCount(rt::Registry& registry, const std::string& path) {

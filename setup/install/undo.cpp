@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -74,6 +75,9 @@ class Player {
       case utShellNotify:
         s_.machine.SHChangeNotify(record.undoData, rt::SHCNF_PATH | rt::SHCNF_FLUSH, record.String(0));
         return true;
+      case utSharedCountWas:
+        if (mode_ == TUndoMode::Rollback) RestoreSharedCount(record);
+        return true;
       default:
         return true;
     }
@@ -138,6 +142,18 @@ class Player {
     if (!s_.machine.DeleteFile(target)) return false;
     if (flags & ufNotifyShell) s_.machine.SHChangeNotify(rt::SHCNE_DELETE, rt::SHCNF_PATH, target);
     return ok;
+  }
+
+  void RestoreSharedCount(const TUndoRecord& record) {
+    const auto number = [](const std::string& text) -> std::optional<std::int32_t> {
+      std::int32_t value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      return value;
+    };
+    const std::optional<std::int32_t> after = number(record.String(2));
+    if (after)
+      setup::RestoreSharedCount(s_.machine.registry(), record.String(0), number(record.String(1)), *after);
   }
 
   bool Unregister(const std::string& file) {
@@ -293,6 +309,14 @@ void TUndoChanges::AddUndoRecord(std::uint8_t type, std::initializer_list<std::s
   AddRecord(std::move(record));
 }
 
+void TUndoChanges::AddIntent(std::uint8_t type, std::initializer_list<std::string_view> strings,
+                             std::int32_t data) {
+  if (!onIntent) return;
+  TUndoChanges one;
+  one.AddUndoRecord(type, strings, data);
+  onIntent(one.records_.back());
+}
+
 void TUndoChanges::AddRecord(TUndoRecord record) {
   records_.push_back(std::move(record));
   if (onRecord) onRecord(records_.back());
@@ -347,10 +371,12 @@ void TUndoChanges::ClearUndoList() {
   productName.clear();
 }
 
-bool TUndoChanges::UndoChanges(TUndoMode mode, const TUndoServices& services) {
+bool TUndoChanges::UndoChanges(TUndoMode mode, const TUndoServices& services,
+                               const std::function<void(std::size_t index)>& beforeEach) {
   bool result = true;
   Player player(mode, services);
   while (!records_.empty()) {
+    if (beforeEach) beforeEach(records_.size() - 1);
     try {
       if (!player.Play(records_.back())) result = false;
     } catch (const EAbort&) {

@@ -32,6 +32,11 @@ inline constexpr std::uint8_t utRegKeyTree = 5;     // key path; data: the root
 inline constexpr std::uint8_t utRegKeyIfEmpty = 6;  // key path; data: the root
 inline constexpr std::uint8_t utRegValue = 7;       // key path, value name; data: the root
 inline constexpr std::uint8_t utShellNotify = 8;    // folder; data: the shell event
+// Only in an installation's journal, never in an uninstall log: the shared
+// count of a file before and after the installation raised it (decimal; an
+// empty "before" when it had none). Undone only by a rollback, and only
+// while the count still is "after", so playing it twice does no harm.
+inline constexpr std::uint8_t utSharedCountWas = 0x80;  // file, count before, count after
 
 // Data bits of a file record.
 inline constexpr std::int32_t ufExistedBefore = 1;
@@ -75,6 +80,11 @@ class TUndoChanges {
   void AddRecord(TUndoRecord record);
   // Called with every record as it is added (the installation's journal).
   std::function<void(const TUndoRecord&)> onRecord;
+  // What would undo a change about to be made, said before it is made: only
+  // `onIntent` (the journal) gets it, the list stays as the changes made it.
+  // The record must do no harm when the change never happened.
+  void AddIntent(std::uint8_t type, std::initializer_list<std::string_view> strings, std::int32_t data);
+  std::function<void(const TUndoRecord&)> onIntent;
   const std::list<TUndoRecord>& Records() const { return records_; }
   bool Empty() const { return records_.empty(); }
 
@@ -88,7 +98,10 @@ class TUndoChanges {
 
   // Plays the list back newest first, emptying it. False when any step failed;
   // failures other than plain removals are shown in an "Uninstall" box.
-  bool UndoChanges(TUndoMode mode, const TUndoServices& services);
+  // `beforeEach` hears the position (from 0, oldest first) of every record
+  // just before it is played.
+  bool UndoChanges(TUndoMode mode, const TUndoServices& services,
+                   const std::function<void(std::size_t index)>& beforeEach = {});
 
  private:
   std::list<TUndoRecord> records_;

@@ -37,6 +37,8 @@ TSetupProgram::TSetupProgram(rt::Environment& env, rt::Machine& machine, rt::She
       files_(machine) {}
 
 bool TSetupProgram::Start() {
+  // One Setup at a time on a machine, from its start to its end.
+  if (!LockMachineForSetup(machine_, env_.messages)) return false;
   RollBackInterruptedInstallation(machine_, env_.messages, dde_);
   try {
     start_ = StartSetup(machine_, env_.random, files_, options_.arguments, options_.programFolder);

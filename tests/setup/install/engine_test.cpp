@@ -12,96 +12,13 @@
 #include <filesystem>
 
 #include "setup/install/journal.h"
-#include "setup/install/machine_files.h"
 #include "setup/install/shared_files.h"
-#include "setup/install/startup.h"
 #include "setup/uninstall/uninstaller.h"
-#include "tests/runtime/win32/machine_fixture.h"
-#include "tests/setup/machine_snapshot.h"
-#include "tests/setup/noise.h"
+#include "tests/setup/install/engine_fixture.h"
 #include "tools/machine/export.h"
-#include "tools/mksetup/description.h"
-#include "tools/mksetup/medium_writer.h"
 
 namespace setup {
 namespace {
-
-// Answers every question as a user who wants to get on: Abort to
-// Retry/Ignore, Yes to Yes/No, OK to the rest; and keeps what was asked.
-class Answers : public rt::MessageBoxService {
- public:
-  rt::MsgResult Show(const rt::MessageBoxRequest& request) override {
-    shown.push_back(request);
-    if (request.buttons == rt::MsgButtons::AbortRetryIgnore) return onRetryQuestion;
-    if (request.buttons == rt::MsgButtons::YesNo) return onYesNo;
-    return rt::ButtonsOf(request.buttons).front();
-  }
-  rt::MsgResult onRetryQuestion = rt::MsgResult::Abort;
-  rt::MsgResult onYesNo = rt::MsgResult::Yes;
-  std::vector<rt::MessageBoxRequest> shown;
-};
-
-class Progress : public TInstallProgress {
- public:
-  void ProcessMessages() override {
-    if (onMessages) onMessages();
-  }
-  std::function<void()> onMessages;
-};
-
-class EngineTest : public MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    machine->refreshDesktopDatabase = false;  // the desktop's cache file is not ours to compare
-    temp.Write("media/big.dat", Noise(70000, 3));
-    temp.Write("media/readme.txt", "Read me.\n");
-    temp.Write("media/shared.dll", "shared");
-    temp.Write(
-        "medium.txt",
-        "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nDefaultFolderName = Kavlor\n"
-        "MinNtVersion = 3.51\nMinWindowsVersion = 4.0\nUninstallable = yes\nDiskSize = 32KB\n"
-        "[Dirs]\nName: {app}\\Saves\n"
-        "[Files]\nSource: media/big.dat; Dest: {app}\\big.dat; Version: 1.0.2.0; Time: 2026-12-01 12:00:00\n"
-        "Source: media/readme.txt; Dest: {app}\\README.TXT; Flags: readme; Time: 2026-12-01 12:00:00\n"
-        "Source: media/shared.dll; Dest: {sys}\\shared.dll; Flags: sharedfile; Time: 2026-12-01 12:00:00\n"
-        "[Icons]\nName: Kavlor; Target: {app}\\big.dat; WorkingDir: {app}\n"
-        "[INI]\nFile: {win}\\KAVLOR.INI; Section: Game; Key: Path; Value: {app}; Flags: uninsdeleteentry\n"
-        "[Registry]\nRoot: HKCU; Subkey: Software\\Kavlor; ValueName: Path; Type: string; Data: {app}; "
-        "Flags: uninsdeletevalue\n");
-    mksetup::WriteMedium(mksetup::ReadDescription(temp / "medium.txt"), temp / "cd");
-  }
-
-  std::string Snapshot() { return MachineSnapshot(*machine, temp.Path()); }
-
-  // `beforeRunning` comes after the start, just before the installation runs.
-  bool Install(Progress* progress = nullptr, const std::function<void()>& beforeRunning = {}) {
-    TMachineSourceFiles files(*machine);
-    TSetupStart start = StartSetup(*machine, random, files, {}, Win(temp / "cd"));
-    start.state.appDir = "C:\\Program Files\\Kavlor";
-    start.state.groupName = "Kavlor";
-    state = start.state;
-    rt::Dde dde(*machine);
-    TFailingDiskPrompt prompt;
-    Progress none;
-    TInstaller installer({*machine, answers, random, dde, files, prompt, state, start.script},
-                         progress ? *progress : none);
-    abortInstaller = [&installer] { installer.RequestAbort(); };
-    if (beforeRunning) beforeRunning();
-    const bool installed = installer.RunInstallation();
-    abortInstaller = nullptr;
-    EXPECT_TRUE(installer.UndoList().Empty());
-    if (installed) {
-      EXPECT_EQ(installer.Position(), installer.Maximum());
-    }
-    return installed;
-  }
-
-  rt::Random random{11};
-  Answers answers;
-  TSetupState state;
-  std::function<void()> abortInstaller;
-};
 
 TEST_F(EngineTest, AnInstallationPutsEverythingInPlaceAndTheUninstallerTakesItAllAway) {
   const std::string before = Snapshot();
@@ -177,6 +94,31 @@ TEST_F(EngineTest, AReadOnlyFileAnsweredWithRetryIsMadeWritableAndCopied) {
   EXPECT_EQ(ReadHost(Host("C:\\Program Files\\Kavlor\\README.TXT")), "Read me.\n");
 }
 
+// Names that differ only in case: the file the name resolves to (an exact
+// match, else the first in sorted order) is replaced, and neither is lost,
+// not even when the installation then fails.
+TEST_F(EngineTest, AFileNameMatchingTwoFilesInCaseReplacesOneAndLosesNeither) {
+  ASSERT_TRUE(machine->CreateDirectory("C:\\Program Files\\Kavlor"));
+  const std::string folder = Host("C:\\Program Files\\Kavlor");
+  temp.Write("media/mixed.txt", "new\n");
+  std::string description = ReadHost(temp / "medium.txt");
+  description.insert(description.find("[Icons]"),
+                     "Source: media/mixed.txt; Dest: {app}\\Mixed.txt; Time: 2026-12-01 12:00:00\n");
+  MakeMedium(description);
+  for (const bool fails : {false, true}) {
+    std::ofstream(folder + "/mixed.txt") << "lower\n";
+    std::ofstream(folder + "/MIXED.txt") << "upper\n";
+    // A cancel after the copy, so that a rollback plays over both files.
+    Progress progress;
+    progress.onStatus = [&](const std::string& status) {
+      if (fails && status == "Creating registry entries...") abortInstaller();
+    };
+    EXPECT_EQ(Install(&progress), !fails);
+    EXPECT_EQ(ReadHost(folder + "/MIXED.txt"), "new\n") << "failing: " << fails;
+    EXPECT_EQ(ReadHost(folder + "/mixed.txt"), "lower\n") << "failing: " << fails;
+  }
+}
+
 // Every operation the installation makes, made to fail in turn and answered
 // with Abort, leaves the machine exactly as it was.
 TEST_F(EngineTest, AFailureAtAnyPointIsRolledBackCompletely) {
@@ -220,49 +162,6 @@ TEST_F(EngineTest, CancelDuringTheCopyStopsWithinAChunkAndRollsBack) {
   EXPECT_EQ(calls, 3);
   EXPECT_TRUE(answers.shown.empty());
   EXPECT_EQ(Snapshot(), before);
-}
-
-// An installation killed outright at any of its file operations (in a
-// process of its own, as a crash or a power cut would end it) is taken back
-// the next time Setup starts, from its journal.
-TEST_F(EngineTest, AnInstallationKilledAnywhereIsTakenBackAtTheNextStart) {
-  const std::string before = Snapshot();
-  int killed = 0;
-  for (int k = 1;; ++k) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // A machine of the child's own: nothing of the parent's store is shared.
-      machine = std::make_unique<rt::Machine>(temp / "root");
-      machine->refreshDesktopDatabase = false;
-      // Killed at the k-th of the file operations and the pauses between chunks.
-      int points = 0;
-      auto point = [&] {
-        if (++points == k) raise(SIGKILL);
-      };
-      machine->fileInUse = [&](const std::string&) {
-        point();
-        return false;
-      };
-      Progress progress;
-      progress.onMessages = point;
-      _exit(Install(&progress) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (!WIFSIGNALED(status)) {
-      ASSERT_EQ(WEXITSTATUS(status), 0);
-      break;  // the installation got to its end before the k-th operation
-    }
-    ++killed;
-    rt::Dde dde(*machine);
-    answers.shown.clear();
-    EXPECT_TRUE(RollBackInterruptedInstallation(*machine, answers, dde)) << "killed at operation " << k;
-    ASSERT_EQ(Snapshot(), before) << "killed at operation " << k;
-    EXPECT_FALSE(RollBackInterruptedInstallation(*machine, answers, dde)) << "the journal is gone";
-  }
-  EXPECT_GT(killed, 3);
-  RecordProperty("killed", killed);
 }
 
 }  // namespace

@@ -86,6 +86,19 @@ TEST_F(ProgramFolderTest, IconsAreDesktopEntriesInTheMenuFolderForEveryoneOrForT
   EXPECT_EQ(progress, 4000);
 }
 
+// A program folder that was there before the installation is not its to take.
+TEST_F(ProgramFolderTest, AProgramFolderThatWasThereBeforeStaysAfterARollback) {
+  const std::string folder = GetProgramsFolder(*machine, state.isAdmin, false) + "\\Kavlor";
+  ASSERT_TRUE(machine->CreateDirectory(folder));
+  Create();
+  for (const TUndoRecord& record : undo.Records()) EXPECT_NE(record.undoType, utRemoveFolder);
+  rt::Dde dde(*machine);
+  rt::ScriptedMessageBoxes none;
+  EXPECT_TRUE(undo.UndoChanges(TUndoMode::Rollback, {*machine, none, dde}));
+  EXPECT_TRUE(std::filesystem::is_directory(Host(folder)));
+  EXPECT_TRUE(std::filesystem::is_empty(Host(folder)));
+}
+
 TEST_F(ProgramFolderTest, WithoutTheNewerShellTheIconsGoToAProgramManagerGroup) {
   machine->SetVersion(rt::WindowsVersion::nt351);
   EXPECT_EQ(GetProgramsFolder(*machine, true, true), "");

@@ -1,0 +1,69 @@
+// Files the machine keeps for programs that must survive being killed: the
+// journals, and the lock that lets one installation run at a time.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "runtime/win32/ini_file.h"
+#include "runtime/win32/machine.h"
+
+namespace rt {
+
+namespace {
+constexpr const char* kInstallLockFile = "setup.lock";
+}  // namespace
+
+bool Machine::AppendJournal(std::string_view name, std::string_view bytes) {
+  const std::string path = root_ + "/" + std::string(name);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return FailErrno(errno);
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  const int error = ok ? 0 : errno;
+  ok = ok && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!ok) return FailErrno(error ? error : EIO);
+  return true;
+}
+
+std::optional<std::string> Machine::ReadJournal(std::string_view name) const {
+  std::string text;
+  int error = 0;
+  if (!ReadTextFile(root_ + "/" + std::string(name), text, error) || error != 0) return std::nullopt;
+  return text;
+}
+
+void Machine::RemoveJournal(std::string_view name) { ::unlink((root_ + "/" + std::string(name)).c_str()); }
+
+bool Machine::LockInstallations() {
+  if (installLock_ >= 0) return true;
+  const std::string path = root_ + "/" + kInstallLockFile;
+  // Close-on-exec: a program Setup starts must not keep the machine locked.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return FailErrno(errno);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? Fail(ERROR_SHARING_VIOLATION) : FailErrno(error);
+  }
+  installLock_ = fd;
+  lastError_ = ERROR_SUCCESS;
+  return true;
+}
+
+void Machine::UnlockInstallations() {
+  if (installLock_ < 0) return;
+  ::close(installLock_);  // the lock goes with the descriptor
+  installLock_ = -1;
+}
+
+}  // namespace rt
