@@ -60,13 +60,17 @@ std::optional<std::string> FileFault(const struct stat& info, unsigned user) {
   return OwnerOrModeFault(info, user);
 }
 
-// Every folder from the file's own up to "/", links resolved first.
-std::optional<std::string> FoldersFault(const std::string& hostPath, unsigned user) {
+// Every folder from the file's own up to "/", links resolved first; `resolved`
+// gets the file's path through those folders, so that what is opened is what
+// was checked, whatever a link on the way is made to point at later.
+std::optional<std::string> FoldersFault(const std::string& hostPath, unsigned user, std::string& resolved) {
   const std::size_t slash = hostPath.find_last_of('/');
   const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : hostPath.substr(0, slash);
-  char resolved[PATH_MAX];
-  if (!::realpath(parent.c_str(), resolved)) return "its folder " + parent + " cannot be found";
-  for (std::string folder = resolved;;) {
+  char real[PATH_MAX];
+  if (!::realpath(parent.c_str(), real)) return "its folder " + parent + " cannot be found";
+  resolved =
+      std::string(real) + (real[1] ? "/" : "") + hostPath.substr(slash == std::string::npos ? 0 : slash + 1);
+  for (std::string folder = real;;) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) return "its folder " + folder + " cannot be read";
     if (const auto fault = OwnerOrModeFault(info, user))
@@ -82,17 +86,19 @@ std::optional<std::string> FoldersFault(const std::string& hostPath, unsigned us
 unsigned RealUserId() { return ::getuid(); }
 
 std::optional<std::string> UntrustedReason(const std::string& hostPath, unsigned user) {
-  if (auto fault = FoldersFault(hostPath, user)) return fault;
+  std::string resolved;
+  if (auto fault = FoldersFault(hostPath, user, resolved)) return fault;
   struct stat info {};
-  if (::lstat(hostPath.c_str(), &info) != 0) return std::string(std::strerror(errno));
+  if (::lstat(resolved.c_str(), &info) != 0) return std::string(std::strerror(errno));
   return FileFault(info, user);
 }
 
 std::optional<std::string> ReadTrustedFile(const std::string& hostPath, unsigned user, std::size_t maxSize,
                                            std::vector<std::uint8_t>& bytes) {
-  if (auto fault = FoldersFault(hostPath, user)) return fault;
+  std::string resolved;
+  if (auto fault = FoldersFault(hostPath, user, resolved)) return fault;
   // No blocking on a pipe, no following a link: the checks below are made on what was opened.
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
     return errno == ELOOP ? std::string("it is a symbolic link") : std::string(std::strerror(errno));
   struct Closer {

@@ -1,9 +1,9 @@
 #pragma once
 // The uninstaller: reads the uninstall log an installation left, refuses one
 // it cannot trust (log_rules.h), asks, plays it back in uninstall mode and
-// then removes the log, its own first file and the installation folder when
-// that is empty. The program is a thin shell
-// around this, so tests drive it on a machine of their own.
+// then removes the log, its own first file, and the installation folder and
+// the folders made to hold it when they are empty. The program is a thin
+// shell around this, so tests drive it on a machine of their own.
 
 #include <iosfwd>
 #include <optional>
