@@ -159,7 +159,8 @@ std::string ProgramManager::MenuFolder(const std::string& group) {
 }
 
 // The group's folder of desktop entries is rebuilt from the group; an item
-// whose paths cannot be mapped has no entry (the group itself is still kept).
+// whose paths cannot be mapped, or whose program cannot be told its machine,
+// has no entry (the group itself is still kept).
 void ProgramManager::WriteMenu(const Group& group) {
   const std::string folder = MenuFolder(group.name);
   if (folder.empty()) return;
@@ -171,7 +172,7 @@ void ProgramManager::WriteMenu(const Group& group) {
     if (args.empty()) continue;
     DesktopLink link;
     link.name = item.name;
-    if (!machine_.ToHostPath(args.front(), link.target)) continue;
+    if (!machine_.ToHostPath(args.front(), link.target) || !BindToMachine(machine_, link)) continue;
     for (std::size_t i = 1; i < args.size(); ++i) {
       std::string host;
       const std::string& arg = args[i];

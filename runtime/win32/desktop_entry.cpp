@@ -149,6 +149,8 @@ std::optional<std::vector<std::string>> ExecArguments(std::string_view exec, con
           if (exec[i] == '"') break;
           if (exec[i] == '\\') {
             if (++i >= exec.size()) return std::nullopt;
+          } else if (exec[i] == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+            ++i;  // desktops undo %% before the quoting, inside quotes too
           }
           arg += exec[i];
         }

@@ -27,8 +27,8 @@ std::optional<std::string> DesktopEntryExecFromText(std::string_view text);
 // The arguments of an Exec line: split at blanks outside double quotes, with
 // the quoting undone. `parameter` becomes one argument wherever a field code
 // %u, %U, %f or %F stands, or is added last when there is none; other field
-// codes are dropped and %% is a percent sign. Nothing when the line is
-// malformed (an open quote, a lone backslash) or names no program.
+// codes are dropped and %% is a percent sign, inside quotes too. Nothing when
+// the line is malformed (an open quote, a lone backslash) or names no program.
 std::optional<std::vector<std::string>> ExecArguments(std::string_view exec, const std::string& parameter);
 
 }  // namespace rt

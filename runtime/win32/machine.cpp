@@ -122,6 +122,15 @@ std::string Machine::ResolveRoot(const std::string& option) {
   return data.empty() ? std::string() : data + "/kavlor-machine";
 }
 
+bool Machine::IsDefault() const {
+  const std::string found = ResolveRoot();
+  if (found.empty()) return false;
+  std::error_code error;
+  return Lexical(fs::absolute(found, error).string()) == root_;
+}
+
+std::string Machine::DriveTableHostPath() const { return root_ + "/" + kDriveFile; }
+
 Machine::Machine(const std::string& root) {
   if (root.empty()) throw MachineError("No machine folder is given and no home folder is known.");
   std::error_code error;

@@ -138,6 +138,11 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   const std::string& Root() const { return root_; }
+  // Whether a program told nothing finds this machine (ResolveRoot("")); the
+  // entries and commands that start programs for another machine must name it.
+  bool IsDefault() const;
+  // The drive table's file, which says where on the host each drive lies.
+  std::string DriveTableHostPath() const;
   Registry& registry() { return *registry_; }
 
   DWORD GetLastError() const { return lastError_; }

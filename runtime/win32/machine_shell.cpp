@@ -73,7 +73,10 @@ std::string QuoteExecArgument(std::string_view arg) {
 }
 
 std::string DesktopEntryText(const DesktopLink& link) {
-  std::string exec = QuoteExecArgument(link.target);
+  std::string exec;
+  if (!link.machineRoot.empty())
+    exec = "env " + QuoteExecArgument("KAVLOR_MACHINE=" + link.machineRoot) + " ";
+  exec += QuoteExecArgument(link.target);
   for (const std::string& arg : link.arguments) exec += " " + QuoteExecArgument(arg);
   std::string text = "[Desktop Entry]\n";
   text += "Type=Application\n";
@@ -85,6 +88,13 @@ std::string DesktopEntryText(const DesktopLink& link) {
   if (!link.workingDirectory.empty()) text += "Path=" + EscapeValue(link.workingDirectory) + "\n";
   if (!link.icon.empty()) text += "Icon=" + EscapeValue(link.icon) + "\n";
   return text;
+}
+
+bool BindToMachine(const Machine& machine, DesktopLink& link) {
+  if (machine.IsDefault()) return true;
+  if (link.target.find('=') != std::string::npos) return false;
+  link.machineRoot = machine.Root();
+  return true;
 }
 
 std::string Machine::ShellFolder(std::string_view name, bool common) {
@@ -127,6 +137,7 @@ bool Machine::CreateShortcut(const ShellLink& link, std::string_view linkPath) {
     if (LooksLikeDrivePath(arg) && ToHostPath(arg, argHost)) arg = argHost;
   }
   entry.arguments = std::move(args);
+  if (!BindToMachine(*this, entry)) return Fail(ERROR_INVALID_NAME);
   if (!ParentExists(host)) return Fail(ERROR_PATH_NOT_FOUND);
   if (const int error = WriteFileAtomically(host, DesktopEntryText(entry))) return FailErrno(error);
   lastError_ = ERROR_SUCCESS;

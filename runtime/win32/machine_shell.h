@@ -18,8 +18,14 @@ namespace rt {
 struct DesktopLink {
   std::string name, target, workingDirectory, icon, comment;
   std::vector<std::string> arguments;
+  std::string machineRoot;  // when set, Exec starts the target with KAVLOR_MACHINE set to it
 };
 std::string DesktopEntryText(const DesktopLink& link);
+
+// Makes the entry start its program on `machine` when that is not the
+// default machine. False when it cannot: env would take a program path
+// holding "=" for one more variable.
+bool BindToMachine(const Machine& machine, DesktopLink& link);
 
 // One argument of an Exec key, quoted when its characters need it.
 std::string QuoteExecArgument(std::string_view arg);

@@ -146,25 +146,26 @@ std::string JoinCommandLine(const std::vector<std::string>& args) {
       line += arg.find_first_of(" \t") == std::string::npos && !arg.empty() ? arg : "\"" + arg + "\"";
       continue;
     }
-    if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) {
-      line += arg;
-      continue;
-    }
-    line += '"';
-    std::size_t slashes = 0;
-    for (const char c : arg) {
-      if (c == '\\') {
-        ++slashes;
-        continue;
-      }
-      line.append(c == '"' ? slashes * 2 + 1 : slashes, '\\');
-      slashes = 0;
-      line += c;
-    }
-    line.append(slashes * 2, '\\');
-    line += '"';
+    line +=
+        !arg.empty() && arg.find_first_of(" \t\"") == std::string::npos ? arg : QuoteCommandLineArgument(arg);
   }
   return line;
+}
+
+std::string QuoteCommandLineArgument(std::string_view arg) {
+  std::string quoted = "\"";
+  std::size_t slashes = 0;
+  for (const char c : arg) {
+    if (c == '\\') {
+      ++slashes;
+      continue;
+    }
+    quoted.append(c == '"' ? slashes * 2 + 1 : slashes, '\\');
+    slashes = 0;
+    quoted += c;
+  }
+  quoted.append(slashes * 2, '\\');
+  return quoted + '"';
 }
 
 bool CreateProcess(Machine& machine, std::string_view commandLine, std::string_view workingDirectory,

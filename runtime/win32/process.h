@@ -26,6 +26,10 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // Joins arguments into a command line that SplitCommandLine splits back.
 std::string JoinCommandLine(const std::vector<std::string>& args);
 
+// One argument after the program name, in quotes, escaped so that
+// SplitCommandLine gives it back whole.
+std::string QuoteCommandLineArgument(std::string_view arg);
+
 struct ProcessInformation {
   pid_t process = 0;
   bool running = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "runtime/win32/process.h"
 #include "setup/install/program_folder.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
@@ -13,7 +14,6 @@ namespace setup {
 
 namespace {
 
-constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 constexpr char kNotComplete[] =
     "Setup was not complete.\r\n\r\nPlease correct the problem and run Setup again.";
 constexpr auto kHklm = static_cast<std::int32_t>(0x80000002u);
@@ -34,6 +34,10 @@ void ShowException(rt::MessageBoxService& messages, std::string text) {
 }
 
 }  // namespace
+
+std::string UninstallerProgram(std::string_view windowsDir) {
+  return WithTrailingBackslash(windowsDir) + "Uninstal.exe";
+}
 
 TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progress)
     : c_(context),
@@ -195,7 +199,10 @@ void TInstaller::WriteUninstallEntry() {
   rt::HKey key{};
   if (registry.CreateKey(rt::HKEY_LOCAL_MACHINE, path, rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
     throw ESetupError("Error creating registry key: " + path);
-  const std::string command = "\"" + WithTrailingBackslash(c_.state.windowsDir) + "Uninstal.exe\" /U \"" +
+  // The uninstaller finds the default machine by itself; any other it must be told.
+  const std::string machine =
+      c_.machine.IsDefault() ? "" : "--machine " + rt::QuoteCommandLineArgument(c_.machine.Root()) + " ";
+  const std::string command = "\"" + UninstallerProgram(c_.state.windowsDir) + "\" " + machine + "/U \"" +
                               UninstallFile("0") + "\" \"" + UninstallFile("1") + "\"";
   const bool written = registry.SetString(key, "DisplayName", name) == rt::ERROR_SUCCESS &&
                        registry.SetString(key, "UninstallString", command) == rt::ERROR_SUCCESS;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/forms/message_box.h"
@@ -20,6 +21,11 @@
 #include "setup/script/script.h"
 
 namespace setup {
+
+// The key under HKEY_LOCAL_MACHINE that holds one uninstall entry per installation.
+inline constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+// The uninstaller program every uninstall entry names, in the Windows folder.
+std::string UninstallerProgram(std::string_view windowsDir);
 
 class TInstallProgress {
  public:

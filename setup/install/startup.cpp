@@ -57,6 +57,8 @@ std::string UsableSystemDir(rt::Machine& machine, rt::Random& random, const std:
   }
 }
 
+}  // namespace
+
 std::string ProgramFilesDir(rt::Registry& registry) {
   rt::HKey key{};
   if (registry.OpenKey(rt::HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion",
@@ -71,8 +73,6 @@ std::string ProgramFilesDir(rt::Registry& registry) {
   text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
   return WithTrailingBackslash(text);
 }
-
-}  // namespace
 
 TSetupStart StartSetup(rt::Machine& machine, rt::Random& random, TSourceFiles& files,
                        const std::vector<std::string>& arguments, const std::string& programFolder) {

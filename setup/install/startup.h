@@ -24,4 +24,7 @@ struct TSetupStart {
 TSetupStart StartSetup(rt::Machine& machine, rt::Random& random, TSourceFiles& files,
                        const std::vector<std::string>& arguments, const std::string& programFolder);
 
+// The registry's Program Files folder with a trailing backslash; empty when it has none.
+std::string ProgramFilesDir(rt::Registry& registry);
+
 }  // namespace setup

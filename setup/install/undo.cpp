@@ -124,7 +124,7 @@ class Player {
     if (flags & ufSharedFile) {
       if (!DecreaseSharedCount(s_.machine.registry(), file)) return true;
       if (!Exists(target)) return true;
-      if (mode_ == TUndoMode::Uninstall) {
+      if (mode_ == TUndoMode::Uninstall && !(s_.removeUnasked && s_.removeUnasked(file))) {
         const rt::MsgResult answer = s_.messages.Show({Fill(kSharedFileQuestion, file), "Remove Shared File?",
                                                        rt::MsgButtons::YesNo, rt::MsgIcon::Question});
         if (answer != rt::MsgResult::Yes) return true;

@@ -69,6 +69,9 @@ struct TUndoServices {
   rt::Machine& machine;
   rt::MessageBoxService& messages;
   rt::Dde& dde;  // Program Manager, for groups and items
+  // Shared files that go without a question once no installation uses them
+  // (the uninstaller's own program: no user can want it kept then).
+  std::function<bool(const std::string& file)> removeUnasked = nullptr;
 };
 
 class TUndoChanges {

@@ -1,13 +1,14 @@
 #include "setup/uninstall/uninstaller.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <vector>
 
 #include "runtime/win32/dde.h"
+#include "runtime/win32/file_trust.h"
+#include "runtime/win32/win_path.h"
+#include "setup/install/engine.h"
 #include "setup/install/undo.h"
-#include "setup/script/paths.h"
+#include "setup/uninstall/log_rules.h"
 
 #include "runtime/forbidden.h"
 
@@ -19,32 +20,26 @@ constexpr char kTitle[] = "Uninstall";
 // Far above any real log (65535 records of a few hundred bytes).
 constexpr rt::DWORD kMaxLogSize = 64u << 20;
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
-}
-
 bool Exists(rt::Machine& machine, const std::string& path) {
   return machine.GetFileAttributes(path) != rt::INVALID_FILE_ATTRIBUTES;
 }
 
-// The whole log, read through the machine; ESetupError when it cannot be.
-std::vector<std::uint8_t> ReadLog(rt::Machine& machine, const std::string& path) {
-  const rt::HANDLE file = machine.CreateFile(path, rt::GENERIC_READ, rt::FILE_SHARE_READ, rt::OPEN_EXISTING);
-  if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-  rt::DWORD high = 0;
-  const rt::DWORD size = machine.GetFileSize(file, &high);
-  std::vector<std::uint8_t> bytes;
-  bool ok = high == 0 && size <= kMaxLogSize;
-  if (ok) {
-    bytes.resize(size);
-    rt::DWORD read = 0;
-    ok = machine.ReadFile(file, bytes.data(), size, &read) && read == size;
-  }
-  machine.CloseHandle(file);
-  if (!ok) throw EUndoLogError("it cannot be read whole");
-  return bytes;
+// `folder` is `path` or holds it (normalised or not, case ignored).
+bool IsOrHolds(const std::string& folder, const std::string& path) {
+  std::string outer, inner;
+  if (rt::NormalizeWindowsPath(folder, "", outer) != rt::ERROR_SUCCESS ||
+      rt::NormalizeWindowsPath(path, "", inner) != rt::ERROR_SUCCESS)
+    return false;
+  for (; !rt::SameName(inner, outer); inner = rt::ParentPath(inner))
+    if (rt::ParentPath(inner) == inner) return false;
+  return true;
+}
+
+// A path given on the command line (either form) as a normalised Windows path; empty when it is none.
+std::string CommandLineWindowsPath(const rt::Machine& machine, const std::string& given) {
+  std::string normal;
+  const auto path = machine.CommandLinePath(given);
+  return path && rt::NormalizeWindowsPath(*path, "", normal) == rt::ERROR_SUCCESS ? normal : std::string();
 }
 
 // Files and folders the log names, to tell afterwards what went and what stayed.
@@ -82,18 +77,37 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     }
   };
 
-  const std::string logFile = machine.CommandLinePath(request.logFile).value_or(request.logFile);
-  const std::string firstFile = machine.CommandLinePath(request.firstFile).value_or(request.firstFile);
-  TUndoChanges list;
-  try {
-    list = ReadUndoLog(ReadLog(machine, logFile));
-  } catch (const ESetupError& error) {
-    std::string reason = error.what();
+  auto refuse = [&](const std::string& log, std::string reason) {
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
-    tell("The uninstall log \"" + logFile + "\" cannot be used: " + reason + ". Nothing was removed.",
+    tell("The uninstall log \"" + log + "\" cannot be used: " + reason + ". Nothing was removed.",
          rt::MsgIcon::Critical);
     return kUninstallRefused;
+  };
+
+  // Run as root, it acts on the word of these files: each must be one that
+  // nobody but root or the user running it could have written.
+  const unsigned user = request.invokingUser.value_or(rt::RealUserId());
+  if (auto fault = rt::UntrustedReason(machine.DriveTableHostPath(), user))
+    return refuse(request.logFile, "the machine's drive table " + machine.DriveTableHostPath() +
+                                       " cannot be trusted: " + *fault);
+  const std::string logFile = CommandLineWindowsPath(machine, request.logFile);
+  const std::string firstFile = CommandLineWindowsPath(machine, request.firstFile);
+  std::string logHost;
+  if (logFile.empty() || !machine.ToHostPath(logFile, logHost))
+    return refuse(request.logFile, "it is on no drive of this machine");
+  std::vector<std::uint8_t> bytes;
+  if (auto fault = rt::ReadTrustedFile(logHost, user, kMaxLogSize, bytes)) return refuse(logFile, *fault);
+  TUndoChanges list;
+  try {
+    list = ReadUndoLog(bytes);
+  } catch (const ESetupError& error) {
+    return refuse(logFile, error.what());
   }
+  if (auto fault = RefuseLog(machine, logFile, firstFile, list)) return refuse(logFile, *fault);
+  std::string firstHost;
+  if (Exists(machine, firstFile) && machine.ToHostPath(firstFile, firstHost))
+    if (auto fault = rt::UntrustedReason(firstHost, user))
+      return refuse(logFile, "the uninstaller's first file " + firstFile + " cannot be trusted: " + *fault);
 
   if (!request.silent) {
     const rt::MsgResult answer = messages.Show(
@@ -102,37 +116,40 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     if (answer != rt::MsgResult::Yes) return kUninstallCancelled;
   }
 
-  // The folder that holds the log cannot go while the log is in it: it is
-  // taken out of the list and removed last, after the log.
-  const std::string installFolder = ExtractFileDir(logFile);
+  // The installation folder cannot go while the log is in it, nor can the
+  // folders made to hold it: they go after the log, innermost first. The
+  // uninstall entry goes after everything else before the log, so that a run
+  // cut short can be made again from it.
+  const std::string installFolder = rt::ParentPath(logFile);
+  const TUndoRecord* entry = UninstallEntryRecord(list);
   std::vector<Element> elements;
-  bool removeInstallFolder = false;
-  std::list<TUndoRecord> kept;
+  TUndoChanges playback, afterLog;
+  playback.productName = list.productName;
+  if (entry) playback.AddRecord(*entry);
   for (const TUndoRecord& record : list.Records()) {
-    if (record.undoType == utRemoveFolder && Upper(record.String(0)) == Upper(installFolder)) {
-      removeInstallFolder = true;
-      continue;
-    }
+    if (&record == entry) continue;
     if (record.undoType == utRemoveFolder || record.undoType == utDeleteFile)
       elements.push_back(
           {record.String(0), record.undoType == utRemoveFolder, Exists(machine, record.String(0))});
-    kept.push_back(record);
+    const bool holdsLog = record.undoType == utRemoveFolder && IsOrHolds(record.String(0), installFolder);
+    (holdsLog ? afterLog : playback).AddRecord(record);
   }
-  TUndoChanges playback;
-  playback.productName = list.productName;
-  for (TUndoRecord& record : kept) playback.AddRecord(std::move(record));
 
+  // The uninstaller's own program is a shared file of every installation;
+  // the last one to go takes it, asked or not.
+  std::string ownProgram;
+  rt::NormalizeWindowsPath(UninstallerProgram(machine.GetWindowsDirectory()), "", ownProgram);
   rt::Dde dde(machine);
-  bool complete = playback.UndoChanges(TUndoMode::Uninstall, {machine, boxes, dde});
-
+  TUndoServices services{machine, boxes, dde, [&](const std::string& file) {
+                           std::string normal;
+                           return rt::NormalizeWindowsPath(file, "", normal) == rt::ERROR_SUCCESS &&
+                                  rt::SameName(normal, ownProgram);
+                         }};
+  bool complete = playback.UndoChanges(TUndoMode::Uninstall, services);
   for (const std::string& own : {firstFile, logFile})
     if (Exists(machine, own) && !machine.DeleteFile(own)) complete = false;
-  // Only a folder the installation made goes; one that was there before stays.
-  if (removeInstallFolder && Exists(machine, installFolder)) {
-    elements.push_back({installFolder, true, true});
-    machine.SetCurrentDirectory(installFolder.substr(0, 3));
-    if (!machine.RemoveDirectory(installFolder)) complete = false;
-  }
+  // Only folders the installation made go; one that was there before stays.
+  complete = afterLog.UndoChanges(TUndoMode::Uninstall, services) && complete;
 
   std::string left;
   for (const Element& element : elements) {

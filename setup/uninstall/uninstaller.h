@@ -1,10 +1,12 @@
 #pragma once
-// The uninstaller: reads the uninstall log an installation left, asks, plays
-// it back in uninstall mode and then removes the log, its own first file and
-// the installation folder when that is empty. The program is a thin shell
-// around this, so tests drive it on a machine of their own.
+// The uninstaller: reads the uninstall log an installation left, refuses one
+// it cannot trust (log_rules.h), asks, plays it back in uninstall mode and
+// then removes the log, its own first file, and the installation folder and
+// the folders made to hold it when they are empty. The program is a thin
+// shell around this, so tests drive it on a machine of their own.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "runtime/forms/message_box.h"
@@ -16,6 +18,9 @@ struct TUninstallRequest {
   std::string firstFile;  // "...\UNINST0.000", as in UninstallString (host paths too)
   std::string logFile;    // "...\UNINST1.000"
   bool silent = false;    // no questions: remove it all, keep shared files, print what happened
+  // Whose files may steer the uninstaller besides root's: the real user
+  // running it, unless a test says otherwise.
+  std::optional<unsigned> invokingUser = std::nullopt;
 };
 
 // Exit statuses of kavlor-uninstall.

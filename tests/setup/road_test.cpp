@@ -3,13 +3,18 @@
 // Setup's windows driven by the headless console; the installed game plays a
 // war from where Setup put it, its menu entries are valid, and the
 // uninstaller named in the registry takes everything away again.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "runtime/win32/desktop_entry.h"
 #include "runtime/win32/process.h"
 #include "tests/runtime/win32/machine_fixture.h"
 #include "tests/setup/machine_snapshot.h"
@@ -24,10 +29,8 @@ class RoadTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    setenv("KAVLOR_MACHINE", (temp / "root").c_str(), 1);
     before = Snapshot();
   }
-  void TearDown() override { unsetenv("KAVLOR_MACHINE"); }
 
   std::string Snapshot() { return MachineSnapshot(*machine, temp.Path()); }
   int Run(const std::string& command) {
@@ -35,21 +38,40 @@ class RoadTest : public MachineTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Log() { return ReadHost(temp / "log.txt"); }
+  // Runs a program with these arguments, without a shell, as a desktop runs a menu entry.
+  int Spawn(const std::vector<std::string>& args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = temp / "log.txt";
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (error != 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
 
   // The UninstallString of the n-th installation of Kavlor 1.0.2.
-  std::vector<std::string> UninstallCommand(int n = 1) {
+  static std::vector<std::string> UninstallCommand(rt::Machine& on, int n = 1) {
     rt::HKey key{};
     EXPECT_EQ(
-        machine->registry().OpenKey(
+        on.registry().OpenKey(
             rt::HKEY_LOCAL_MACHINE,
             "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is" + std::to_string(n),
             rt::KEY_READ, key),
         rt::ERROR_SUCCESS);
     rt::RegValue value;
-    EXPECT_EQ(machine->registry().QueryValue(key, "UninstallString", value), rt::ERROR_SUCCESS);
-    machine->registry().CloseKey(key);
+    EXPECT_EQ(on.registry().QueryValue(key, "UninstallString", value), rt::ERROR_SUCCESS);
+    on.registry().CloseKey(key);
     return rt::SplitCommandLine(std::string(value.data.begin(), value.data.end()).c_str());
   }
+  std::vector<std::string> UninstallCommand(int n = 1) { return UninstallCommand(*machine, n); }
   void Uninstall(int n = 1) {
     const std::vector<std::string> uninstall = UninstallCommand(n);
     ASSERT_EQ(uninstall.size(), 4u);
@@ -166,6 +188,65 @@ TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanl
   // The newer installation goes first, then the older one.
   Uninstall(2);
   Uninstall(1);
+  EXPECT_EQ(Snapshot(), before) << Log();
+}
+
+// Two installations name the one uninstaller: whichever is removed first
+// leaves it to the other, and the last takes it away.
+TEST_F(RoadTest, TwoInstallationsUninstallInEitherOrder) {
+  for (const bool olderFirst : {true, false}) {
+    SCOPED_TRACE(olderFirst ? "the older installation goes first" : "the newer installation goes first");
+    ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+    ASSERT_EQ(Run(kSetup + " --silent --dir 'C:\\Games\\Kavlor' --group 'Kavlor Again'"), 0) << Log();
+    Uninstall(olderFirst ? 1 : 2);
+    Uninstall(olderFirst ? 2 : 1);
+    EXPECT_EQ(Snapshot(), before) << Log();
+  }
+}
+
+// An installation made with --machine on a machine that is not the default,
+// beside one on the default machine: its menu entry, run as the desktop runs
+// it (the Exec line parsed, no shell, the desktop's own environment), and its
+// UninstallString each take it from its own machine and leave the other.
+TEST_F(RoadTest, AnotherMachinesMenuEntryAndUninstallStringActOnThatMachine) {
+  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+  const std::string installedHere = Snapshot();
+
+  // The other machine has a menu of its own, so the two do not share entries.
+  const std::string other = temp / "other";
+  const std::string menus = "XDG_DATA_HOME=" + Quoted(other + "/data-home") +
+                            " XDG_DATA_DIRS=" + Quoted(other + "/data-dirs") + " ";
+  std::unique_ptr<rt::Machine> there;
+  for (const char* folder : {"data-home", "data-dirs"})
+    std::filesystem::create_directories(other + "/" + folder);
+  setenv("XDG_DATA_HOME", (other + "/data-home").c_str(), 1);
+  setenv("XDG_DATA_DIRS", (other + "/data-dirs").c_str(), 1);
+  there = std::make_unique<rt::Machine>(other + "/root");
+  setenv("XDG_DATA_HOME", (temp / "data-home").c_str(), 1);
+  setenv("XDG_DATA_DIRS", (temp / "data-dirs").c_str(), 1);
+  const std::string beforeThere = MachineSnapshot(*there, other);
+  const std::string setupThere = menus + kSetup + " --silent --machine " + Quoted(other + "/root");
+
+  ASSERT_EQ(Run(setupThere), 0) << Log();
+  const auto exec = rt::DesktopEntryExec(other + "/data-dirs/applications/Kavlor/Kavlor Uninstall.desktop");
+  ASSERT_TRUE(exec);
+  auto menuEntry = rt::ExecArguments(*exec, "");
+  ASSERT_TRUE(menuEntry);
+  menuEntry->pop_back();  // no document given
+  EXPECT_EQ(Spawn(*menuEntry), 0) << Log();
+  EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
+  EXPECT_EQ(Snapshot(), installedHere) << Log();
+
+  ASSERT_EQ(Run(setupThere), 0) << Log();
+  std::vector<std::string> command = UninstallCommand(*there);
+  ASSERT_FALSE(command.empty());
+  ASSERT_TRUE(there->ToHostPath(command[0], command[0]));
+  command.insert(command.begin() + 1, "--silent");
+  EXPECT_EQ(Spawn(command), 0) << Log();
+  EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
+  EXPECT_EQ(Snapshot(), installedHere) << Log();
+
+  Uninstall();
   EXPECT_EQ(Snapshot(), before) << Log();
 }
 

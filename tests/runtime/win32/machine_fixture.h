@@ -1,7 +1,9 @@
 #pragma once
 // A machine in a fresh temporary root, with the desktop's data folders
 // (XDG_DATA_HOME, XDG_DATA_DIRS) pointed into the same temporary folder before
-// it is seeded, so nothing is ever written into the real home or menu.
+// it is seeded, so nothing is ever written into the real home or menu. It is
+// the default machine (KAVLOR_MACHINE) of the test and of the programs the
+// test starts.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -20,9 +22,10 @@ class MachineTest : public ::testing::Test {
     std::filesystem::create_directories(temp / "data-dirs");
     setenv("XDG_DATA_HOME", (temp / "data-home").c_str(), 1);
     setenv("XDG_DATA_DIRS", (temp / "data-dirs").c_str(), 1);
-    unsetenv("KAVLOR_MACHINE");
+    setenv("KAVLOR_MACHINE", (temp / "root").c_str(), 1);
     machine = std::make_unique<rt::Machine>(temp / "root");
   }
+  void TearDown() override { unsetenv("KAVLOR_MACHINE"); }
 
   // The Windows path of a host path inside the temporary folder (through Z:).
   std::string Win(const std::string& hostPath) const { return *machine->ToWindowsPath(hostPath); }

@@ -87,6 +87,36 @@ TEST_F(MachineTest, AShortcutIsADesktopEntryTheDesktopAccepts) {
   EXPECT_EQ(machine->GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
+// A program started from the menu finds the default machine by itself; an
+// entry of any other machine names it, so the program acts on that one.
+TEST_F(MachineTest, AnEntryOfAMachineThatIsNotTheDefaultStartsItsProgramOnIt) {
+  const std::string root = temp / "100% \"odd\" $machine";
+  Machine other(root);
+  EXPECT_TRUE(machine->IsDefault());
+  EXPECT_FALSE(other.IsDefault());
+  const std::string folder = other.ShellFolder("Programs", false) + "\\Tools";
+  ASSERT_TRUE(other.CreateDirectory(folder));
+  ShellLink link;
+  link.name = "Machine";
+  link.target = "Z:\\usr\\bin\\printenv";
+  link.arguments = "KAVLOR_MACHINE";
+  ASSERT_TRUE(other.CreateShortcut(link, folder + "\\Machine.lnk"));
+  const std::string entry = temp / "data-home/applications/Tools/Machine.desktop";
+  EXPECT_EQ(std::system(("desktop-file-validate '" + entry + "' >&2").c_str()), 0);
+  auto args = ExecArguments(*DesktopEntryExec(entry), "");
+  ASSERT_TRUE(args);
+  args->pop_back();  // no document given
+  EXPECT_EQ(*args, (std::vector<std::string>{"env", "KAVLOR_MACHINE=" + root, "/usr/bin/printenv",
+                                             "KAVLOR_MACHINE"}));
+  // Run as the desktop runs it: no shell, the environment of this process.
+  EXPECT_EQ(RunAndRead(*args, std::chrono::seconds(60)), root + "\n");
+
+  // env would take a program path with "=" for one more variable.
+  link.target = "C:\\a=b\\kavlor";
+  EXPECT_FALSE(other.CreateShortcut(link, folder + "\\Kavlor.lnk"));
+  EXPECT_EQ(other.GetLastError(), ERROR_INVALID_NAME);
+}
+
 TEST_F(MachineTest, ExecArgumentsAreQuotedByTheDesktopEntryRules) {
   const struct {
     const char* arg;

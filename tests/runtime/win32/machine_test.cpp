@@ -56,6 +56,7 @@ TEST_F(MachineTest, AMachineReopensWithWhatItWasGiven) {
 }
 
 TEST_F(MachineTest, TheRootComesFromTheOptionThenTheEnvironmentThenTheDataFolder) {
+  unsetenv("KAVLOR_MACHINE");
   EXPECT_EQ(Machine::ResolveRoot(), temp / "data-home/kavlor-machine");
   setenv("KAVLOR_MACHINE", "/elsewhere", 1);
   EXPECT_EQ(Machine::ResolveRoot(), "/elsewhere");

@@ -23,7 +23,7 @@ TEST(DesktopEntryTest, ExecLinesBecomeArgumentsWithTheAddressAsOne) {
       {"\"/opt/My Browser/run\" --new-window %U", {"/opt/My Browser/run", "--new-window", address}},
       {"browser --url=%u", {"browser", "--url=" + address}},
       {"env \"A=\\\"x\\\"\" b %i %c %k %f", {"env", "A=\"x\"", "b", address}},
-      {"run 100%% %u", {"run", "100%", address}},
+      {"run 100%% \"50%% off\" %u", {"run", "100%", "50% off", address}},
       {"  spaced   out  ", {"spaced", "out", address}},
   };
   for (const auto& c : cases) {

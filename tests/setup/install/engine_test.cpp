@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "runtime/win32/desktop_entry.h"
 #include "setup/install/journal.h"
 #include "setup/install/shared_files.h"
 #include "setup/uninstall/uninstaller.h"
@@ -48,6 +49,32 @@ TEST_F(EngineTest, AnInstallationPutsEverythingInPlaceAndTheUninstallerTakesItAl
             kUninstallDone);
   ASSERT_EQ(answers.shown.size(), 3u);
   EXPECT_EQ(answers.shown[1].title, "Remove Shared File?");
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// An installation on a machine that is not the default names it wherever a
+// program is started for it later: in the uninstall entry and the menu.
+TEST_F(EngineTest, OnAMachineThatIsNotTheDefaultTheEntryAndTheMenuNameIt) {
+  unsetenv("KAVLOR_MACHINE");
+  const std::string before = Snapshot();
+  ASSERT_TRUE(Install());
+  const nlohmann::json registry = ExportMachine(*machine)["registry"];
+  EXPECT_EQ(
+      registry["HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor "
+               "1.0.2_is1"]["UninstallString"]["data"],
+      "\"C:\\WINDOWS\\Uninstal.exe\" --machine \"" + machine->Root() +
+          "\" /U \"C:\\Program Files\\Kavlor\\UNINST0.000\" \"C:\\Program Files\\Kavlor\\UNINST1.000\"");
+  const auto exec = rt::DesktopEntryExec(temp / "data-dirs/applications/Kavlor/Kavlor.desktop");
+  ASSERT_TRUE(exec);
+  EXPECT_EQ(exec->rfind("env KAVLOR_MACHINE=" + machine->Root() + " ", 0), 0u) << *exec;
+
+  std::ostringstream report;
+  EXPECT_EQ(RunUninstall(
+                *machine,
+                {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", false},
+                answers, report),
+            kUninstallDone)
+      << report.str();
   EXPECT_EQ(Snapshot(), before);
 }
 

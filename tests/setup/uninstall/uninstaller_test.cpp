@@ -4,38 +4,82 @@
 #include "setup/uninstall/uninstaller.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "runtime/win32/win_path.h"
+#include "setup/install/shared_files.h"
 #include "setup/install/undo.h"
 #include "tests/runtime/win32/machine_fixture.h"
+#include "tests/setup/machine_snapshot.h"
 
 namespace setup {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kFolder[] = "C:\\Program Files\\Kavlor";
 constexpr char kFirst[] = "C:\\Program Files\\Kavlor\\UNINST0.000";
 constexpr char kLog[] = "C:\\Program Files\\Kavlor\\UNINST1.000";
+constexpr char kGame[] = "C:\\Program Files\\Kavlor\\kavlor";
 constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor_is1";
+constexpr char kProgram[] = "C:\\WINDOWS\\Uninstal.exe";
+constexpr auto kHklm = static_cast<std::int32_t>(0x80000002u);
 
 class UninstallerTest : public MachineTest {
  protected:
-  // What an installation leaves: its folder, files, an uninstall entry and the log.
-  void Install() {
+  // What an installation into `folder` leaves, as the engine records it: the
+  // folder, the uninstaller's first file, the uninstall entry naming the log,
+  // the game, the uninstaller's program as a shared file, and the log.
+  void Install(rt::Machine& target, const std::string& folder = kFolder, int entry = 1) {
+    const std::string first = folder + "\\UNINST0.000", log = folder + "\\UNINST1.000";
+    const std::string key =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor_is" + std::to_string(entry);
     TUndoChanges list;
     list.productName = "Kavlor";
-    ASSERT_TRUE(machine->CreateDirectory(kFolder));
-    list.AddUndoRecord(utRemoveFolder, {kFolder}, 0);
-    WriteFile(kFirst, "");
-    list.AddUndoRecord(utDeleteFile, {kFirst}, 0);
-    WriteFile("C:\\Program Files\\Kavlor\\kavlor", "the game");
-    list.AddUndoRecord(utDeleteFile, {"C:\\Program Files\\Kavlor\\kavlor", ""}, 0);
-    rt::HKey key{};
-    machine->registry().CreateKey(rt::HKEY_LOCAL_MACHINE, kUninstallKey, rt::KEY_ALL_ACCESS, key);
-    machine->registry().SetString(key, "DisplayName", "Kavlor 1.0.2");
-    machine->registry().CloseKey(key);
-    list.AddUndoRecord(utRegKeyTree, {kUninstallKey}, static_cast<std::int32_t>(0x80000002));
-    list.SaveUndoLog(*machine, kLog);
+    // Each folder made is recorded, parents first.
+    std::vector<std::string> made;
+    for (std::string f = folder; target.GetFileAttributes(f) == rt::INVALID_FILE_ATTRIBUTES;
+         f = rt::ParentPath(f))
+      made.insert(made.begin(), f);
+    for (const std::string& f : made) {
+      ASSERT_TRUE(target.CreateDirectory(f));
+      list.AddUndoRecord(utRemoveFolder, {f}, 0);
+    }
+    Write(target, first, "");
+    list.AddUndoRecord(utDeleteFile, {first}, 0);
+    rt::HKey handle{};
+    target.registry().CreateKey(rt::HKEY_LOCAL_MACHINE, key, rt::KEY_ALL_ACCESS, handle);
+    target.registry().SetString(handle, "DisplayName", "Kavlor 1.0.2");
+    target.registry().SetString(handle, "UninstallString",
+                                std::string("\"") + kProgram + "\" /U \"" + first + "\" \"" + log + "\"");
+    target.registry().CloseKey(handle);
+    list.AddUndoRecord(utRegKeyTree, {key}, kHklm);
+    Write(target, folder + "\\kavlor", "the game");
+    list.AddUndoRecord(utDeleteFile, {folder + "\\kavlor", ""}, 0);
+    const bool existed = target.GetFileAttributes(kProgram) != rt::INVALID_FILE_ATTRIBUTES;
+    if (!existed) Write(target, kProgram, "the uninstaller");
+    IncreaseSharedCount(target.registry(), kProgram, existed);
+    list.AddUndoRecord(utDeleteFile, {kProgram, ""}, ufSharedFile);
+    list.SaveUndoLog(target, log);
+  }
+  void Install() { Install(*machine); }
+  static void Write(rt::Machine& target, const std::string& path, const std::string& content) {
+    const rt::HANDLE file = target.CreateFile(path, rt::GENERIC_WRITE, 0, rt::CREATE_ALWAYS);
+    ASSERT_NE(file, rt::INVALID_HANDLE_VALUE) << path;
+    rt::DWORD written = 0;
+    target.WriteFile(file, content.data(), static_cast<rt::DWORD>(content.size()), &written);
+    target.CloseHandle(file);
+  }
+  // A machine as new, for a case that must not meet what the one before left.
+  void FreshMachine() {
+    machine.reset();
+    fs::remove_all(temp / "root");
+    machine = std::make_unique<rt::Machine>(temp / "root");
   }
   bool Exists(const std::string& path) {
     return machine->GetFileAttributes(path) != rt::INVALID_FILE_ATTRIBUTES;
@@ -48,23 +92,36 @@ class UninstallerTest : public MachineTest {
     return found;
   }
   int Run(bool silent) { return RunUninstall(*machine, {kFirst, kLog, silent}, messages, report); }
+  std::string Snapshot() { return MachineSnapshot(*machine, temp.Path()); }
+
+  // The uninstaller refuses, says why, and the machine is as it was.
+  void ExpectRefused(const TUninstallRequest& request, const std::string& why) {
+    const std::string before = Snapshot();
+    report.str("");
+    EXPECT_EQ(RunUninstall(*machine, request, messages, report), kUninstallRefused) << why;
+    EXPECT_NE(report.str().find(why), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("Nothing was removed."), std::string::npos) << report.str();
+    EXPECT_EQ(Snapshot(), before) << why;
+  }
 
   rt::ScriptedMessageBoxes messages;
   std::ostringstream report;
 };
 
 TEST_F(UninstallerTest, AfterAYesEverythingTheInstallationMadeIsGone) {
+  const std::string before = Snapshot();
   Install();
   messages.Answer(rt::MsgResult::Yes);
   messages.Answer(rt::MsgResult::Ok);
   EXPECT_EQ(Run(false), kUninstallDone);
   EXPECT_FALSE(Exists(kFolder));
   EXPECT_FALSE(UninstallKeyExists());
-  ASSERT_EQ(messages.Shown().size(), 2u);
+  ASSERT_EQ(messages.Shown().size(), 2u) << "the uninstaller's own program goes unasked";
   EXPECT_EQ(messages.Shown()[0].text,
             "Are you sure you want to completely remove Kavlor and all of its components?");
   EXPECT_EQ(messages.Shown()[0].buttons, rt::MsgButtons::YesNo);
   EXPECT_EQ(messages.Shown()[1].text, "Kavlor was successfully removed from your computer.");
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(UninstallerTest, NoLeavesEverythingInPlace) {
@@ -77,9 +134,7 @@ TEST_F(UninstallerTest, NoLeavesEverythingInPlace) {
 
 TEST_F(UninstallerTest, SilentlyItPrintsWhatItRemovedAndWhatItCouldNot) {
   Install();
-  machine->fileInUse = [&](const std::string& host) {
-    return host == Host("C:\\Program Files\\Kavlor\\kavlor");
-  };
+  machine->fileInUse = [&](const std::string& host) { return host == Host(kGame); };
   EXPECT_EQ(Run(true), kUninstallIncomplete);
   const std::string text = report.str();
   EXPECT_NE(text.find("removed C:\\Program Files\\Kavlor\\UNINST0.000\n"), std::string::npos) << text;
@@ -106,6 +161,240 @@ TEST_F(UninstallerTest, ALogItCannotTrustTouchesNothing) {
   EXPECT_NE(messages.Shown()[0].text.find("Nothing was removed."), std::string::npos);
   EXPECT_TRUE(Exists("C:\\Program Files\\Kavlor\\kavlor"));
   EXPECT_TRUE(UninstallKeyExists());
+}
+
+// Every installation names the one uninstaller program and counts itself
+// among its users: whichever goes first leaves it to the other, and the last
+// takes it away, even silently (as the menu entry runs it). The folders made
+// to hold an installation go with it.
+TEST_F(UninstallerTest, TheUninstallerProgramStaysWhileAnInstallationUsesItInEitherOrder) {
+  const std::string before = Snapshot();
+  const std::string games = "C:\\Games";
+  for (const bool firstGoesFirst : {true, false}) {
+    Install(*machine, kFolder, 1);
+    Install(*machine, games + "\\Kavlor", 2);
+    const TUninstallRequest first{kFirst, kLog, true},
+        second{games + "\\Kavlor\\UNINST0.000", games + "\\Kavlor\\UNINST1.000", true};
+    EXPECT_EQ(RunUninstall(*machine, firstGoesFirst ? first : second, messages, report), kUninstallDone);
+    EXPECT_TRUE(Exists(kProgram)) << "the other installation still uses it";
+    EXPECT_EQ(RunUninstall(*machine, firstGoesFirst ? second : first, messages, report), kUninstallDone)
+        << report.str();
+    EXPECT_FALSE(Exists(kProgram)) << report.str();
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+// The menu entry of another machine's installation, run without naming that
+// machine, hands this machine the other's log: it is refused, and neither
+// machine loses anything.
+TEST_F(UninstallerTest, ALogOfAnotherMachineIsRefused) {
+  Install();
+  for (const char* folder : {"other/data-home", "other/data-dirs"}) fs::create_directories(temp / folder);
+  rt::Machine other(temp / "other/root");
+  Install(other);
+  std::string otherFirst, otherLog;
+  ASSERT_TRUE(other.ToHostPath(kFirst, otherFirst));
+  ASSERT_TRUE(other.ToHostPath(kLog, otherLog));
+  const std::string otherBefore = MachineSnapshot(other, temp / "other");
+  ExpectRefused({otherFirst, otherLog, true}, "it belongs to no installation on this machine");
+  EXPECT_EQ(MachineSnapshot(other, temp / "other"), otherBefore);
+}
+
+// Logs changed after the installation wrote them, each with one thing no
+// installation records: refused, with the reason, before anything is touched.
+TEST_F(UninstallerTest, ATamperedLogIsRefusedWhole) {
+  const std::string machineFolder = Win(temp / "root");
+  struct Case {
+    std::string why;
+    std::function<void(TUndoChanges&)> change;
+  };
+  auto add = [](std::uint8_t type, std::vector<std::string> strings, std::int32_t data) {
+    return [=](TUndoChanges& log) {
+      TUndoRecord record;
+      record.undoType = type;
+      record.undoData = data;
+      for (const std::string& s : strings) record.data += s + '\0';
+      log.AddRecord(record);
+    };
+  };
+  const auto hkcu = static_cast<std::int32_t>(0x80000001u), hkcr = static_cast<std::int32_t>(0x80000000u),
+             hku = static_cast<std::int32_t>(0x80000003u);
+  const Case cases[] = {
+      {"HKEY_LOCAL_MACHINE\\Software, which holds the system's key", add(utRegKeyTree, {"Software"}, kHklm)},
+      {"Software\\Microsoft, which holds", add(utRegKeyTree, {"Software\\Microsoft"}, kHklm)},
+      {"names the system's key HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+       add(utRegKeyTree, {"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"}, kHklm)},
+      {"names the system's key HKEY_CURRENT_USER\\SOFTWARE\\CLASSES",
+       add(utRegKeyIfEmpty, {"SOFTWARE\\CLASSES"}, hkcu)},
+      {"a top-level key of the system's", add(utRegKeyTree, {"Environment"}, hkcu)},
+      {"a user's whole key", add(utRegKeyTree, {".DEFAULT"}, hku)},
+      {"names the system's key HKEY_CLASSES_ROOT\\CLSID", add(utRegKeyTree, {"CLSID"}, hkcr)},
+      {"names the system's key "
+       "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+       add(utRegValue, {"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Programs"},
+           hkcu)},
+      {"names no registry root",
+       add(utRegKeyTree, {"Software\\Kavlor"}, static_cast<std::int32_t>(0x80000009u))},
+      {"which is not a key path", add(utRegKeyTree, {"Software\\\\Kavlor"}, kHklm)},
+      {"names the drive root C:\\", add(utRemoveFolder, {"C:\\"}, 0)},
+      {"removes the system folder C:\\WINDOWS", add(utRemoveFolder, {"C:\\WINDOWS"}, 0)},
+      {"removes the system folder C:\\Program Files", add(utRemoveFolder, {"C:\\Program Files"}, 0)},
+      {"removes the folder " + Win(temp.Path()) + ", which holds the system folder",
+       add(utRemoveFolder, {Win(temp.Path())}, 0)},
+      {"at the top of the host's drive", add(utRemoveFolder, {"Z:\\srv"}, 0)},
+      {"one of the machine's own files", add(utDeleteFile, {machineFolder + "\\registry.db"}, 0)},
+      {"which is not a full path", add(utDeleteFile, {"..\\..\\etc\\passwd"}, 0)},
+      {"on no drive of this machine", add(utDeleteFile, {"Q:\\kavlor"}, 0)},
+      {"deletes the section [windows] of C:\\WINDOWS\\WIN.INI", add(utIniSection, {"", "windows"}, 0)},
+      {"which would end its command", add(utProgmanItem, {"Kavlor\")][DeleteGroup(\"Main", ""}, 0)},
+      {"is of no type an installation writes", add(9, {"C:\\Program Files\\Kavlor\\kavlor"}, 0)},
+      {"has data its type cannot have", add(utDeleteFile, {"C:\\Program Files\\Kavlor\\kavlor"}, 64)},
+      {"does not hold the strings its type has", add(utRemoveFolder, {"C:\\Games", "C:\\Temp"}, 0)},
+  };
+  Install();
+  const std::string original = ReadHost(Host(kLog));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TUndoChanges log = ReadUndoLog(std::vector<std::uint8_t>(original.begin(), original.end()));
+    c.change(log);
+    log.SaveUndoLog(*machine, kLog);
+    ExpectRefused({kFirst, kLog, true}, c.why);
+  }
+}
+
+// Records of the same kinds, in the places installations do use, are played.
+TEST_F(UninstallerTest, RecordsBesideTheSystemsOwnArePlayed) {
+  Install();
+  TUndoChanges log = ReadUndoLog([&] {
+    const std::string bytes = ReadHost(Host(kLog));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  }());
+  struct Key {
+    rt::HKey root;
+    std::string path, value;
+  };
+  const Key keys[] = {
+      {rt::HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Kavlor"},
+      {rt::HKEY_CURRENT_USER, "Environment", "KAVLOR_HOME"},
+      {rt::HKEY_CLASSES_ROOT, ".kav", ""},
+      {rt::HKEY_LOCAL_MACHINE, "Software\\Classes\\Kavlor.War", ""},
+      {rt::HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kavlor", ""},
+  };
+  for (const Key& key : keys) {
+    rt::HKey handle{};
+    ASSERT_EQ(machine->registry().CreateKey(key.root, key.path, rt::KEY_ALL_ACCESS, handle),
+              rt::ERROR_SUCCESS);
+    machine->registry().SetString(handle, key.value, "C:\\Program Files\\Kavlor");
+    machine->registry().CloseKey(handle);
+    const auto root = static_cast<std::int32_t>(key.root);
+    if (key.value.empty()) {
+      log.AddUndoRecord(utRegKeyTree, {key.path}, root);
+    } else {
+      log.AddUndoRecord(utRegValue, {key.path, key.value}, root);
+    }
+  }
+  const std::string saves = Win(temp / "saves");
+  ASSERT_TRUE(machine->CreateDirectory(saves));
+  log.AddUndoRecord(utRemoveFolder, {saves}, 0);
+  machine->WriteProfileString("Kavlor", "Path", kFolder);
+  log.AddUndoRecord(utIniSection, {"", "Kavlor"}, 0);
+  log.SaveUndoLog(*machine, kLog);
+
+  EXPECT_EQ(Run(true), kUninstallDone) << report.str();
+  for (const Key& key : keys) {
+    rt::HKey handle{};
+    rt::RegValue value;
+    const bool keyThere =
+        machine->registry().OpenKey(key.root, key.path, rt::KEY_QUERY_VALUE, handle) == rt::ERROR_SUCCESS;
+    const bool there = keyThere && (key.value.empty() || machine->registry().QueryValue(
+                                                             handle, key.value, value) == rt::ERROR_SUCCESS);
+    if (keyThere) machine->registry().CloseKey(handle);
+    EXPECT_FALSE(there) << key.path;
+  }
+  EXPECT_FALSE(Exists(saves));
+}
+
+// The first file and the log must be the pair an installation made: the
+// first file named on the command line is deleted only when it is the one
+// the log names beside itself, and the log must be the one its entry names.
+TEST_F(UninstallerTest, OnlyTheFirstFileTheLogNamesBesideItIsTaken) {
+  Install();
+  ExpectRefused({kGame, kLog, true}, "is not the one it names, C:\\Program Files\\Kavlor\\UNINST0.000");
+  ExpectRefused({"C:\\WINDOWS\\WIN.INI", kLog, true}, "is not the one it names");
+
+  ASSERT_TRUE(machine->CopyFile(kLog, "C:\\Program Files\\Kavlor\\backup.log", true));
+  ExpectRefused({kFirst, "C:\\Program Files\\Kavlor\\backup.log", true}, "not named as an uninstall log is");
+  machine->DeleteFile("C:\\Program Files\\Kavlor\\backup.log");
+
+  rt::HKey key{};
+  machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE, kUninstallKey, rt::KEY_ALL_ACCESS, key);
+  machine->registry().SetString(key, "UninstallString",
+                                "\"C:\\WINDOWS\\Uninstal.exe\" /U \"C:\\Program Files\\Kavlor\\UNINST0.001\" "
+                                "\"C:\\Program Files\\Kavlor\\UNINST1.001\"");
+  machine->registry().CloseKey(key);
+  ExpectRefused({kFirst, kLog, true}, "on this machine names another log");
+  machine->registry().DeleteKey(rt::HKEY_LOCAL_MACHINE, kUninstallKey);
+  ExpectRefused({kFirst, kLog, true}, "is not on this machine");
+}
+
+// As root it acts on the word of the log, the first file and the drive
+// table: each must be one that only root or the user running it could have
+// written, as ssh and sudo judge their files.
+TEST_F(UninstallerTest, FilesOthersCouldHaveWrittenAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    unsigned user;
+    const char* refusal;  // null: the log is used
+  };
+  const std::string folder = temp / "root/drive_c/Program Files/Kavlor";
+  const Case cases[] = {
+      {"a log a user wrote, run by root",
+       [&] { ASSERT_EQ(::chown((folder + "/UNINST1.000").c_str(), 1000, 1000), 0); }, 0,
+       "it belongs to user 1000, neither root nor the user running this"},
+      {"a log the invoking user wrote",
+       [&] { ASSERT_EQ(::chown((folder + "/UNINST1.000").c_str(), 1000, 1000), 0); }, 1000, nullptr},
+      {"a log anyone can write", [&] { ::chmod((folder + "/UNINST1.000").c_str(), 0666); }, 0,
+       "anyone can write to it"},
+      {"a log its group can write",
+       [&] {
+         ASSERT_EQ(::chown((folder + "/UNINST1.000").c_str(), 0, 65534), 0);
+         ::chmod((folder + "/UNINST1.000").c_str(), 0664);
+       },
+       0, "its group 65534 can write to it"},
+      {"a log its owner's own group can write", [&] { ::chmod((folder + "/UNINST1.000").c_str(), 0664); }, 0,
+       nullptr},
+      {"a log that is a link",
+       [&] {
+         fs::rename(folder + "/UNINST1.000", folder + "/real.log");
+         fs::create_symlink(folder + "/real.log", folder + "/UNINST1.000");
+       },
+       0, "it is a symbolic link"},
+      {"a folder anyone can write", [&] { ::chmod(folder.c_str(), 0777); }, 0,
+       "above it is not safe: anyone can write to it"},
+      {"a sticky folder anyone can write", [&] { ::chmod(folder.c_str(), 01777); }, 0, nullptr},
+      {"a folder a user owns, run by root", [&] { ASSERT_EQ(::chown(folder.c_str(), 1000, 1000), 0); }, 0,
+       "above it is not safe: it belongs to user 1000"},
+      {"a first file a user wrote",
+       [&] { ASSERT_EQ(::chown((folder + "/UNINST0.000").c_str(), 1000, 1000), 0); }, 0,
+       "the uninstaller's first file C:\\Program Files\\Kavlor\\UNINST0.000 cannot be trusted"},
+      {"a drive table anyone can write", [&] { ::chmod((temp / "root/drives.ini").c_str(), 0666); }, 0,
+       "drives.ini cannot be trusted: anyone can write to it"},
+  };
+  if (::geteuid() != 0) GTEST_SKIP() << "files of other users can only be made by root";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshMachine();
+    Install();
+    c.prepare();
+    const TUninstallRequest request{kFirst, kLog, true, c.user};
+    if (c.refusal) {
+      ExpectRefused(request, c.refusal);
+    } else {
+      EXPECT_EQ(RunUninstall(*machine, request, messages, report), kUninstallDone) << report.str();
+      EXPECT_FALSE(Exists(kFolder));
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Whether a file may steer a program that can act with more rights than the
+// people able to change the file, judged as ssh judges its key files and sudo
+// its rules. A file passes when it is a regular file (not a link), owned by
+// root or the invoking user, and writable by nobody else; and when every
+// folder above it is owned by root or that user and writable by nobody else
+// or sticky (as /tmp), so that nobody else can swap it either. A group that
+// is its owner's own private group counts as the owner.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// The user who started this program (its real user id, not one it was raised to).
+unsigned RealUserId();
+
+// Why `hostPath` may not steer a program started by `user`, in a few words
+// ("it is a symbolic link"); nothing when it may.
+std::optional<std::string> UntrustedReason(const std::string& hostPath, unsigned user);
+
+// Reads a file that passes those checks, made on the open file itself so it
+// cannot be swapped between the check and the read; larger than `maxSize`
+// is a fault too. The fault, or nothing with `bytes` filled.
+std::optional<std::string> ReadTrustedFile(const std::string& hostPath, unsigned user, std::size_t maxSize,
+                                           std::vector<std::uint8_t>& bytes);
+
+}  // namespace rt
