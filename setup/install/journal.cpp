@@ -88,24 +88,6 @@ void PlayJournal(rt::Machine& machine, TUndoChanges& rest, const TUndoServices& 
   });
 }
 
-// The installation lock for one task, unless the machine holds it already.
-class ScopedLock {
- public:
-  explicit ScopedLock(rt::Machine& machine) : machine_(machine) {
-    held_ = machine.HoldsInstallationLock();
-    locked_ = held_ || machine.LockInstallations();
-  }
-  ~ScopedLock() {
-    if (locked_ && !held_) machine_.UnlockInstallations();
-  }
-  bool Locked() const { return locked_; }
-
- private:
-  rt::Machine& machine_;
-  bool held_ = false;
-  bool locked_ = false;
-};
-
 }  // namespace
 
 bool LockMachineForSetup(rt::Machine& machine, rt::MessageBoxService& messages) {
@@ -116,6 +98,15 @@ bool LockMachineForSetup(rt::Machine& machine, rt::MessageBoxService& messages) 
                                      rt::SystemErrorText(machine.GetLastError());
   ShowSetupMessage(messages, text, "", mkCriticalError, rt::MsgButtons::Ok);
   return false;
+}
+
+TMachineLock::TMachineLock(rt::Machine& machine) : machine_(machine) {
+  held_ = machine.HoldsInstallationLock();
+  locked_ = held_ || machine.LockInstallations();
+}
+
+TMachineLock::~TMachineLock() {
+  if (locked_ && !held_) machine_.UnlockInstallations();
 }
 
 TInstallJournal::~TInstallJournal() { ReleaseLock(); }
@@ -189,7 +180,7 @@ void TInstallJournal::RollBack(TUndoChanges& list, const TUndoServices& services
 bool RollBackInterruptedInstallation(rt::Machine& machine, rt::MessageBoxService& messages, rt::Dde& dde) {
   if (!machine.ReadJournal(kInstallJournal)) return false;
   // A Setup that holds the lock is alive and its journal is not ours to play.
-  const ScopedLock lock(machine);
+  const TMachineLock lock(machine);
   if (!lock.Locked()) return false;
   const std::optional<TUndoChanges> journal = ReadJournalRecords(machine);
   if (!journal) {

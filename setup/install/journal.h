@@ -27,6 +27,22 @@ inline constexpr char kInstallJournal[] = "install-journal.log";
 // another Setup holds it, tells the user so and is false.
 bool LockMachineForSetup(rt::Machine& machine, rt::MessageBoxService& messages);
 
+// The installation lock for one task (an uninstall, a rollback), unless
+// the machine holds it already; given back at the end of the task.
+class TMachineLock {
+ public:
+  explicit TMachineLock(rt::Machine& machine);
+  ~TMachineLock();
+  TMachineLock(const TMachineLock&) = delete;
+  TMachineLock& operator=(const TMachineLock&) = delete;
+  bool Locked() const { return locked_; }
+
+ private:
+  rt::Machine& machine_;
+  bool held_ = false;
+  bool locked_ = false;
+};
+
 class TInstallJournal {
  public:
   explicit TInstallJournal(rt::Machine& machine) : machine_(machine) {}

@@ -7,6 +7,7 @@
 #include "runtime/win32/file_trust.h"
 #include "runtime/win32/win_path.h"
 #include "setup/install/engine.h"
+#include "setup/install/journal.h"
 #include "setup/install/undo.h"
 #include "setup/uninstall/log_rules.h"
 
@@ -83,6 +84,19 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
          rt::MsgIcon::Critical);
     return kUninstallRefused;
   };
+
+  // Never beside a running installation: it may be about to count on the
+  // very files this would remove.
+  const TMachineLock lock(machine);
+  if (!lock.Locked()) {
+    tell(machine.GetLastError() == rt::ERROR_SHARING_VIOLATION
+             ? "Setup is running on this computer. Please finish it first, then run Uninstall again. Nothing "
+               "was removed."
+             : "The computer in " + machine.Root() + " cannot be used: " +
+                   rt::SystemErrorText(machine.GetLastError()) + " Nothing was removed.",
+         rt::MsgIcon::Critical);
+    return kUninstallRefused;
+  }
 
   // Run as root, it acts on the word of these files: each must be one that
   // nobody but root or the user running it could have written.

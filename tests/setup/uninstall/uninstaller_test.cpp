@@ -163,6 +163,15 @@ TEST_F(UninstallerTest, ALogItCannotTrustTouchesNothing) {
   EXPECT_TRUE(UninstallKeyExists());
 }
 
+TEST_F(UninstallerTest, WhileSetupRunsNothingIsRemoved) {
+  Install();
+  rt::Machine setup(temp / "root");  // another program's hold on the same machine
+  ASSERT_TRUE(setup.LockInstallations());
+  ExpectRefused({kFirst, kLog, true}, "Setup is running on this computer.");
+  setup.UnlockInstallations();
+  EXPECT_EQ(Run(true), kUninstallDone);
+}
+
 // Every installation names the one uninstaller program and counts itself
 // among its users: whichever goes first leaves it to the other, and the last
 // takes it away, even silently (as the menu entry runs it). The folders made
