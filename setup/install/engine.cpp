@@ -4,6 +4,7 @@
 
 #include "setup/install/journal.h"
 #include "setup/install/program_folder.h"
+#include "setup/install/script_names.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
 #include "setup/script/paths.h"
@@ -79,6 +80,7 @@ bool TInstaller::RunInstallation() {
   progress_.SetProgress(0, maximum_);
   const std::uint8_t options = c_.script.header.options;
   try {
+    CheckInstallationNames(c_.state, c_.script);
     StartJournal(c_.machine, undo_);
     Status("Creating Folders...");
     CreateFolders();
