@@ -3,6 +3,7 @@
 #include "setup/silent_install.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -103,6 +104,25 @@ TEST_F(SilentInstallTest, FoldersAndNamesTheWizardRefusesAreRefusedBeforeAnythin
     EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(MachineSnapshot(*machine, temp.Path()), before);
+  }
+}
+
+// A script or data file that is a named pipe nobody writes is refused at
+// once, naming the file; nothing is installed.
+TEST_F(SilentInstallTest, ANamedPipeForTheScriptOrADataFileFailsAtOnceNamingIt) {
+  for (const std::string name : {"SETUP.0", "SETUP.1"}) {
+    SCOPED_TRACE(name);
+    const std::string path = temp / ("cd/" + name);
+    std::filesystem::rename(path, path + ".real");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    err.str("");
+    EXPECT_EQ(Run({}), 1);
+    EXPECT_NE(err.str().find(Win(temp / "cd") + "\\" + name), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("The system cannot open the device or file specified."), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Kavlor")));
+    std::filesystem::remove(path);
+    std::filesystem::rename(path + ".real", path);
   }
 }
 

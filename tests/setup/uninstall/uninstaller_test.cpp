@@ -4,6 +4,7 @@
 #include "setup/uninstall/uninstaller.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -104,6 +105,20 @@ TEST_F(UninstallerTest, ALogItCannotTrustTouchesNothing) {
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].icon, rt::MsgIcon::Critical);
   EXPECT_NE(messages.Shown()[0].text.find("Nothing was removed."), std::string::npos);
+  EXPECT_TRUE(Exists("C:\\Program Files\\Kavlor\\kavlor"));
+  EXPECT_TRUE(UninstallKeyExists());
+}
+
+// A log that is a named pipe nobody writes is refused at once: nothing is
+// touched and the status says the log cannot be used.
+TEST_F(UninstallerTest, ANamedPipeForALogIsRefusedAtOnce) {
+  Install();
+  const std::string log = Host(kLog);
+  std::filesystem::remove(log);
+  ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+  EXPECT_EQ(Run(true), kUninstallRefused);
+  EXPECT_NE(report.str().find("The system cannot open the device or file specified."), std::string::npos)
+      << report.str();
   EXPECT_TRUE(Exists("C:\\Program Files\\Kavlor\\kavlor"));
   EXPECT_TRUE(UninstallKeyExists());
 }
