@@ -13,6 +13,7 @@
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 #include "runtime/raster/text.h"
+#include "setup/install/setup_state.h"
 #include "setup/script/errors.h"
 
 namespace setup {
@@ -95,16 +96,7 @@ json ShellCallsJson(const rt::ScriptedShell& shell) {
 
 // "Title: text" (Buttons, ...) on one line, as an error names a question.
 std::string QuestionText(const rt::MessageBoxRequest& request) {
-  std::string text = "\"" + request.title + ": ";
-  for (const char c : request.text) {
-    if (c == '\r') continue;
-    if (c != '\n') {
-      text += c;
-    } else if (text.back() != ' ') {
-      text += ' ';
-    }
-  }
-  text += "\" (";
+  std::string text = "\"" + request.title + ": " + OneLine(request.text) + "\" (";
   for (const rt::MsgResult button : rt::ButtonsOf(request.buttons))
     text += std::string(text.back() == '(' ? "" : ", ") + rt::ResultName(button);
   return text + ")";

@@ -18,20 +18,6 @@ namespace setup {
 
 namespace {
 
-// One line of text: the line breaks of Setup's messages go, the blank lines too.
-std::string WithoutReturns(std::string_view text) {
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') continue;
-    if (text[i] != '\n') {
-      line += text[i];
-    } else if (!line.empty() && line.back() != ' ') {
-      line += ' ';
-    }
-  }
-  return line;
-}
-
 class SilentMessages : public rt::MessageBoxService {
  public:
   explicit SilentMessages(std::ostream& err) : err_(err) {}
@@ -74,7 +60,7 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   try {
     start = StartSetup(machine, random, files, options.arguments, options.programFolder);
   } catch (const ESetupError& error) {
-    err << "kavlor-setup: " << WithoutReturns(error.what()) << '\n';
+    err << "kavlor-setup: " << OneLine(error.what()) << '\n';
     return 1;
   }
   TSetupState& state = start.state;
@@ -90,7 +76,7 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   }
   if (const std::optional<std::string> fault = InstallFolderFault(machine, dir)) {
     err << "kavlor-setup: the installation folder \"" << dir << "\" cannot be used. "
-        << WithoutReturns(*fault) << '\n';
+        << OneLine(*fault) << '\n';
     return 1;
   }
   state.appDir = WithoutTrailingBackslash(dir);
@@ -99,7 +85,7 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   try {
     CheckInstallationNames(state, start.script);
   } catch (const ESetupError& error) {
-    err << "kavlor-setup: " << WithoutReturns(error.what()) << '\n';
+    err << "kavlor-setup: " << OneLine(error.what()) << '\n';
     return 1;
   }
   out << "Installing " << header.productVersionName << " into " << state.appDir << '\n';

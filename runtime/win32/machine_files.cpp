@@ -142,13 +142,6 @@ HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD dis
     Fail(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
-  // A pipe opened for writing with no reader fails at once anyway; refused
-  // here by its kind, so every open of one gets the same answer.
-  struct stat kind {};
-  if (exists && ::stat(host.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
-    Fail(S_ISDIR(kind.st_mode) ? ERROR_ACCESS_DENIED : ERROR_OPEN_FAILED);
-    return INVALID_HANDLE_VALUE;
-  }
   if (!exists && !ParentExists(host)) {
     Fail(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
