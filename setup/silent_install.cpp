@@ -75,8 +75,8 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
     dir = machine.CommandLinePath(dir).value_or(dir);
   }
   if (const std::optional<std::string> fault = InstallFolderFault(machine, dir)) {
-    err << "kavlor-setup: the installation folder \"" << dir << "\" cannot be used. "
-        << OneLine(*fault) << '\n';
+    err << "kavlor-setup: the installation folder \"" << dir << "\" cannot be used. " << OneLine(*fault)
+        << '\n';
     return 1;
   }
   state.appDir = WithoutTrailingBackslash(dir);

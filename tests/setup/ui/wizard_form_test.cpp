@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "setup/install/program_folder.h"
-#include "tests/setup/ui/wizard_fixture.h"
 #include "tests/setup/ui/form_checks.h"
+#include "tests/setup/ui/wizard_fixture.h"
 
 namespace setup {
 namespace {
