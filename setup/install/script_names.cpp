@@ -61,10 +61,10 @@ void CheckInstallationNames(const TSetupState& state, const TSetupScript& script
     if (file.fileFlags & ffUninstallerData) continue;  // its name is the installation's own
     const std::string destination = expanded(file.destName);
     CheckFullPath("file", destination);
-    std::string normalized;
-    rt::NormalizeWindowsPath(destination, "", normalized);
-    if (ExtractFileName(destination).empty() || normalized.size() <= 3)
-      Refuse("file", destination, "has no file name");
+    // The system drops a name's trailing dots and blanks: "..." or ".." names a folder.
+    std::string name = destination.substr(destination.find_last_of("\\/") + 1);
+    while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+    if (name.empty()) Refuse("file", destination, "has no file name");
   }
   if (state.folderInUse && !state.noIcons) {
     if (const std::optional<std::string> fault = GroupNameFault(state.groupName))

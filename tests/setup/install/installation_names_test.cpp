@@ -64,6 +64,7 @@ TEST_F(InstallationNamesTest, NamesWithoutADriveOrThatNoFileCanHaveAreRefusedBef
       {[](Medium& m) { m.dirs.push_back({"{app}\\Saves\\CON"}); }, "Saves\\CON\""},
       {[](Medium& m) { m.files[0].record.destName = "game.dat"; }, "\"game.dat\""},
       {[](Medium& m) { m.files[0].record.destName = "{app}\\"; }, "\"C:\\Program Files\\Kavlor\\\""},
+      {[](Medium& m) { m.files[0].record.destName = "{app}\\.."; }, "\"C:\\Program Files\\Kavlor\\..\""},
       {[](Medium& m) { m.icons[0].iconTarget = "game.dat"; }, "\"game.dat\""},
       {[](Medium& m) { m.icons[0].iconWorkingDir = "C:"; }, "\"C:\""},
       {[](Medium& m) { m.icons[0].iconName = "..\\..\\Kavlor"; }, "\"..\\..\\Kavlor\""},
