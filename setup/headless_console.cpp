@@ -13,6 +13,8 @@
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 #include "runtime/raster/text.h"
+#include "setup/install/setup_state.h"
+#include "setup/script/errors.h"
 
 namespace setup {
 
@@ -92,6 +94,14 @@ json ShellCallsJson(const rt::ScriptedShell& shell) {
   return calls;
 }
 
+// "Title: text" (Buttons, ...) on one line, as an error names a question.
+std::string QuestionText(const rt::MessageBoxRequest& request) {
+  std::string text = "\"" + request.title + ": " + OneLine(request.text) + "\" (";
+  for (const rt::MsgResult button : rt::ButtonsOf(request.buttons))
+    text += std::string(text.back() == '(' ? "" : ", ") + rt::ResultName(button);
+  return text + ")";
+}
+
 // A window's frame and caption bar as the screenshot draws them.
 constexpr int kBorder = 3, kCaptionBar = 18;
 
@@ -165,6 +175,14 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
     return 1;
   }
   TSetupWindows& windows = program.Windows();
+  // A question nobody queued an answer for ends the run: its default would
+  // answer for the user, and a Retry would meet a lasting fault for ever.
+  // Raised as a cancel, it leaves what asked as Cancel or Abort would, an
+  // installation under way taken back.
+  boxes.onUnansweredQuestion = [&console](const rt::MessageBoxRequest& request) {
+    console.End("no answer was queued for the question " + QuestionText(request) + "; Setup ends");
+    throw EAbort();
+  };
   for (rt::Form* form : windows.Forms()) console.AddForm(*form);
   console.onState = state;
   console.afterCommand = [&windows] { windows.main.ProcessPostedMessages(); };
@@ -182,7 +200,8 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
   program.Run();
   windows.main.ProcessPostedMessages();
   console.Run(in);
-  return program.Finish();
+  const int status = program.Finish();
+  return console.Ended() ? 1 : status;
 }
 
 }  // namespace setup

@@ -15,7 +15,9 @@
 namespace setup {
 
 // Runs Setup on `machine` reading commands from `in`; the exit status is
-// 0 when the installation finished, 1 otherwise.
+// 0 when the installation finished, 1 otherwise. A question (a box of more
+// than one button) with no answer queued ends the run with an error naming
+// it, and an installation under way is taken back.
 int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, std::uint64_t seed,
                      std::istream& in, std::ostream& out);
 

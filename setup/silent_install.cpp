@@ -3,9 +3,11 @@
 #include <ostream>
 
 #include "setup/install/engine.h"
+#include "setup/install/folder_checks.h"
 #include "setup/install/journal.h"
 #include "setup/install/machine_files.h"
 #include "setup/install/run_records.h"
+#include "setup/install/script_names.h"
 #include "setup/install/startup.h"
 #include "setup/script/errors.h"
 #include "setup/script/paths.h"
@@ -60,23 +62,34 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   try {
     start = StartSetup(machine, random, files, options.arguments, options.programFolder);
   } catch (const ESetupError& error) {
-    err << "kavlor-setup: " << error.what() << '\n';
+    err << "kavlor-setup: " << OneLine(error.what()) << '\n';
     return 1;
   }
   TSetupState& state = start.state;
   const TScriptHeader& header = start.script.header;
-  if (options.dir.empty()) {
-    state.appDir = state.programFilesDir + header.defaultFolderName;
-  } else {
-    state.appDir = WithoutBackslashUnlessRoot(machine.CommandLinePath(options.dir).value_or(options.dir));
+  // The wizard's rules, on the options and the medium's defaults alike,
+  // before anything is made. A Windows path is checked as typed, as in the
+  // wizard's box; a host path as the Windows path it is on the machine.
+  std::string dir = TrimBlanks(options.dir);
+  if (dir.empty()) {
+    dir = state.programFilesDir + header.defaultFolderName;
+  } else if (dir.size() < 2 || dir[1] != ':') {
+    dir = machine.CommandLinePath(dir).value_or(dir);
   }
-  if (state.appDir.size() < 3 || state.appDir[1] != ':' || state.appDir[2] != '\\') {
-    err << "kavlor-setup: the installation folder must be a full path with a drive, not \"" << state.appDir
-        << "\"\n";
+  if (const std::optional<std::string> fault = InstallFolderFault(machine, dir)) {
+    err << "kavlor-setup: the installation folder \"" << dir << "\" cannot be used. " << OneLine(*fault)
+        << '\n';
     return 1;
   }
-  state.groupName = options.group.empty() ? header.defaultProgramFolder : options.group;
+  state.appDir = WithoutTrailingBackslash(dir);
+  state.groupName = TrimBlanks(options.group.empty() ? header.defaultProgramFolder : options.group);
   state.noIcons = options.noIcons;
+  try {
+    CheckInstallationNames(state, start.script);
+  } catch (const ESetupError& error) {
+    err << "kavlor-setup: " << OneLine(error.what()) << '\n';
+    return 1;
+  }
   out << "Installing " << header.productVersionName << " into " << state.appDir << '\n';
 
   TFailingDiskPrompt prompt;

@@ -153,6 +153,7 @@ MsgResult ConsoleMessageBoxes::Show(const MessageBoxRequest& request) {
   const std::vector<MsgResult> buttons = ButtonsOf(request.buttons);
   const bool fits =
       !answers_.empty() && std::find(buttons.begin(), buttons.end(), answers_.front()) != buttons.end();
+  if (!fits && buttons.size() > 1 && onUnansweredQuestion) onUnansweredQuestion(request);
   MsgResult answer;
   if (fits) {
     answer = answers_.front();
@@ -175,6 +176,13 @@ FormConsole::FormConsole(Environment& env, ConsoleMessageBoxes& boxes, std::ostr
     : env_(env), boxes_(boxes), out_(out) {}
 
 void FormConsole::AddForm(Form& form) { forms_.push_back(&form); }
+
+void FormConsole::End(const std::string& error) {
+  if (ended_) return;
+  ended_ = true;
+  done_ = true;
+  endError_ = error;
+}
 
 void FormConsole::Run(std::istream& in) {
   std::istream* outer = in_;
@@ -202,14 +210,18 @@ bool FormConsole::Execute(const std::string& line) {
       RunGeneric(command, args, rest);
     }
   } catch (const std::exception& error) {
-    out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
+    if (!ended_) out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
   }
-  if (afterCommand) {
+  if (afterCommand && !ended_) {
     try {
       afterCommand();
     } catch (const std::exception& error) {
-      out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
+      if (!ended_) out_ << console::Dump(nlohmann::json{{"error", error.what()}}) << '\n';
     }
+  }
+  if (!endError_.empty()) {
+    out_ << console::Dump(nlohmann::json{{"error", endError_}}) << '\n';
+    endError_.clear();
   }
   if (!forms_.empty() && forms_.front()->Closed()) done_ = true;
   out_.flush();

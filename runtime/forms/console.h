@@ -32,6 +32,10 @@ class ConsoleMessageBoxes : public MessageBoxService {
 
   void Queue(MsgResult answer) { answers_.push_back(answer); }
   MsgResult Show(const MessageBoxRequest& request) override;
+  // A question (a box of more than one button) that no queued answer fits
+  // comes here first when a program sets it; the hook may raise to stop
+  // whatever asked, else the default button answers.
+  std::function<void(const MessageBoxRequest& request)> onUnansweredQuestion;
   // The boxes shown since the last call.
   std::vector<Shown> TakeShown();
 
@@ -95,6 +99,12 @@ class FormConsole : public WindowService {
 
   // Ends the console, as `quit` does.
   void Quit() { done_ = true; }
+  // Ends the console from inside a command that cannot go on (a program's
+  // hook calls it): `error` is that command's answer, written once when the
+  // command has returned; what the command raises on its way out is not
+  // reported again, and nothing more runs.
+  void End(const std::string& error);
+  bool Ended() const { return ended_; }
   std::ostream& Out() { return out_; }
 
   // A control of the forms, by `Name` or `Form.Name`; nullptr when absent.
@@ -124,6 +134,8 @@ class FormConsole : public WindowService {
   std::vector<Form*> modal_;  // the forms shown modally, innermost last
   std::istream* in_ = nullptr;
   bool done_ = false;
+  bool ended_ = false;
+  std::string endError_;  // until it is written
 };
 
 }  // namespace rt

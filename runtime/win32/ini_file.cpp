@@ -201,10 +201,17 @@ DWORD CopyProfileList(const std::vector<std::string>& names, char* buffer, DWORD
 bool ReadTextFile(const std::string& hostPath, std::string& text, int& error) {
   text.clear();
   error = 0;
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = errno;
     return errno == ENOENT;
+  }
+  // Only a regular file is text: a named pipe or a device could keep the reader for ever.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+    ::close(fd);
+    return false;
   }
   char chunk[8192];
   for (;;) {

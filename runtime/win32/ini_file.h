@@ -66,7 +66,9 @@ std::optional<std::pair<std::string, std::string>> IniKeyLine(std::string_view l
 DWORD CopyProfileText(std::string_view text, char* buffer, DWORD size);
 DWORD CopyProfileList(const std::vector<std::string>& names, char* buffer, DWORD size);
 
-// Reads a file whole (empty text when it does not exist); false on a read error.
+// Reads a file whole (empty text when it does not exist); false on a read
+// error, and for a folder (EISDIR) or a pipe, device or socket (ENODEV),
+// which are refused without waiting.
 bool ReadTextFile(const std::string& hostPath, std::string& text, int& error);
 // Writes `text` to a temporary file in the same folder, flushes it and renames
 // it over `hostPath`, so the file is always either the old or the new one.

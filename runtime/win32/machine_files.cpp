@@ -45,6 +45,26 @@ bool HostStat(const std::string& host, struct stat& info) {
   return ::lstat(host.c_str(), &info) == 0 || ::stat(host.c_str(), &info) == 0;
 }
 
+// Opens `host` only when it is a regular file (or a link to one), never
+// waiting: a named pipe without a writer would block a plain open for ever,
+// and a device or socket is no file. Returns the descriptor, or -1 with the
+// system's code in `error`.
+int OpenRegularFile(const std::string& host, int flags, mode_t mode, DWORD& error) {
+  const int fd = ::open(host.c_str(), flags | O_NONBLOCK, mode);
+  if (fd < 0) {
+    error = ErrorFromErrno(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? ERROR_ACCESS_DENIED : ERROR_OPEN_FAILED;
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 std::string HostParent(const std::string& host) {
   const std::size_t slash = host.rfind('/');
   return slash == 0 || slash == std::string::npos ? "/" : host.substr(0, slash);
@@ -146,9 +166,10 @@ HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD dis
                                                                : O_RDONLY;
   if (!exists) flags |= O_CREAT | O_EXCL;
   if (exists && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING)) flags |= O_TRUNC;
-  const int fd = ::open(host.c_str(), flags, 0666);
+  DWORD error = ERROR_SUCCESS;
+  const int fd = OpenRegularFile(host, flags, 0666, error);
   if (fd < 0) {
-    FailErrno(errno);
+    Fail(error);
     return INVALID_HANDLE_VALUE;
   }
   if (!exists) {
@@ -288,8 +309,8 @@ bool Machine::SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME*
   if ((lastAccess || lastWrite) && ::futimens(open->second->fd, times) != 0) return FailErrno(errno);
   if (creation) try {
       files_->SetCreated(open->second->host, FileTimeValue(*creation));
-    } catch (const sqlite::SqliteError&) {
-      return Fail(ERROR_ACCESS_DENIED);
+    } catch (const sqlite::SqliteError& error) {
+      return Fail(sqlite::ErrorFromSqlite(error));
     }
   lastError_ = ERROR_SUCCESS;
   return true;
@@ -370,8 +391,9 @@ bool Machine::CopyFile(std::string_view from, std::string_view to, bool failIfEx
     return Fail(ERROR_ACCESS_DENIED);
   if (exists && InUse(toHost)) return Fail(ERROR_SHARING_VIOLATION);
   if (!ParentExists(toHost)) return Fail(ERROR_PATH_NOT_FOUND);
-  const int in = ::open(fromHost.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return FailErrno(errno);
+  DWORD openError = ERROR_SUCCESS;
+  const int in = OpenRegularFile(fromHost, O_RDONLY | O_CLOEXEC, 0, openError);
+  if (in < 0) return Fail(openError);
   // Into a temporary beside the target, renamed over it at the end: a failed
   // copy leaves the old target as it was.
   std::string temporary = toHost + ".XXXXXX";
@@ -462,8 +484,8 @@ DWORD Machine::GetFileAttributes(std::string_view path) {
   DWORD attributes = INVALID_FILE_ATTRIBUTES;
   try {
     attributes = AttributesOf(host, &exists);
-  } catch (const sqlite::SqliteError&) {
-    Fail(ERROR_ACCESS_DENIED);
+  } catch (const sqlite::SqliteError& error) {
+    Fail(sqlite::ErrorFromSqlite(error));
     return INVALID_FILE_ATTRIBUTES;
   }
   if (!exists) {
@@ -486,8 +508,8 @@ bool Machine::SetFileAttributes(std::string_view path, DWORD attributes) {
   if (mode != info.st_mode && ::chmod(host.c_str(), mode & 07777) != 0) return FailErrno(errno);
   try {
     files_->SetAttributes(host, attributes);
-  } catch (const sqlite::SqliteError&) {
-    return Fail(ERROR_ACCESS_DENIED);
+  } catch (const sqlite::SqliteError& error) {
+    return Fail(sqlite::ErrorFromSqlite(error));
   }
   lastError_ = ERROR_SUCCESS;
   return true;

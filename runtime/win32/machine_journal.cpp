@@ -20,17 +20,17 @@ bool Machine::AppendJournal(std::string_view name, std::string_view bytes) {
   const std::string path = root_ + "/" + std::string(name);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return FailErrno(errno);
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
+  int error = 0;
+  for (std::size_t done = 0; !error && done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
+    if (n <= 0) error = n < 0 ? errno : EIO;
+    if (n > 0) done += static_cast<std::size_t>(n);
   }
-  const int error = ok ? 0 : errno;
-  ok = ok && ::fsync(fd) == 0;
+  // A full disk may only show when the data is flushed: its errno is the reason then.
+  if (!error && ::fsync(fd) != 0) error = errno;
   ::close(fd);
-  if (!ok) return FailErrno(error ? error : EIO);
+  if (error) return FailErrno(error);
   return true;
 }
 

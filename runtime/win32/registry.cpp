@@ -54,8 +54,8 @@ std::string Fold(std::string_view name) {
 
 bool IsRoot(HKey key) { return static_cast<std::uint32_t>(key) >= 0x80000000u; }
 
-RegResult FromSqlite(int code) {
-  switch (code) {
+RegResult FromSqlite(const sqlite::SqliteError& error) {
+  switch (error.Code()) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       return ERROR_REGISTRY_CORRUPT;
@@ -64,7 +64,8 @@ RegResult FromSqlite(int code) {
     case SQLITE_AUTH:
       return ERROR_ACCESS_DENIED;
     default:
-      return ERROR_REGISTRY_IO_FAILED;
+      // A full disk is worth saying; any other failure of the store is the registry's I/O.
+      return sqlite::ErrorFromSqlite(error) == ERROR_DISK_FULL ? ERROR_DISK_FULL : ERROR_REGISTRY_IO_FAILED;
   }
 }
 
@@ -116,7 +117,7 @@ struct Registry::Impl {
       return operation();
     } catch (const sqlite::SqliteError& error) {
       lastError = error.what();
-      return FromSqlite(error.Code());
+      return FromSqlite(error);
     } catch (const std::bad_alloc&) {
       lastError = "out of memory";
       return ERROR_REGISTRY_IO_FAILED;

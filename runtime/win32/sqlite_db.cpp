@@ -10,9 +10,10 @@ Database::Database(const std::string& path, bool readOnly, bool create) {
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const int systemErrno = db_ ? sqlite3_system_errno(db_) : 0;
     sqlite3_close(db_);
     db_ = nullptr;
-    throw SqliteError(rc & 0xFF, message);
+    throw SqliteError(rc & 0xFF, message, systemErrno);
   }
   sqlite3_extended_result_codes(db_, 0);
   // Another process (the installer, a second game) may hold the lock a moment.
@@ -21,7 +22,31 @@ Database::Database(const std::string& path, bool readOnly, bool create) {
 
 Database::~Database() { sqlite3_close(db_); }
 
-void Database::Fail(int code) const { throw SqliteError(code & 0xFF, sqlite3_errmsg(db_)); }
+void Database::Fail(int code) const {
+  throw SqliteError(code & 0xFF, sqlite3_errmsg(db_), sqlite3_system_errno(db_));
+}
+
+DWORD ErrorFromSqlite(const SqliteError& error) {
+  switch (error.Code()) {
+    case SQLITE_FULL:
+      return ERROR_DISK_FULL;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      // SQLite keeps the errno of the last failed system call only for these.
+      if (error.SystemErrno() != 0) return ErrorFromErrno(error.SystemErrno());
+      return error.Code() == SQLITE_IOERR ? ERROR_IO_DEVICE : ERROR_OPEN_FAILED;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return ERROR_FILE_CORRUPT;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ERROR_SHARING_VIOLATION;
+    case SQLITE_NOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+      return ERROR_ACCESS_DENIED;
+  }
+}
 
 void Database::Execute(const char* sql) {
   if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) Fail(rc);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/win32/win_error.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,12 +19,21 @@ namespace rt::sqlite {
 
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  SqliteError(int code, const std::string& message, int systemErrno = 0)
+      : std::runtime_error(message), code_(code), systemErrno_(systemErrno) {}
   int Code() const { return code_; }  // the primary result code (SQLITE_CORRUPT, ...)
+  // The host's errno behind an I/O failure (SQLITE_IOERR, SQLITE_CANTOPEN); 0 when none.
+  int SystemErrno() const { return systemErrno_; }
 
  private:
   int code_;
+  int systemErrno_;
 };
+
+// The system error code for a failure of a store, as the system would answer
+// the same fault of a file: a full disk is ERROR_DISK_FULL, a read-only store
+// ERROR_ACCESS_DENIED, an I/O failure what its errno says.
+DWORD ErrorFromSqlite(const SqliteError& error);
 
 class Database {
  public:

@@ -42,6 +42,8 @@ std::string SystemErrorText(DWORD code) {
       return "The file exists.";
     case ERROR_INVALID_PARAMETER:
       return "The parameter is incorrect.";
+    case ERROR_OPEN_FAILED:
+      return "The system cannot open the device or file specified.";
     case ERROR_DISK_FULL:
       return "There is not enough space on the disk.";
     case ERROR_INVALID_NAME:
@@ -79,6 +81,8 @@ std::string SystemErrorText(DWORD code) {
       return "Illegal operation attempted on a registry key that has been marked for deletion.";
     case ERROR_DLL_INIT_FAILED:
       return "A dynamic link library (DLL) initialization routine failed.";
+    case ERROR_IO_DEVICE:
+      return "The request could not be performed because of an I/O device error.";
     case ERROR_PRIVILEGE_NOT_HELD:
       return "A required privilege is not held by the client.";
     case ERROR_NOT_CONNECTED:
@@ -133,6 +137,11 @@ DWORD ErrorFromErrno(int error) {
       return ERROR_INVALID_HANDLE;
     case ELOOP:
       return ERROR_INVALID_NAME;
+    case EIO:
+      return ERROR_IO_DEVICE;
+    case ENXIO:
+    case ENODEV:
+      return ERROR_OPEN_FAILED;
     default:
       return ERROR_INVALID_PARAMETER;
   }

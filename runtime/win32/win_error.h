@@ -28,6 +28,7 @@ enum WinError : std::int32_t {
   ERROR_NOT_SUPPORTED = 50,
   ERROR_FILE_EXISTS = 80,
   ERROR_INVALID_PARAMETER = 87,
+  ERROR_OPEN_FAILED = 110,  // also: a pipe, device or socket where a file was wanted
   ERROR_DISK_FULL = 112,
   ERROR_INVALID_NAME = 123,
   ERROR_CALL_NOT_IMPLEMENTED = 120,
@@ -45,6 +46,7 @@ enum WinError : std::int32_t {
   ERROR_REGISTRY_IO_FAILED = 1016,
   ERROR_KEY_DELETED = 1018,  // the handle's key has been deleted since it was opened
   ERROR_DLL_INIT_FAILED = 1114,
+  ERROR_IO_DEVICE = 1117,
   ERROR_NOT_CONNECTED = 2250,
   ERROR_PRIVILEGE_NOT_HELD = 1314,
   ERROR_FILE_CORRUPT = 1392,

@@ -7,8 +7,20 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A name the system keeps for a device, whatever extension follows it:
+// "nul.txt" opens the null device there, so no file or folder may be named so.
+bool IsDeviceName(std::string_view name) {
+  std::string_view base = name.substr(0, name.find('.'));
+  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+    if (SameName(base, device)) return true;
+  return base.size() == 4 && base[3] >= '1' && base[3] <= '9' &&
+         (SameName(base.substr(0, 3), "COM") || SameName(base.substr(0, 3), "LPT"));
+}
+
 DWORD CheckName(std::string_view name, bool wildcards) {
   if (name.size() > 255) return ERROR_FILENAME_EXCED_RANGE;
+  if (IsDeviceName(name)) return ERROR_INVALID_NAME;
   for (const char c : name) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 32 || c == '<' || c == '>' || c == ':' || c == '"' || c == '|') return ERROR_INVALID_NAME;

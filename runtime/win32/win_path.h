@@ -21,9 +21,10 @@ bool SameName(std::string_view a, std::string_view b);
 // dropped, and the drive letter is upper case. A relative path ("a\b", "\a",
 // "C:a") is taken from `current` (a normalised folder). Refused: UNC paths and
 // anything without a drive when there is no current folder (ERROR_BAD_PATHNAME),
-// names with characters no name may hold (ERROR_INVALID_NAME; "*" and "?" are
-// allowed in the last name when `wildcards` is set), a name longer than 255
-// (ERROR_FILENAME_EXCED_RANGE).
+// names with characters no name may hold and the names of devices (CON, PRN,
+// AUX, NUL, COM1 to COM9, LPT1 to LPT9, with or without an extension)
+// (ERROR_INVALID_NAME; "*" and "?" are allowed in the last name when
+// `wildcards` is set), a name longer than 255 (ERROR_FILENAME_EXCED_RANGE).
 DWORD NormalizeWindowsPath(std::string_view path, std::string_view current, std::string& out,
                            bool wildcards = false);
 

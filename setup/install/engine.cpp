@@ -4,6 +4,7 @@
 
 #include "runtime/win32/process.h"
 #include "setup/install/program_folder.h"
+#include "setup/install/script_names.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
 #include "setup/script/paths.h"
@@ -86,6 +87,7 @@ bool TInstaller::RunInstallation() {
   const std::uint8_t options = c_.script.header.options;
   leftByRollBack_.clear();
   try {
+    CheckInstallationNames(c_.state, c_.script);
     journal_.Start(undo_);
     Status("Creating Folders...");
     CreateFolders();

@@ -64,7 +64,9 @@ bool TMachineSourceFiles::FileExists(const std::string& path) {
 std::unique_ptr<TSourceFile> TMachineSourceFiles::OpenForReading(const std::string& path) {
   const rt::HANDLE handle =
       machine_.CreateFile(path, rt::GENERIC_READ, rt::FILE_SHARE_READ, rt::OPEN_EXISTING);
-  if (handle == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
+  // The file's name first: a medium has several, and the reason alone does not say which.
+  if (handle == rt::INVALID_HANDLE_VALUE)
+    throw ESetupError(path + "\r\n" + rt::SystemErrorText(machine_.GetLastError()));
   return std::make_unique<MachineFile>(machine_, handle);
 }
 

@@ -41,6 +41,19 @@ std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::stri
       "Unable to create a file in the destination directory because it contains too many files");
 }
 
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    if (c == '\r') continue;
+    if (c != '\n') {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  return line;
+}
+
 std::string QuoteIfBlank(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

@@ -48,6 +48,9 @@ bool ConfirmExitSetup(rt::MessageBoxService& messages);
 // start; ESetupError when every one of them is taken.
 std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::string_view folder);
 
+// A message on one line, for a console: each run of line breaks becomes one blank.
+std::string OneLine(std::string_view text);
+
 // Trims blanks and quotes a text holding one, unless it is quoted already.
 std::string QuoteIfBlank(std::string_view text);
 

@@ -1,5 +1,9 @@
 #include "setup/script/source_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,14 +88,26 @@ bool THostSourceFiles::FileExists(const std::string& path) {
 std::unique_ptr<TSourceFile> THostSourceFiles::OpenForReading(const std::string& path) {
   const auto host = HostPath(path);
   if (!host) throw ESetupError("The system cannot find the path specified.");
-  std::error_code error;
-  if (std::filesystem::is_directory(*host, error)) throw ESetupError("Access is denied.");
-  std::FILE* file = std::fopen(host->c_str(), "rb");
-  if (!file) {
+  // Without waiting, and only a regular file (or a link to one): a named pipe
+  // would block a plain open for ever, and a device may never end.
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
     throw ESetupError(errno == ENOENT ? "The system cannot find the file specified." : std::strerror(errno));
   }
-  const auto size = std::filesystem::file_size(*host, error);
-  return std::make_unique<THostFile>(file, error ? 0 : size);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw ESetupError(S_ISDIR(info.st_mode) ? "Access is denied."
+                                            : "The system cannot open the device or file specified.");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    throw ESetupError(std::strerror(error));
+  }
+  return std::make_unique<THostFile>(file, static_cast<std::uint64_t>(info.st_size));
 }
 
 std::string HostToWindowsPath(const std::filesystem::path& hostPath) {

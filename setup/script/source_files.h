@@ -30,7 +30,10 @@ class TSourceFiles {
  public:
   virtual ~TSourceFiles() = default;
   virtual bool FileExists(const std::string& path) = 0;
-  // Raises ESetupError with the system's text when the file cannot be opened.
+  // Raises ESetupError with the system's text when the file cannot be opened
+  // (the machine's binding puts the file's name on a line before it). Only a
+  // regular file (or a link to one) opens, without waiting: a named pipe,
+  // device, socket or folder is refused at once.
   virtual std::unique_ptr<TSourceFile> OpenForReading(const std::string& path) = 0;
 };
 

@@ -6,20 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "setup/install/folder_checks.h"
 #include "setup/install/setup_state.h"
 #include "setup/script/paths.h"
 #include "setup/ui/wizard_form.h"
 
 namespace setup {
 namespace {
-
-constexpr std::string_view kBadCharacters = "/:*?\"<>|,";
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -30,30 +23,15 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
 
 bool TWizardForm::CheckFolder() {
   rt::MessageBoxService& messages = Env().messages;
-  const auto refuse = [&messages](const char* text) {
-    ShowSetupMessage(messages, text, "", mkError, rt::MsgButtons::Ok);
-    return false;
-  };
   DirEdit.SetText(TrimBlanks(DirEdit.Text()));
   const std::string dir = DirEdit.Text();
-  if (dir.find("\\\\") != std::string::npos)
-    return refuse(
-        "Setup cannot install to a UNC pathname. If you are trying to install to a network, you will need to "
-        "map a network drive.");
-  if (dir.size() <= 3 || dir[1] != ':' || dir[2] != '\\')
-    return refuse("You must enter a full path with drive letter; for example:\r\nC:\\APP");
-  if (dir.find_first_of(kBadCharacters, 3) != std::string::npos)
-    return refuse(
-        "The directory name cannot include any of the following characters after the colon:\r\n\r\n/ : * ? "
-        "\" < > | ,");
-  const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dir[0])));
   // The free bytes in 64 bits: a product of 32-bit cluster counts wraps on
   // drives of 4 GB and more and would call a big empty drive full.
-  std::uint64_t freeToCaller = 0, totalBytes = 0, freeBytes = 0;
-  if (drive < 'A' || drive > 'Z' ||
-      !context_.machine.GetDiskFreeSpaceEx(std::string(1, drive) + ":\\", &freeToCaller, &totalBytes,
-                                           &freeBytes))
-    return refuse("The drive you selected does not exist. Please select another.");
+  std::uint64_t freeToCaller = 0;
+  if (const std::optional<std::string> fault = InstallFolderFault(context_.machine, dir, &freeToCaller)) {
+    ShowSetupMessage(messages, *fault, "", mkError, rt::MsgButtons::Ok);
+    return false;
+  }
   DirEdit.SetText(WithoutTrailingBackslash(dir));
 
   const std::uint64_t needed =
@@ -81,16 +59,9 @@ bool TWizardForm::CheckFolder() {
 
 bool TWizardForm::CheckGroupName() {
   GroupEdit.SetText(TrimBlanks(GroupEdit.Text()));
-  const std::string& name = GroupEdit.Text();
-  const char* refusal = nullptr;
-  if (name.empty()) {
-    refusal = "You must enter a group name.";
-  } else if (name.find('\\') != std::string::npos ||
-             name.find_first_of(kBadCharacters) != std::string::npos) {
-    refusal = "The group name cannot include any of the following characters:\r\n\r\n\\ / : * ? \" < > | ,";
-  }
-  if (!refusal) return true;
-  ShowSetupMessage(Env().messages, refusal, "", mkError, rt::MsgButtons::Ok);
+  const std::optional<std::string> fault = GroupNameFault(GroupEdit.Text());
+  if (!fault) return true;
+  ShowSetupMessage(Env().messages, *fault, "", mkError, rt::MsgButtons::Ok);
   return false;
 }
 

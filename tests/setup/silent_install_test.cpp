@@ -3,10 +3,12 @@
 #include "setup/silent_install.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
 #include "tests/runtime/win32/machine_fixture.h"
+#include "tests/setup/machine_snapshot.h"
 #include "tests/setup/noise.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
@@ -20,12 +22,18 @@ class SilentInstallTest : public MachineTest {
     MachineTest::SetUp();
     machine->refreshDesktopDatabase = false;
     temp.Write("game.dat", Noise(50000, 9));
-    temp.Write(
-        "medium.txt",
-        "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nDefaultFolderName = Kavlor\n"
-        "DefaultProgramFolder = Games\nMinNtVersion = 4.0\nUninstallable = yes\nDiskSize = 24KB\n"
-        "[Files]\nSource: game.dat; Dest: {app}\\game.dat\n"
-        "[Icons]\nName: Kavlor; Target: {app}\\game.dat\n");
+    MakeMedium();
+  }
+  void MakeMedium(const std::string& folder = "Kavlor", const std::string& group = "Games",
+                  const std::string& icon = "Kavlor") {
+    temp.Write("medium.txt",
+               "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nDefaultFolderName = " +
+                   folder + "\nDefaultProgramFolder = " + group +
+                   "\nMinNtVersion = 4.0\nUninstallable = yes\nDiskSize = 24KB\n"
+                   "[Files]\nSource: game.dat; Dest: {app}\\game.dat\n"
+                   "[Icons]\nName: " +
+                   icon + "; Target: {app}\\game.dat\n");
+    std::filesystem::remove_all(temp / "cd");
     mksetup::WriteMedium(mksetup::ReadDescription(temp / "medium.txt"), temp / "cd");
   }
   int Run(TSilentOptions options) {
@@ -57,6 +65,65 @@ TEST_F(SilentInstallTest, AMissingDiskEndsTheInstallationAndTakesItBack) {
   EXPECT_NE(err.str().find("[Abort]\nkavlor-setup: the installation did not finish"), std::string::npos)
       << err.str();
   EXPECT_FALSE(std::filesystem::exists(Host("C:\\Games")));
+}
+
+// The wizard's rules hold for the options and for the medium's defaults: a
+// folder or program folder the wizard would refuse, or an icon name that
+// would leave the program folder, is refused in the rule's words before
+// anything is made.
+TEST_F(SilentInstallTest, FoldersAndNamesTheWizardRefusesAreRefusedBeforeAnythingIsMade) {
+  const std::string characters = "The directory name cannot include any of the following characters";
+  const std::string groupCharacters = "The group name cannot include any of the following characters";
+  const std::string invalid = "The filename, directory name, or volume label syntax is incorrect.";
+  const struct {
+    std::string dir, group;             // the options
+    std::string folder, program, icon;  // the medium's; empty: the usual
+    std::string said;
+  } cases[] = {
+      {"C:\\Games\\Kav*lor", "", "", "", "", characters},
+      {"C:Games", "", "", "", "", "You must enter a full path with drive letter"},
+      {"Q:\\Games", "", "", "", "", "The drive you selected does not exist."},
+      {"C:\\Games\\CON", "", "", "", "", invalid},
+      {"", "..\\..\\Outside", "", "", "", groupCharacters},
+      {"", "..", "", "", "", invalid},
+      {"", "", "Kav|lor", "", "", characters},
+      {"", "", "", "Games\\Kavlor", "", groupCharacters},
+      {"", "", "", "", "..\\..\\Kavlor", "The setup files name the icon \"..\\..\\Kavlor\""},
+  };
+  const std::string before = MachineSnapshot(*machine, temp.Path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir + c.group + c.folder + c.program + c.icon);
+    MakeMedium(c.folder.empty() ? "Kavlor" : c.folder, c.program.empty() ? "Games" : c.program,
+               c.icon.empty() ? "Kavlor" : c.icon);
+    out.str("");
+    err.str("");
+    TSilentOptions options;
+    options.dir = c.dir;
+    options.group = c.group;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(MachineSnapshot(*machine, temp.Path()), before);
+  }
+}
+
+// A script or data file that is a named pipe nobody writes is refused at
+// once, naming the file; nothing is installed.
+TEST_F(SilentInstallTest, ANamedPipeForTheScriptOrADataFileFailsAtOnceNamingIt) {
+  for (const std::string name : {"SETUP.0", "SETUP.1"}) {
+    SCOPED_TRACE(name);
+    const std::string path = temp / ("cd/" + name);
+    std::filesystem::rename(path, path + ".real");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    err.str("");
+    EXPECT_EQ(Run({}), 1);
+    EXPECT_NE(err.str().find(Win(temp / "cd") + "\\" + name), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("The system cannot open the device or file specified."), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(Host("C:\\Program Files\\Kavlor")));
+    std::filesystem::remove(path);
+    std::filesystem::rename(path + ".real", path);
+  }
 }
 
 }  // namespace

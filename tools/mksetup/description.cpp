@@ -189,14 +189,18 @@ void Parser::Setting(const std::string& key, const std::string& value) {
     if (value.size() > width) Fail(key + " is longer than " + std::to_string(width) + " characters");
     field = value;
   };
+  // The fraction is two decimal places, as the version is shown: "4.1" is
+  // 4.10 and "3.51" is 3.51, so a one-digit fraction counts tens.
   const auto version = [&](std::uint8_t& major, std::uint8_t& minor) {
     const std::size_t dot = value.find('.');
     const auto high = ParseNumber<std::uint8_t>(value.substr(0, dot));
-    const auto low = dot == std::string::npos ? std::optional<std::uint8_t>(0)
-                                              : ParseNumber<std::uint8_t>(value.substr(dot + 1));
-    if (!high || !low) Fail(key + " is a version such as 4.0, or 0 to refuse the system");
+    const std::string fraction = dot == std::string::npos ? "0" : value.substr(dot + 1);
+    const bool digits =
+        (fraction.size() == 1 || fraction.size() == 2) &&
+        std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!high || !digits) Fail(key + " is a version such as 4.0, 4.1 or 3.51, or 0 to refuse the system");
     major = *high;
-    minor = *low;
+    minor = static_cast<std::uint8_t>(std::stoi(fraction) * (fraction.size() == 1 ? 10 : 1));
   };
   const auto option = [&](std::uint8_t bit) {
     const auto on = ParseYesNo(value);

@@ -2,8 +2,16 @@
 // the system's error codes.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <fstream>
 
@@ -201,6 +209,99 @@ TEST_F(MachineTest, SearchesFindMatchingNamesHiddenOnesToo) {
   machine->FindClose(handle);
 }
 
+// Only a regular file opens, and at once: a named pipe without a writer, a
+// device that never ends, a socket or a folder, each also behind a link, is
+// refused with the system's code; a link to a file is that file.
+TEST_F(MachineTest, OnlyRegularFilesOpenAndNothingElseKeepsTheCallerWaiting) {
+  ASSERT_TRUE(machine->CreateDirectory("C:\\Odd"));
+  WriteFile("C:\\Odd\\real.txt", "real");
+  const std::string odd = Host("C:\\Odd");
+  fs::create_symlink("/dev/zero", odd + "/zero");
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, (odd + "/socket").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(mkfifo((odd + "/pipe").c_str(), 0600), 0);
+  fs::create_directory(odd + "/folder");
+  fs::create_symlink(odd + "/real.txt", odd + "/link");
+  fs::create_symlink(odd + "/pipe", odd + "/pipelink");
+  fs::create_symlink(odd + "/folder", odd + "/folderlink");
+  const struct {
+    const char* name;
+    DWORD error;  // ERROR_SUCCESS: it opens
+  } cases[] = {
+      {"zero", ERROR_OPEN_FAILED},     {"socket", ERROR_OPEN_FAILED},       {"pipe", ERROR_OPEN_FAILED},
+      {"pipelink", ERROR_OPEN_FAILED}, {"folderlink", ERROR_ACCESS_DENIED}, {"link", ERROR_SUCCESS},
+  };
+  for (const auto& c : cases) {
+    const std::string path = std::string("C:\\Odd\\") + c.name;
+    for (const DWORD access : {GENERIC_READ, GENERIC_WRITE}) {
+      SCOPED_TRACE(path + (access == GENERIC_READ ? " read" : " write"));
+      const HANDLE file = machine->CreateFile(path, access, 0, OPEN_EXISTING);
+      if (c.error == ERROR_SUCCESS) {
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(machine->GetFileSize(file, nullptr), 4u);
+        machine->CloseHandle(file);
+        continue;
+      }
+      EXPECT_EQ(file, INVALID_HANDLE_VALUE);
+      EXPECT_EQ(machine->GetLastError(), c.error);
+    }
+    if (c.error == ERROR_SUCCESS) continue;
+    EXPECT_FALSE(machine->CopyFile(path, "C:\\Odd\\copy", false)) << path;
+    EXPECT_EQ(machine->GetLastError(), c.error) << path;
+    // An INI file that is none reads as empty and takes no entry.
+    char value[8] = {};
+    EXPECT_EQ(machine->GetPrivateProfileString("S", "K", "none", value, sizeof value, path), 4u) << path;
+    EXPECT_FALSE(machine->WritePrivateProfileString("S", "K", "V", path)) << path;
+  }
+  close(listener);
+}
+
+TEST_F(MachineTest, DeviceNamesNameNoFileOrFolder) {
+  for (const char* path : {"C:\\CON", "C:\\nul.txt", "C:\\Aux.tar.gz", "C:\\com1", "C:\\LPT9.log"}) {
+    EXPECT_EQ(machine->CreateFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS), INVALID_HANDLE_VALUE) << path;
+    EXPECT_EQ(machine->GetLastError(), ERROR_INVALID_NAME) << path;
+    EXPECT_FALSE(machine->CreateDirectory(path)) << path;
+    EXPECT_EQ(machine->GetLastError(), ERROR_INVALID_NAME) << path;
+  }
+  EXPECT_TRUE(machine->CreateDirectory("C:\\console"));
+  WriteFile("C:\\console\\null.txt", "");
+}
+
+// The machine's own store on a disk that takes no more: what the store could
+// not write is a full disk to the caller, not a denied access. The store is
+// kept from growing by the file size limit, in a process of its own.
+TEST_F(MachineTest, AStoreThatCannotGrowSaysTheDiskIsFull) {
+  WriteFile("C:\\kept.txt", "kept");
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    machine = std::make_unique<Machine>(temp / "root");  // a store connection of the child's own
+    const HANDLE file = machine->CreateFile("C:\\kept.txt", GENERIC_WRITE, 0, OPEN_EXISTING);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothingMore{0, 0};
+    setrlimit(RLIMIT_FSIZE, &nothingMore);
+    const FILETIME stamp = MakeFileTime(125911584000000000ull);
+    DWORD errors[2] = {};
+    if (!machine->SetFileTime(file, &stamp, nullptr, nullptr)) errors[0] = machine->GetLastError();
+    if (!machine->SetFileAttributes("C:\\kept.txt", FILE_ATTRIBUTE_HIDDEN))
+      errors[1] = machine->GetLastError();
+    _exit(write(report[1], errors, sizeof errors) == sizeof errors ? 0 : 1);
+  }
+  close(report[1]);
+  DWORD errors[2] = {};
+  EXPECT_EQ(read(report[0], errors, sizeof errors), static_cast<ssize_t>(sizeof errors));
+  close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(errors[0], ERROR_DISK_FULL) << "the creation time";
+  EXPECT_EQ(errors[1], ERROR_DISK_FULL) << "the hidden bit";
+}
+
 TEST(SystemErrorTextTest, CodesHaveTheSystemsTexts) {
   const struct {
     DWORD code;
@@ -211,13 +312,16 @@ TEST(SystemErrorTextTest, CodesHaveTheSystemsTexts) {
       {ERROR_ACCESS_DENIED, "Access is denied."},
       {ERROR_FILE_EXISTS, "The file exists."},
       {ERROR_DISK_FULL, "There is not enough space on the disk."},
+      {ERROR_OPEN_FAILED, "The system cannot open the device or file specified."},
       {ERROR_ALREADY_EXISTS, "Cannot create a file when that file already exists."},
       {ERROR_KEY_DELETED, "Illegal operation attempted on a registry key that has been marked for deletion."},
       {99999, "Unknown error 99999."},
   };
   for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.code), c.text) << c.code;
   EXPECT_EQ(ErrorFromErrno(ENOENT), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(ErrorFromErrno(ENOSPC), static_cast<DWORD>(ERROR_DISK_FULL));
+  for (const int full : {ENOSPC, EDQUOT, EFBIG})
+    EXPECT_EQ(ErrorFromErrno(full), static_cast<DWORD>(ERROR_DISK_FULL));
+  EXPECT_EQ(ErrorFromErrno(EIO), static_cast<DWORD>(ERROR_IO_DEVICE));
   EXPECT_EQ(ErrorFromErrno(EEXIST), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
 }
 

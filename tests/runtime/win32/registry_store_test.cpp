@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,36 @@ TEST(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
   RegKeyInfo info;
   ASSERT_EQ(registry.QueryInfoKey(HKEY_CURRENT_USER, info), ERROR_SUCCESS);
   EXPECT_EQ(info.subKeys, 80u);
+}
+
+// A store that can grow no more is a full disk, wherever the failure shows:
+// as SQLite's own "full" or as an I/O error whose errno says the disk is full.
+TEST(StoreErrorTest, AFullStoreIsAFullDiskAndNotADeniedAccess) {
+  const struct {
+    int code, systemErrno;
+    DWORD error;
+  } cases[] = {
+      {SQLITE_FULL, 0, ERROR_DISK_FULL},         {SQLITE_IOERR, ENOSPC, ERROR_DISK_FULL},
+      {SQLITE_IOERR, EDQUOT, ERROR_DISK_FULL},   {SQLITE_CANTOPEN, ENOSPC, ERROR_DISK_FULL},
+      {SQLITE_IOERR, EIO, ERROR_IO_DEVICE},      {SQLITE_IOERR, 0, ERROR_IO_DEVICE},
+      {SQLITE_READONLY, 0, ERROR_ACCESS_DENIED}, {SQLITE_READONLY, ENOSPC, ERROR_ACCESS_DENIED},
+      {SQLITE_CORRUPT, 0, ERROR_FILE_CORRUPT},   {SQLITE_BUSY, 0, ERROR_SHARING_VIOLATION},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(sqlite::ErrorFromSqlite(sqlite::SqliteError(c.code, "", c.systemErrno)), c.error)
+        << c.code << " " << c.systemErrno;
+
+  // SQLite's own answer when a database reaches its limit, and the registry's.
+  TempDir dir;
+  sqlite::Database db(dir / "full.db", false, true);
+  db.Execute("CREATE TABLE t(x BLOB); PRAGMA max_page_count = 4;");
+  DWORD error = ERROR_SUCCESS;
+  try {
+    for (int i = 0; i < 100; ++i) sqlite::Statement(db, "INSERT INTO t VALUES (zeroblob(4096))").Run();
+  } catch (const sqlite::SqliteError& full) {
+    error = sqlite::ErrorFromSqlite(full);
+  }
+  EXPECT_EQ(error, ERROR_DISK_FULL);
 }
 
 }  // namespace

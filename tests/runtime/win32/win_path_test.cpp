@@ -32,6 +32,18 @@ TEST(WindowsPathTest, NormalisingResolvesDotsSeparatorsAndRefusesWhatTheSystemRe
       {"C:\\a:b", "", ERROR_INVALID_NAME, ""},
       {"C:\\a*", "", ERROR_INVALID_NAME, ""},
       {"1:\\a", "", ERROR_INVALID_NAME, ""},
+      // Device names, in any case and with any extension, as files or folders.
+      {"C:\\CON", "", ERROR_INVALID_NAME, ""},
+      {"C:\\dir\\nul.txt", "", ERROR_INVALID_NAME, ""},
+      {"C:\\Aux.tar.gz", "", ERROR_INVALID_NAME, ""},
+      {"C:\\prn \\x", "", ERROR_INVALID_NAME, ""},
+      {"C:\\com1\\x", "", ERROR_INVALID_NAME, ""},
+      {"C:\\LPT9.log", "", ERROR_INVALID_NAME, ""},
+      {"C:\\COM0", "", ERROR_SUCCESS, "C:\\COM0"},
+      {"C:\\LPT10", "", ERROR_SUCCESS, "C:\\LPT10"},
+      {"C:\\console", "", ERROR_SUCCESS, "C:\\console"},
+      {"C:\\null.txt", "", ERROR_SUCCESS, "C:\\null.txt"},
+      {"C:\\my.con", "", ERROR_SUCCESS, "C:\\my.con"},
       {"", "", ERROR_PATH_NOT_FOUND, ""},
   };
   for (const NormalCase& c : cases) {

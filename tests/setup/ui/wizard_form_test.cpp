@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "setup/install/program_folder.h"
-#include "tests/setup/ui/wizard_fixture.h"
 #include "tests/setup/ui/form_checks.h"
+#include "tests/setup/ui/wizard_fixture.h"
 
 namespace setup {
 namespace {
@@ -220,6 +220,7 @@ TEST_F(WizardTest, TheFolderCheckKeepsTheUserOnThePageWithItsMessage) {
       "map "
       "a network drive.";
   const std::string drive = "The drive you selected does not exist. Please select another.";
+  const std::string invalid = "The filename, directory name, or volume label syntax is incorrect.";
   const std::string missing =
       "The Installation Folder 'C:\\New Games' does not exist. \r\n\r\nDo you wish Setup "
       "to create it for you?";
@@ -241,6 +242,9 @@ TEST_F(WizardTest, TheFolderCheckKeepsTheUserOnThePageWithItsMessage) {
       {"C:\\Games\\\\Kavlor", {MsgResult::Ok}, unc, false, "C:\\Games\\\\Kavlor"},
       {"1:\\Games", {MsgResult::Ok}, drive, false, "1:\\Games"},
       {"q:\\Games", {MsgResult::Ok}, drive, false, "q:\\Games"},
+      // Names the machine cannot hold, and a path that comes back to the root.
+      {"C:\\Games\\CON", {MsgResult::Ok}, invalid, false, "C:\\Games\\CON"},
+      {"C:\\Games\\..", {MsgResult::Ok}, full, false, "C:\\Games\\.."},
       {"C:\\New Games\\", {MsgResult::No}, missing, false, "C:\\New Games"},
       {"C:\\New Games", {MsgResult::Yes}, missing, true, "C:\\New Games"},
   };
@@ -302,6 +306,7 @@ TEST_F(WizardTest, NotEnoughSpaceAsksWhetherToGoOn) {
 TEST_F(WizardTest, TheProgramFolderNameIsCheckedUnlessNoIconsAreWanted) {
   const std::string characters =
       "The group name cannot include any of the following characters:\r\n\r\n\\ / : * ? \" < > | ,";
+  const std::string invalid = "The filename, directory name, or volume label syntax is incorrect.";
   struct Case {
     std::string typed, message, shown;
   };
@@ -311,6 +316,10 @@ TEST_F(WizardTest, TheProgramFolderNameIsCheckedUnlessNoIconsAreWanted) {
       {"Games\\Kavlor", characters, "Games\\Kavlor"},
       {"Kavlor, the war", characters, "Kavlor, the war"},
       {"Kav?lor", characters, "Kav?lor"},
+      // Names that would leave the Programs folder or are no folder's name.
+      {"..", invalid, ".."},
+      {"CON", invalid, "CON"},
+      {"Kavlor.", invalid, "Kavlor."},
       {"  My Games ", "", "My Games"},
   };
   for (const Case& c : cases) {

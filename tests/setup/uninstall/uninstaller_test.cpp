@@ -406,5 +406,19 @@ TEST_F(UninstallerTest, FilesOthersCouldHaveWrittenAreRefused) {
   }
 }
 
+// A log that is a named pipe nobody writes is refused at once: nothing is
+// touched and the status says the log cannot be used.
+TEST_F(UninstallerTest, ANamedPipeForALogIsRefusedAtOnce) {
+  Install();
+  const std::string log = Host(kLog);
+  std::filesystem::remove(log);
+  ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+  EXPECT_EQ(Run(true), kUninstallRefused);
+  EXPECT_NE(report.str().find("The system cannot open the device or file specified."), std::string::npos)
+      << report.str();
+  EXPECT_TRUE(Exists("C:\\Program Files\\Kavlor\\kavlor"));
+  EXPECT_TRUE(UninstallKeyExists());
+}
+
 }  // namespace
 }  // namespace setup

@@ -236,6 +236,37 @@ TEST_F(MksetupTest, ABadDescriptionIsRefusedWithFileAndLine) {
   }
 }
 
+// The fraction of a lowest version is two decimal places, so it reads back
+// and shows as written: "4.1" is minor 10, not 1 (which shows as 4.01).
+TEST(SystemVersions, TheFractionIsTwoDecimalPlaces) {
+  TempDir dir;
+  struct Case {
+    const char* written;
+    int major, minor;
+    const char* shown;  // empty: refused
+  };
+  const Case cases[] = {
+      {"4.1", 4, 10, "4.1"}, {"4.10", 4, 10, "4.1"}, {"3.51", 3, 51, "3.51"}, {"4.0", 4, 0, "4.0"},
+      {"4", 4, 0, "4.0"},    {"4.05", 4, 5, "4.05"}, {"0", 0, 0, "0.0"},      {"4.123", 0, 0, ""},
+      {"4.", 0, 0, ""},      {"4.x", 0, 0, ""},      {".5", 0, 0, ""},        {"4.-1", 0, 0, ""},
+      {"256.0", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::string path =
+        dir.Write("version.txt", std::string("[Setup]\nProductName = K\nMinWindowsVersion = ") + c.written +
+                                     "\nMinNtVersion = " + c.written + "\n");
+    if (*c.shown == '\0') {
+      EXPECT_THROW(ReadDescription(path), DescriptionError);
+      continue;
+    }
+    const setup::TScriptHeader h = ReadDescription(path).header;
+    EXPECT_EQ(std::tuple(h.minWindowsMajor, h.minWindowsMinor, h.minNtMajor, h.minNtMinor),
+              std::tuple(c.major, c.minor, c.major, c.minor));
+    EXPECT_EQ(setup::WindowsVersionText(h.minNtMajor, h.minNtMinor), c.shown);
+  }
+}
+
 TEST(DiskSizes, NamedSizesAndTheirLimits) {
   const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
       {"1.44MB", 1474560},    {"100MB", 104857600}, {"64 KB", 65536},      {"Unlimited", kUnlimitedDisk},
