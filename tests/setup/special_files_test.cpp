@@ -101,7 +101,7 @@ class SpecialFilesTest : public MachineTest {
     log.SaveUndoLog(*machine, "C:\\Kavlor\\UNINST1.000");
     TUndoChanges journal;
     journal.productName = "Kavlor";
-    StartJournal(*machine, journal);
+    TInstallJournal(*machine).Start(journal);  // the journal stays: only an end removes it
   }
 
   // True when the reader read what stands at its path, false when it refused it.
@@ -155,12 +155,15 @@ TEST_F(SpecialFilesTest, WhatIsNoFileIsRefusedAtOnceAndALinkToTheFileReads) {
     const char* reader;
     std::string path;
     std::function<bool()> read;
+    bool linkReads = true;
   } readers[] = {
       {"--list, script", temp / "cd/SETUP.0", [this] { return List(); }},
       {"--list, data", temp / "cd/SETUP.1", [this] { return List(); }},
       {"start, script", temp / "cd/SETUP.0", [this] { return StartFromTheMedium(); }},
       {"installation, data", temp / "cd/SETUP.1", [this] { return ReadTheData(); }},
-      {"uninstall log", Host("C:\\Kavlor\\UNINST1.000"), [this] { return Uninstall(); }},
+      // The uninstaller acts on its log's word as root: it takes no link, and
+      // no log that is not one an installation left.
+      {"uninstall log", Host("C:\\Kavlor\\UNINST1.000"), [this] { return Uninstall(); }, false},
       {"journal", temp / ("root/" + std::string(kInstallJournal)), [this] { return RollBackTheJournal(); }},
   };
   for (const auto& reader : readers) {
@@ -168,7 +171,7 @@ TEST_F(SpecialFilesTest, WhatIsNoFileIsRefusedAtOnceAndALinkToTheFileReads) {
                             Kind::LinkToFolder, Kind::LinkToFile}) {
       SCOPED_TRACE(std::string(reader.reader) + " on a " + Name(kind));
       PutInPlace(reader.path, kind);
-      EXPECT_EQ(reader.read(), kind == Kind::LinkToFile);
+      EXPECT_EQ(reader.read(), kind == Kind::LinkToFile && reader.linkReads);
       Restore(reader.path);
     }
   }

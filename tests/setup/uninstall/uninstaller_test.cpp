@@ -414,8 +414,7 @@ TEST_F(UninstallerTest, ANamedPipeForALogIsRefusedAtOnce) {
   std::filesystem::remove(log);
   ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
   EXPECT_EQ(Run(true), kUninstallRefused);
-  EXPECT_NE(report.str().find("The system cannot open the device or file specified."), std::string::npos)
-      << report.str();
+  EXPECT_NE(report.str().find("it is not a regular file"), std::string::npos) << report.str();
   EXPECT_TRUE(Exists("C:\\Program Files\\Kavlor\\kavlor"));
   EXPECT_TRUE(UninstallKeyExists());
 }
