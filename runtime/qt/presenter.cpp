@@ -384,8 +384,11 @@ void QtWindows::RunModal(Form& form) {
   impl->Sync();
   if (!form.ModalDone()) loop.exec();
   impl->modalLoop = nullptr;
-  impl->window.setWindowModality(Qt::NonModal);
+  // Hidden while still modal: Qt takes a window off its list of modal ones
+  // only when it hides a modal window, and every window it blocked would
+  // stay dead otherwise.
   impl->window.hide();  // the form hides itself next; its window goes now, not at the next event
+  impl->window.setWindowModality(Qt::NonModal);
 }
 
 }  // namespace rt
