@@ -88,15 +88,18 @@ void PlayJournal(rt::Machine& machine, TUndoChanges& rest, const TUndoServices& 
   });
 }
 
+// Why the installation lock was not had, from the machine's last error.
+std::string LockRefusal(const rt::Machine& machine) {
+  if (machine.GetLastError() == rt::ERROR_SHARING_VIOLATION) return kAnotherSetup;
+  return "Setup cannot use the computer in " + machine.Root() + ": " +
+         rt::SystemErrorText(machine.GetLastError());
+}
+
 }  // namespace
 
 bool LockMachineForSetup(rt::Machine& machine, rt::MessageBoxService& messages) {
   if (machine.LockInstallations()) return true;
-  const std::string text = machine.GetLastError() == rt::ERROR_SHARING_VIOLATION
-                               ? std::string(kAnotherSetup)
-                               : "Setup cannot use the computer in " + machine.Root() + ": " +
-                                     rt::SystemErrorText(machine.GetLastError());
-  ShowSetupMessage(messages, text, "", mkCriticalError, rt::MsgButtons::Ok);
+  ShowSetupMessage(messages, LockRefusal(machine), "", mkCriticalError, rt::MsgButtons::Ok);
   return false;
 }
 
@@ -109,20 +112,16 @@ TMachineLock::~TMachineLock() {
   if (locked_ && !held_) machine_.UnlockInstallations();
 }
 
-TInstallJournal::~TInstallJournal() { ReleaseLock(); }
-
-void TInstallJournal::ReleaseLock() {
-  if (tookLock_) machine_.UnlockInstallations();
-  tookLock_ = false;
+void TInstallJournal::Append(std::string_view bytes) {
+  if (!machine_.AppendJournal(kInstallJournal, bytes))
+    throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
 }
 
 void TInstallJournal::Start(TUndoChanges& list) {
-  if (!machine_.HoldsInstallationLock()) {
-    if (!machine_.LockInstallations())
-      throw ESetupError(machine_.GetLastError() == rt::ERROR_SHARING_VIOLATION
-                            ? kAnotherSetup
-                            : rt::SystemErrorText(machine_.GetLastError()));
-    tookLock_ = true;
+  lock_.emplace(machine_);
+  if (!lock_->Locked()) {
+    lock_.reset();
+    throw ESetupError(LockRefusal(machine_));
   }
   // The log's own header (its count stays 0) and the records so far.
   TUndoChanges header;
@@ -132,19 +131,14 @@ void TInstallJournal::Start(TUndoChanges& list) {
   std::string bytes(start.begin(), start.end());
   for (const TUndoRecord& record : list.Records()) bytes += UndoRecordBytes(record);
   machine_.RemoveJournal(kInstallJournal);
-  if (!machine_.AppendJournal(kInstallJournal, bytes))
-    throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
+  Append(bytes);
   started_ = true;
   journaled_ = list.Records().size();
   list.onRecord = [this](const TUndoRecord& record) {
-    if (!machine_.AppendJournal(kInstallJournal, UndoRecordBytes(record)))
-      throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
+    Append(UndoRecordBytes(record));
     ++journaled_;
   };
-  list.onIntent = [this](const TUndoRecord& record) {
-    if (!machine_.AppendJournal(kInstallJournal, UndoRecordBytes(record)))
-      throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
-  };
+  list.onIntent = [this](const TUndoRecord& record) { Append(UndoRecordBytes(record)); };
 }
 
 void TInstallJournal::End(TUndoChanges& list) {
@@ -152,7 +146,7 @@ void TInstallJournal::End(TUndoChanges& list) {
   list.onIntent = nullptr;
   if (started_) machine_.RemoveJournal(kInstallJournal);
   started_ = false;
-  ReleaseLock();
+  lock_.reset();
 }
 
 void TInstallJournal::RollBack(TUndoChanges& list, const TUndoServices& services) {

@@ -13,6 +13,8 @@
 // journal is never taken for an interrupted one.
 
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "runtime/forms/message_box.h"
 #include "runtime/win32/dde.h"
@@ -46,7 +48,6 @@ class TMachineLock {
 class TInstallJournal {
  public:
   explicit TInstallJournal(rt::Machine& machine) : machine_(machine) {}
-  ~TInstallJournal();
   TInstallJournal(const TInstallJournal&) = delete;
   TInstallJournal& operator=(const TInstallJournal&) = delete;
 
@@ -62,11 +63,11 @@ class TInstallJournal {
   void RollBack(TUndoChanges& list, const TUndoServices& services);
 
  private:
-  void ReleaseLock();
+  void Append(std::string_view bytes);
 
   rt::Machine& machine_;
+  std::optional<TMachineLock> lock_;  // while the journal is written
   bool started_ = false;
-  bool tookLock_ = false;
   std::size_t journaled_ = 0;  // records of the list that are in the journal
 };
 

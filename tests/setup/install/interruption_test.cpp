@@ -45,14 +45,17 @@ class InterruptionTest : public EngineTest {
     return {WIFSIGNALED(status), WIFEXITED(status) && WEXITSTATUS(status) == 0};
   }
 
-  // Every operation of the machine, every file it looks at in use and every
-  // pause between chunks of a copy.
-  void ArmEverywhere(Progress& progress, const std::function<void()>& point) {
+  // Every operation of the machine and every file it looks at in use.
+  void ArmOperations(const std::function<void()>& point) {
     machine->beforeOperation = point;
     machine->fileInUse = [point](const std::string&) {
       point();
       return false;
     };
+  }
+  // Those, and every pause between chunks of a copy.
+  void ArmEverywhere(Progress& progress, const std::function<void()>& point) {
+    ArmOperations(point);
     progress.onMessages = point;
   }
 
@@ -150,11 +153,7 @@ TEST_F(ExistingFilesTest, ARollbackKilledAnywhereGoesOnWhereItStopped) {
       progress.onStatus = [this, point](const std::string& status) {
         if (status != "Creating registry entries...") return;
         abortInstaller();
-        machine->beforeOperation = point;
-        machine->fileInUse = [point](const std::string&) {
-          point();
-          return false;
-        };
+        ArmOperations(point);
       };
     });
     if (!end.killed) {

@@ -86,7 +86,7 @@ class OkToAll : public rt::MessageBoxService {
   }
 };
 
-class SpecialFilesTest : public MachineTest {
+class FileKindsTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
@@ -150,7 +150,7 @@ class SpecialFilesTest : public MachineTest {
   rt::Random random{7};
 };
 
-TEST_F(SpecialFilesTest, WhatIsNoFileIsRefusedAtOnceAndALinkToTheFileReads) {
+TEST_F(FileKindsTest, WhatIsNoFileIsRefusedAtOnceAndALinkToTheFileReads) {
   const struct {
     const char* reader;
     std::string path;
