@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include "runtime/win32/help_service.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/registry.h"
+#include "runtime/qt/look.h"
 #include "runtime/win32/shell.h"
 
 namespace {
@@ -32,7 +32,7 @@ namespace {
 // The look of the program's windows; the desktop knows the program by its
 // entry and shows the theme's icon.
 void DressApplication() {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  rt::DressApplication();
   QGuiApplication::setDesktopFileName("kavlor");
   if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
 }

@@ -5,7 +5,6 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/machine.h"
+#include "runtime/qt/look.h"
 #include "runtime/win32/shell.h"
 #include "setup/headless_console.h"
 #include "setup/list_medium.h"
@@ -27,7 +27,7 @@ namespace {
 
 int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgramOptions options) {
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  rt::DressApplication();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     options.screenWidth = screen->geometry().width();
     options.screenHeight = screen->geometry().height();

@@ -1,10 +1,15 @@
 #include "setup/qt_setup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 namespace setup {
+
+namespace {
+constexpr qint64 kDispatchIntervalMs = 16;
+}  // namespace
 
 TQtSetupWindows::TQtSetupWindows(TSetupWindows& windows) : windows_(windows) {
   for (rt::Form* form : windows.Forms()) presenters_.push_back(std::make_unique<rt::Presenter>(*form));
@@ -12,7 +17,11 @@ TQtSetupWindows::TQtSetupWindows(TSetupWindows& windows) : windows_(windows) {
   main.onPosted = [&main] {
     QTimer::singleShot(0, [&main] { rt::Presenter::Deliver([&main] { main.ProcessPostedMessages(); }); });
   };
-  main.dispatch = [] {
+  // The copy asks for its windows after every block: they are brought up to
+  // date and answer the user at most at the screen's rate, not the disk's.
+  main.dispatch = [since = QElapsedTimer()]() mutable {
+    if (since.isValid() && since.elapsed() < kDispatchIntervalMs) return;
+    since.start();
     rt::Presenter::SyncAll();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   };

@@ -11,5 +11,8 @@ inline constexpr Color kColorWindow = Rgb(255, 255, 255);
 inline constexpr Color kColorWindowText = Rgb(0, 0, 0);
 inline constexpr Color kColorButtonShadow = Rgb(128, 128, 128);
 inline constexpr Color kColorButtonHighlight = Rgb(255, 255, 255);
+inline constexpr Color kColorGrayText = Rgb(128, 128, 128);
+inline constexpr Color kColorHighlight = Rgb(0, 0, 128);  // a selected row or text
+inline constexpr Color kColorHighlightText = Rgb(255, 255, 255);
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Controls that show rather than ask: a read-only memo, a progress bar, an
 // animation played from a strip of frames, and a paint box drawn by the program.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,6 +89,12 @@ class PaintBox : public Control {
   // Paints onto `surface`, the box's size, already filled with its background.
   std::function<void(Bitmap& surface)> onPaint;
   Bitmap Paint() const;
+  // The program's picture has changed: the box is painted again.
+  void Invalidate() { ++version_; }
+  std::uint64_t Version() const { return version_; }
+
+ private:
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace rt

@@ -92,6 +92,7 @@ void Form::Load() {
 }
 
 void Form::Show() {
+  hiddenWithOwner_ = false;
   Load();
   if (closed_) return;
   const bool appearing = !visible;
@@ -104,9 +105,20 @@ void Form::Show() {
 }
 
 void Form::Hide() {
+  hiddenWithOwner_ = false;
   if (!visible) return;
   visible = false;
   if (onHide) onHide();
+}
+
+void Form::HideWithOwner() {
+  if (!visible) return;
+  Hide();
+  hiddenWithOwner_ = true;
+}
+
+void Form::ShowWithOwner() {
+  if (hiddenWithOwner_) Show();
 }
 
 bool Form::Close() {

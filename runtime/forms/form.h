@@ -105,7 +105,14 @@ class Form {
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int result) { modalResult_ = result; }
   // A modal showing is over: a result, hidden or closed.
-  bool ModalDone() const { return modalResult_ != 0 || !visible || closed_; }
+  // A window hidden with its owner is still being shown.
+  bool ModalDone() const { return modalResult_ != 0 || (!visible && !hiddenWithOwner_) || closed_; }
+
+  // An owner's windows go while it is minimised and come back with it:
+  // ShowWithOwner brings back only a window HideWithOwner took away and the
+  // program has neither hidden nor shown since.
+  void HideWithOwner();
+  void ShowWithOwner();
 
   WindowState State() const { return state_; }
   // The window's new state (the user's caption buttons or the program):
@@ -161,6 +168,7 @@ class Form {
   std::string name_;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool loaded_ = false, closed_ = false, shown_ = false;
+  bool hiddenWithOwner_ = false;
   std::vector<Control*> controls_;
   std::map<const Control*, std::vector<Control*>> children_;  // by parent; nullptr: the client area
   std::vector<MenuItem*> menuBar_;

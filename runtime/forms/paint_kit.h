@@ -18,9 +18,9 @@ inline constexpr Color kFace = kColorButtonFace;
 inline constexpr Color kHighlight = kColorButtonHighlight;
 inline constexpr Color kShadow = kColorButtonShadow;
 inline constexpr Color kDarkShadow = Rgb(0, 0, 0);
-inline constexpr Color kGrayText = kColorButtonShadow;
-inline constexpr Color kSelection = Rgb(0, 0, 128);  // a selected list row
-inline constexpr Color kSelectionText = Rgb(255, 255, 255);
+inline constexpr Color kGrayText = kColorGrayText;
+inline constexpr Color kSelection = kColorHighlight;  // a selected list row
+inline constexpr Color kSelectionText = kColorHighlightText;
 
 // The part of the clip that an area covers; areas are 64-bit so controls placed
 // near the ends of the int range cannot overflow.

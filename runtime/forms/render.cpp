@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "runtime/forms/containers.h"
+#include "runtime/forms/display.h"
 #include "runtime/forms/kinds.h"
 #include "runtime/forms/paint_kit.h"
 
@@ -43,6 +48,37 @@ Bitmap PaintAlone(Control& control) {
   Bitmap image(control.Width(), control.Height(), control.backColor);
   KindInfo(control.Kind()).paint(control, Canvas(image, 0, 0));
   return image;
+}
+
+std::string PaintKey(const Control& control) {
+  std::string key;
+  const auto add = [&key](long long value) { key += std::to_string(value) + ','; };
+  add(static_cast<int>(control.Kind()));
+  add(control.Width());
+  add(control.Height());
+  add(control.Usable());
+  add(control.backColor);
+  add(control.foreColor);
+  const Font& font = control.font;
+  add(std::llround(font.size * 100));
+  add(font.bold * 4 + font.italic * 2 + font.underline);
+  key += font.name + '\n' + control.caption + '\n';
+  if (const auto* bevel = dynamic_cast<const Bevel*>(&control)) {
+    add(static_cast<int>(bevel->shape));
+    add(static_cast<int>(bevel->style));
+  } else if (const auto* panel = dynamic_cast<const Panel*>(&control)) {
+    add(static_cast<int>(panel->outer));
+    add(static_cast<int>(panel->inner));
+  } else if (const auto* animation = dynamic_cast<const Animation*>(&control)) {
+    add(animation->CurrentFrame());
+    add(animation->frameCount);
+    add(reinterpret_cast<std::uintptr_t>(animation->strip.Pixels().data()));
+    add(animation->strip.Width());
+    add(animation->strip.Height());
+  } else if (const auto* box = dynamic_cast<const PaintBox*>(&control)) {
+    add(static_cast<long long>(box->Version()));
+  }
+  return key;
 }
 
 void RenderControl(Control& control, Bitmap& target, int x, int y) {

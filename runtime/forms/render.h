@@ -21,4 +21,10 @@ void RenderControl(Control& control, Bitmap& target, int x, int y);
 // The control alone, without its children, on its back colour.
 Bitmap PaintAlone(Control& control);
 
+// Everything PaintAlone reads of a bevel, panel, animation or paint box:
+// while the key stays the same, so does the picture, and a window need not
+// paint it again. A paint box's program says when its own picture changes
+// (PaintBox::Invalidate).
+std::string PaintKey(const Control& control);
+
 }  // namespace rt

@@ -28,15 +28,30 @@ const ControlAdapter& AdapterOf(ControlKind kind) {
 void SyncColors(Control& control, QWidget* widget, bool withText) {
   QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), ToQColor(control.backColor));
-  if (withText) palette.setColor(QPalette::WindowText, ToQColor(control.foreColor));
+  // A disabled control keeps the grey text of the application's palette.
+  if (withText)
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, QPalette::WindowText, ToQColor(control.foreColor));
   if (palette != widget->palette()) widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
 
 PaintedWidget::PaintedWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
 
+void PaintedWidget::Sync() {
+  std::string key = PaintKey(control_);
+  if (key == key_) return;
+  key_ = std::move(key);
+  image_ = QImage();
+  update();
+}
+
 void PaintedWidget::paintEvent(QPaintEvent*) {
-  QPainter(this).drawImage(0, 0, ToQImage(PaintAlone(control_)));
+  if (image_.isNull()) image_ = ToQImage(PaintAlone(control_));
+  QPainter painter(this);
+  // Drawn in the form's pixels: on a scaled screen, smoothed rather than blocky.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(0, 0, image_);
 }
 
 }  // namespace rt

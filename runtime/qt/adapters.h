@@ -4,7 +4,9 @@
 // how it brings the widget up to date with the model. What every kind shares
 // (place, visibility, enabled, tip, font, pointer) the presenter does itself.
 
+#include <QImage>
 #include <QWidget>
+#include <string>
 
 #include "runtime/forms/control.h"
 
@@ -29,17 +31,21 @@ const ControlAdapter& AdapterOf(ControlKind kind);
 void SyncColors(Control& control, QWidget* widget, bool withText);
 
 // A widget drawn by the control's software painter: for the kinds whose look
-// no stock widget has.
+// no stock widget has. It paints again only when what the painter reads has
+// changed, so a window brought up to date many times a second (as during a
+// copy) costs nothing while its pictures stay the same.
 class PaintedWidget : public QWidget {
  public:
   PaintedWidget(Control& control, QWidget* parent);
-  void Sync() { update(); }
+  void Sync();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Control& control_;
+  std::string key_;  // of the picture below
+  QImage image_;
 };
 
 }  // namespace rt

@@ -83,8 +83,11 @@ void SyncTextBox(Control& control, QWidget* widget) {
   auto& model = static_cast<TextBox&>(control);
   const QString text = QString::fromStdString(model.Text());
   if (edit->text() != text) edit->setText(text);
-  edit->setReadOnly(model.locked);
-  edit->setMaxLength(model.maxLength > 0 ? model.maxLength : 32767);
+  // Set only when they change: Qt sets the text again for a length, and the
+  // user's selection would go at every update.
+  if (edit->isReadOnly() != model.locked) edit->setReadOnly(model.locked);
+  const int maxLength = model.maxLength > 0 ? model.maxLength : 32767;
+  if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
 }
 
 QWidget* BuildUpDown(Control& control, QWidget* parent, const AdapterContext&) {
@@ -128,7 +131,8 @@ QWidget* BuildLabel(Control&, QWidget* parent, const AdapterContext&) {
 void SyncLabel(Control& control, QWidget* widget) {
   auto* label = static_cast<QLabel*>(widget);
   auto& model = static_cast<Label&>(control);
-  const QString text = DisplayCaption(model.caption);
+  // With a control to give the focus to, the access key is underlined and works.
+  const QString text = label->buddy() ? QString::fromStdString(model.caption) : DisplayCaption(model.caption);
   if (label->text() != text) label->setText(text);
   label->setWordWrap(model.wordWrap);
   label->setAlignment((model.alignment == Alignment::Left    ? Qt::AlignLeft

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -102,7 +103,11 @@ class FormWindow : public QMainWindow {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     const WindowState state = StateOf(windowState());
-    if (state != form_.State()) Presenter::Deliver([this, state] { form_.SetState(state); });
+    // An owned window is minimised with its owner, as window managers do
+    // with a transient window: the owner hears it, the owned window keeps
+    // the state it comes back in.
+    Form& target = state == WindowState::Minimized && form_.ownerForm ? *form_.ownerForm : form_;
+    if (state != target.State()) Presenter::Deliver([&target, state] { target.SetState(state); });
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -140,6 +145,7 @@ struct Presenter::Impl : public QObject {
   std::vector<std::pair<MenuItem*, QAction*>> actions;
   bool syncing = false;
   bool placed = false;
+  bool iconSet = false;
   Color clientColor = kInvalidColor;
   QEventLoop* modalLoop = nullptr;  // running while the form is shown modally
 };
@@ -175,6 +181,14 @@ void Presenter::Impl::Build() {
   for (Control* control : form.TabOrder(false)) {
     if (previous) QWidget::setTabOrder(previous, widgetOf[control]);
     previous = widgetOf[control];
+  }
+  // A label's access key moves the focus to the control declared after it.
+  const std::vector<Control*>& controls = form.Controls();
+  for (auto label = controls.begin(); label != controls.end(); ++label) {
+    if ((*label)->Kind() != ControlKind::Label || (*label)->caption.find('&') == std::string::npos) continue;
+    const auto target = std::find_if(label + 1, controls.end(),
+                                     [](const Control* c) { return c->TakesFocus() && c->tabStop; });
+    if (target != controls.end()) static_cast<QLabel*>(widgetOf[*label])->setBuddy(widgetOf[*target]);
   }
   window.installEventFilter(this);
   client->installEventFilter(this);
@@ -286,8 +300,13 @@ void Presenter::Impl::Sync() {
   syncing = true;
   const QString title = QString::fromStdString(form.caption);
   if (window.windowTitle() != title) window.setWindowTitle(title);
-  if (!form.icon.Empty() && window.windowIcon().isNull())
-    window.setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(form.icon))));
+  if (!form.icon.Empty() && !iconSet) {
+    iconSet = true;
+    const QIcon icon(QPixmap::fromImage(ToQImage(form.icon)));
+    window.setWindowIcon(icon);
+    // The windows without an icon of their own show the program's.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
+  }
   window.setCursor(ToCursorShape(form.mousePointer));
   window.setEnabled(form.enabled);
   if (form.backColor != clientColor) {
@@ -319,10 +338,15 @@ void Presenter::Impl::SyncWindow() {
     // The form ended itself (such as after File, Exit): the window goes with it.
     if (window.isVisible()) window.close();
   } else if (form.visible != window.isVisible()) {
-    if (form.visible) Place();
+    if (form.visible) {
+      Place();
+      // A window hidden while minimised would map minimised again.
+      window.setWindowState(QtStateOf(form.State()));
+    }
     window.setVisible(form.visible);
   }
-  if (window.isVisible() && StateOf(window.windowState()) != form.State())
+  const bool withOwner = form.ownerForm && form.ownerForm->State() == WindowState::Minimized;
+  if (window.isVisible() && StateOf(window.windowState()) != form.State() && !withOwner)
     window.setWindowState(QtStateOf(form.State()));
   if (modalLoop && form.ModalDone()) modalLoop->quit();
 }

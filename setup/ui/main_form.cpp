@@ -146,16 +146,13 @@ void TMainForm::KeyPressed() {
 void TMainForm::FollowMinimize(bool minimized) {
   if (minimized == minimized_) return;
   minimized_ = minimized;
-  if (minimized) {
-    hiddenByMinimize_.clear();
-    for (rt::Form* form : OwnedForms())
-      if (form->visible) {
-        hiddenByMinimize_.push_back(form);
-        form->Hide();
-      }
-  } else {
-    for (rt::Form* form : hiddenByMinimize_) form->Show();
-    hiddenByMinimize_.clear();
+  // What the steps hid or showed meanwhile stays as they left it.
+  for (rt::Form* form : OwnedForms()) {
+    if (minimized) {
+      form->HideWithOwner();
+    } else {
+      form->ShowWithOwner();
+    }
   }
 }
 

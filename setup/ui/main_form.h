@@ -91,7 +91,6 @@ class TMainForm : public rt::Form {
   bool minimized_ = false;
   bool activated_ = false;
   bool ending_ = false;
-  std::vector<rt::Form*> hiddenByMinimize_;
 };
 
 // Restarts the machine (never the host): the pending file moves are made;

@@ -79,6 +79,47 @@ TEST_F(SetupWindowTest, TheWindowTakesItsFrameAndStateFromTheForm) {
   EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
 }
 
+TEST_F(SetupWindowTest, PaintedControlsArePaintedAgainOnlyWhenTheirPictureChanges) {
+  int paints = 0;
+  form.box.onPaint = [&paints](Bitmap&) { ++paints; };
+  presenter.Show();
+  auto* box = Widget<QWidget>("pbxDisk");
+  box->grab();
+  const int first = paints;
+  EXPECT_GE(first, 1);
+  for (int i = 0; i < 50; ++i) presenter.Sync();  // a copy brings the windows up to date often
+  box->grab();  // an exposure: the picture it has is shown again
+  EXPECT_EQ(paints, first);
+  form.box.Invalidate();
+  presenter.Sync();
+  box->grab();
+  EXPECT_EQ(paints, first + 1);
+  form.box.Move(form.box.Left(), form.box.Top(), form.box.Width() + 4, form.box.Height());
+  presenter.Sync();
+  box->grab();
+  EXPECT_EQ(paints, first + 2);
+}
+
+TEST(QtOwnedWindowTest, AnOwnedWindowIsMinimisedWithItsOwnerAndComesBackRestored) {
+  demo::SetupDemo owner, owned;
+  owned.ownerForm = &owner;
+  Presenter ownerWindow(owner), ownedWindow(owned);
+  // The owner hides what it owns while it is minimised, as Setup's background does.
+  owner.onMinimize = [&] { owned.HideWithOwner(); };
+  owner.onRestore = [&] { owned.ShowWithOwner(); };
+  ownerWindow.Show();
+  ownedWindow.Show();
+  ownedWindow.Window()->setWindowState(Qt::WindowMinimized);  // the owned window's caption button
+  EXPECT_EQ(owner.State(), WindowState::Minimized);
+  EXPECT_EQ(owned.State(), WindowState::Normal);
+  EXPECT_FALSE(ownedWindow.Window()->isVisible());
+  ownerWindow.Window()->setWindowState(Qt::WindowNoState);  // restored from the task bar
+  EXPECT_TRUE(owned.visible);
+  EXPECT_TRUE(ownedWindow.Window()->isVisible());
+  EXPECT_FALSE(ownedWindow.Window()->windowState() & Qt::WindowMinimized);
+  EXPECT_EQ(owned.State(), WindowState::Normal);
+}
+
 TEST(QtWindowsTest, ShowModalRunsUntilAButtonGivesTheResult) {
   demo::SetupDemo form;
   QtWindows windows;

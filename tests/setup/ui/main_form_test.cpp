@@ -260,6 +260,15 @@ TEST_F(MainFormTest, KeysBringTheWizardUpAndMinimisingHidesItUntilRestored) {
   EXPECT_FALSE(Wizard().visible);
   Main().SetState(rt::WindowState::Maximized);
   EXPECT_TRUE(Wizard().visible);
+  // What the steps hide or show while the windows are away stays so: a
+  // progress window hidden at the end of the copy does not come back with
+  // the restore.
+  Main().SetState(rt::WindowState::Minimized);
+  Wizard().Hide();
+  program->Windows().about.Show();
+  Main().SetState(rt::WindowState::Maximized);
+  EXPECT_FALSE(Wizard().visible);
+  EXPECT_TRUE(program->Windows().about.visible);
 }
 
 TEST_F(MainFormTest, TheSystemMenuOpensTheAboutBox) {
