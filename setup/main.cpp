@@ -1,6 +1,7 @@
 // kavlor-setup: the installer. It installs from its medium through its
 // windows, headless from commands (--headless) or unattended (--silent), and
-// lists and checks media (--list).
+// lists and checks media (--list). With a medium appended to its own file it
+// is a single-file medium, and installs from that.
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -19,8 +20,11 @@
 #include "runtime/win32/machine.h"
 #include "runtime/win32/shell.h"
 #include "setup/headless_console.h"
+#include "setup/install/setup_state.h"
 #include "setup/list_medium.h"
+#include "setup/own_medium.h"
 #include "setup/qt_setup.h"
+#include "setup/script/messages.h"
 #include "setup/silent_install.h"
 
 namespace {
@@ -47,6 +51,20 @@ int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgram
   rt::Presenter::Deliver([&program] { program.Run(); });
   QApplication::exec();
   return program.Finish();
+}
+
+// Setup stops before anything starts: in a box when it would show windows,
+// else on standard error.
+int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
+  if (!windows) {
+    std::cerr << "kavlor-setup: " << text << '\n';
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  rt::QtMessageBoxes messages;
+  setup::ShowSetupMessage(messages, text, "", setup::mkCriticalError, rt::MsgButtons::Ok);
+  return 1;
 }
 
 }  // namespace
@@ -77,6 +95,15 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
+  // A single file is this program with its medium appended.
+  if (options.arguments.empty()) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const setup::TOwnMedium own = error ? setup::TOwnMedium{} : setup::FindOwnMedium(self);
+    if (own.kind == setup::TOwnMedium::Damaged)
+      return StopAtStart(argc, argv, !silent && !headless, setup::msg::kScriptCorrupted);
+    options.arguments = own.arguments;
+  }
   std::optional<rt::Machine> machine;
   try {
     machine.emplace(rt::Machine::ResolveRoot(machineRoot));
