@@ -86,7 +86,9 @@ int main(int argc, char** argv) {
                "run the windows without a screen, reading commands from standard input");
   app.add_option("--seed", seed, "seed of the random generator (headless)");
   app.add_option("--screen", screen, "the screen's size for --headless, as WIDTHxHEIGHT");
-  app.add_option("--medium", source, "the folder holding SETUP.0 (default: the folder of this program)");
+  app.add_option(
+      "--medium", source,
+      "the folder holding SETUP.0 (default: the medium appended to this program, else its folder)");
   app.add_option("--dir", options.dir, "installation folder (default: the medium's, under Program Files)");
   app.add_option("--group", options.group, "program folder of the icons (default: the medium's)");
   app.add_flag("--no-icons", options.noIcons, "make no program icons");
@@ -95,8 +97,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
-  // A single file is this program with its medium appended.
-  if (options.arguments.empty()) {
+  // A single file is this program with its medium appended; a medium named
+  // on the command line comes first.
+  if (options.arguments.empty() && source.empty()) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     const setup::TOwnMedium own = error ? setup::TOwnMedium{} : setup::FindOwnMedium(self);
