@@ -13,8 +13,8 @@ struct TSetupFolders {
   std::string systemDir;   // {sys}
   // The installation's own uninstall files, known once their names are
   // reserved (empty before, and without uninstall support).
-  std::string uninstallData;  // {uninstdata}: the uninstaller's first file, UNINST0.nnn
-  std::string uninstallLog;   // {uninstlog}: the uninstall log, UNINST1.nnn
+  std::string uninstallData = {};  // {uninstdata}: the uninstaller's first file, UNINST0.nnn
+  std::string uninstallLog = {};   // {uninstlog}: the uninstall log, UNINST1.nnn
 };
 
 // Replaces "{src}", "{app}", "{win}" and "{sys}" (case-sensitive, every
