@@ -1,6 +1,7 @@
 // kavlor-setup: the installer. It installs from its medium through its
 // windows, headless from commands (--headless) or unattended (--silent), and
-// lists and checks media (--list).
+// lists and checks media (--list). With a medium appended to its own file it
+// is a single-file medium, and installs from that.
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -19,8 +20,11 @@
 #include "runtime/qt/look.h"
 #include "runtime/win32/shell.h"
 #include "setup/headless_console.h"
+#include "setup/install/setup_state.h"
 #include "setup/list_medium.h"
+#include "setup/own_medium.h"
 #include "setup/qt_setup.h"
+#include "setup/script/messages.h"
 #include "setup/silent_install.h"
 
 namespace {
@@ -49,6 +53,20 @@ int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgram
   return program.Finish();
 }
 
+// Setup stops before anything starts: in a box when it would show windows,
+// else on standard error.
+int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
+  if (!windows) {
+    std::cerr << "kavlor-setup: " << text << '\n';
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  rt::QtMessageBoxes messages;
+  setup::ShowSetupMessage(messages, text, "", setup::mkCriticalError, rt::MsgButtons::Ok);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +86,9 @@ int main(int argc, char** argv) {
                "run the windows without a screen, reading commands from standard input");
   app.add_option("--seed", seed, "seed of the random generator (headless)");
   app.add_option("--screen", screen, "the screen's size for --headless, as WIDTHxHEIGHT");
-  app.add_option("--medium", source, "the folder holding SETUP.0 (default: the folder of this program)");
+  app.add_option(
+      "--medium", source,
+      "the folder holding SETUP.0 (default: the medium appended to this program, else its folder)");
   app.add_option("--dir", options.dir, "installation folder (default: the medium's, under Program Files)");
   app.add_option("--group", options.group, "program folder of the icons (default: the medium's)");
   app.add_flag("--no-icons", options.noIcons, "make no program icons");
@@ -77,6 +97,16 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
+  // A single file is this program with its medium appended; a medium named
+  // on the command line comes first.
+  if (options.arguments.empty() && source.empty()) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const setup::TOwnMedium own = error ? setup::TOwnMedium{} : setup::FindOwnMedium(self);
+    if (own.kind == setup::TOwnMedium::Damaged)
+      return StopAtStart(argc, argv, !silent && !headless, setup::msg::kScriptCorrupted);
+    options.arguments = own.arguments;
+  }
   std::optional<rt::Machine> machine;
   try {
     machine.emplace(rt::Machine::ResolveRoot(machineRoot));

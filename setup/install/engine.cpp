@@ -174,6 +174,9 @@ void TInstaller::ReserveUninstallNames() {
     if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(c_.machine.GetLastError()));
     c_.machine.CloseHandle(file);
     undo_.AddUndoRecord(utDeleteFile, {first}, 0);
+    // From here on the script's texts may name them ({uninstdata}, {uninstlog}).
+    c_.state.uninstallData = first;
+    c_.state.uninstallLog = UninstallFile("1");
     return;
   }
   throw ESetupError(

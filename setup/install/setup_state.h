@@ -30,8 +30,13 @@ struct TSetupState {
   std::string scriptPath;
   std::int32_t scriptOffset = 0;
   std::int32_t dataOffset = 0;
+  // The uninstall files' names, once the installation has reserved them.
+  std::string uninstallData;
+  std::string uninstallLog;
 
-  TSetupFolders Folders() const { return {sourceDir, appDir, windowsDir, systemDir}; }
+  TSetupFolders Folders() const {
+    return {sourceDir, appDir, windowsDir, systemDir, uninstallData, uninstallLog};
+  }
 };
 
 enum TSetupMessageKind { mkInformation = 0, mkConfirmation = 1, mkError = 2, mkCriticalError = 3 };

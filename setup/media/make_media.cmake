@@ -1,7 +1,7 @@
 # Makes Kavlor's medium: DISK1 (the script, Setup and the first data file) and
 # DISK2 (the second), the game's files spanning the two, and the single-file
-# form. Run by the build target kavlor_media with -DMKSETUP= -DDESCRIPTION=
-# -DSETUP_PROGRAM= -DSTART_PROGRAM= -DOUT=.
+# form, which is Setup with the medium appended. Run by the build target
+# kavlor-media with -DMKSETUP= -DDESCRIPTION= -DSETUP_PROGRAM= -DSTRIP= -DOUT=.
 set(scratch ${OUT}/scratch)
 file(REMOVE_RECURSE ${scratch} ${OUT}/DISK1 ${OUT}/DISK2)
 # One disk first, to learn how much data there is; then disks of 60 % of it,
@@ -20,5 +20,11 @@ file(RENAME ${scratch}/SETUP.1 ${OUT}/DISK1/SETUP.1)
 file(RENAME ${scratch}/SETUP.2 ${OUT}/DISK2/SETUP.2)
 file(COPY ${SETUP_PROGRAM} DESTINATION ${OUT}/DISK1)
 file(REMOVE_RECURSE ${scratch})
+# Setup goes out without its debugging information (most of its size);
+# the symbols stay, so a crash report still names the functions.
+get_filename_component(setup_name ${SETUP_PROGRAM} NAME)
+if(STRIP)
+  execute_process(COMMAND ${STRIP} --strip-debug ${OUT}/DISK1/${setup_name} COMMAND_ERROR_IS_FATAL ANY)
+endif()
 execute_process(COMMAND ${MKSETUP} ${DESCRIPTION} --single-file ${OUT}/kavlor-setup-${VERSION}.run
-                        --start-program ${START_PROGRAM} COMMAND_ERROR_IS_FATAL ANY)
+                        --start-program ${OUT}/DISK1/${setup_name} COMMAND_ERROR_IS_FATAL ANY)

@@ -29,6 +29,9 @@ std::string ExpandConstants(std::string_view text, const TSetupFolders& folders)
     ReplaceAll(result, std::string(name) + '\\', OneTrailingBackslash(*folder));
   }
   for (const auto& [name, folder] : constants) ReplaceAll(result, name, *folder);
+  // Files, not folders: nothing follows them with a backslash.
+  if (!folders.uninstallData.empty()) ReplaceAll(result, "{uninstdata}", folders.uninstallData);
+  if (!folders.uninstallLog.empty()) ReplaceAll(result, "{uninstlog}", folders.uninstallLog);
   return result;
 }
 

@@ -2,7 +2,8 @@
 // A single-file medium: a start program with the script and the data
 // appended, and a 16-byte trailer at the very end that tells the start
 // program where they are (signature, int32 script offset, int32 data offset).
-// The start program hands both offsets to Setup on its "/SL" command line;
+// The start program is Setup itself, which installs from its own file as if
+// both offsets were given on its "/SL" command line (setup/own_medium.h);
 // the data region begins with a data-file header that is never checked, so
 // file offsets count from it exactly as in SETUP.1.
 

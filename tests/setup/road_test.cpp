@@ -18,6 +18,7 @@
 #include "runtime/win32/process.h"
 #include "tests/runtime/win32/machine_fixture.h"
 #include "tests/setup/machine_snapshot.h"
+#include "tests/setup/x_server.h"
 
 namespace {
 
@@ -55,6 +56,34 @@ class RoadTest : public MachineTest {
     int status = 0;
     if (error != 0 || waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The arguments of a menu entry's Exec line, as the desktop makes them.
+  static std::vector<std::string> MenuEntry(const std::string& file) {
+    const auto exec = rt::DesktopEntryExec(file);
+    EXPECT_TRUE(exec) << file;
+    auto args = exec ? rt::ExecArguments(*exec, "") : std::nullopt;
+    EXPECT_TRUE(args) << *exec;
+    if (!args) return {};
+    args->pop_back();  // no document given
+    return *args;
+  }
+
+  // Starts the menu entry "Kavlor Uninstall" in a window of its own, as the
+  // desktop does, and answers its question with `key` (Return: Yes, the
+  // default; Escape: No) and its report with Return. The exit status.
+  int UninstallFromTheMenu(const std::string& entry, const char* key, const std::string& screenshot = "") {
+    const XServer x;
+    const pid_t uninstaller = x.Start(MenuEntry(entry), temp / "log.txt");
+    const std::string question = x.Window("Uninstall");
+    if (!screenshot.empty()) x.Screenshot(KAVLOR_TEST_OUTPUT_DIR "/" + screenshot + "_question.png");
+    EXPECT_TRUE(x.Key(question, key)) << "no question came";
+    if (std::string(key) == "Return") {
+      const std::string report = x.Window("Uninstall", question);
+      if (!screenshot.empty()) x.Screenshot(KAVLOR_TEST_OUTPUT_DIR "/" + screenshot + "_report.png");
+      EXPECT_TRUE(x.Key(report, "Return")) << "no report came";
+    }
+    return WaitForExit(uninstaller);
   }
 
   // The UninstallString of the n-th installation of Kavlor 1.0.2.
@@ -115,13 +144,55 @@ TEST_F(RoadTest, FromTheTwoDiskMediumToPlayingAndBackLeavesNothingBehind) {
   PlayAndUninstall();
 }
 
-TEST_F(RoadTest, TheSingleFileMediumInstallsTheSame) {
-  // The single file starts the Setup program beside it or on the PATH.
-  const std::string path = kMedia + "/DISK1:" + std::getenv("PATH");
-  ASSERT_EQ(Run("PATH=" + Quoted(path) + " " + Quoted(kMedia + "/kavlor-setup-1.0.2.run") + " --silent"), 0)
-      << Log();
+TEST_F(RoadTest, TheSingleFileAloneInstallsTheSame) {
+  // Downloaded alone into an empty folder, with no Setup on the PATH: the
+  // file is Setup itself, and unpacks nothing anywhere.
+  std::filesystem::create_directories(temp / "download");
+  std::filesystem::create_directories(temp / "tmp");
+  const std::string alone = temp / "download/kavlor-setup-1.0.2.run";
+  std::filesystem::copy_file(kMedia + "/kavlor-setup-1.0.2.run", alone);
+  const std::string env = "PATH=/usr/bin:/bin TMPDIR=" + Quoted(temp / "tmp") + " ";
+  ASSERT_EQ(Run(env + Quoted(alone) + " --silent"), 0) << Log();
   EXPECT_NE(Log().find("Kavlor 1.0.2 is installed"), std::string::npos) << Log();
+  EXPECT_TRUE(std::filesystem::is_empty(temp / "tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "download"), {}), 1);
   PlayAndUninstall();
+}
+
+TEST_F(RoadTest, ADamagedSingleFileIsCorruptedAndInstallsNothing) {
+  const std::string whole = kMedia + "/kavlor-setup-1.0.2.run";
+  const std::uintmax_t size = std::filesystem::file_size(whole);
+  const std::uintmax_t script = std::filesystem::file_size(kMedia + "/DISK1/kavlor-setup");
+  struct Case {
+    const char* what;
+    std::uintmax_t cutTo;  // the file's length, or
+    std::uintmax_t flip;   // a byte of it changed
+  };
+  const Case cases[] = {
+      {"a download cut short", size - 4096, 0},
+      {"cut short behind the program", script + 100, 0},
+      {"a byte of the script's header changed", size, script + 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string damaged = temp / "damaged.run";
+    std::filesystem::copy_file(whole, damaged, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(damaged, c.cutTo);
+    if (c.flip != 0) {
+      std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekg(static_cast<std::streamoff>(c.flip));
+      const char byte = static_cast<char>(file.get() ^ 0x55);
+      file.seekp(static_cast<std::streamoff>(c.flip));
+      file.put(byte);
+    }
+    std::filesystem::remove(temp / "log.txt");
+    EXPECT_EQ(Run(Quoted(damaged) + " --silent"), 1) << Log();
+    EXPECT_NE(Log().find("The setup files are corrupted. Please obtain a new copy of the program."),
+              std::string::npos)
+        << Log();
+    std::filesystem::remove(damaged);
+    EXPECT_EQ(Snapshot(), before);
+  }
 }
 
 TEST_F(RoadTest, ThroughTheWindowsDrivenByTheConsole) {
@@ -204,6 +275,38 @@ TEST_F(RoadTest, TwoInstallationsUninstallInEitherOrder) {
   }
 }
 
+// Installed twice into one folder: the menu entry of the second, started as
+// the desktop starts it, asks first (No leaves it all), then removes that
+// installation alone and says so in a window; the first still uninstalls
+// cleanly afterwards.
+TEST_F(RoadTest, TheMenuEntryOfASecondInstallationAsksAndRemovesThatOne) {
+  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+  const std::string app = Host("C:\\Program Files\\Kavlor");
+  const std::string entry = temp / "data-dirs/applications/Kavlor/Kavlor Uninstall.desktop";
+  const std::vector<std::string> args = MenuEntry(entry);
+  EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.end()),
+            (std::vector<std::string>{"/U", app + "/UNINST0.001", app + "/UNINST1.001"}));
+  const std::string installed = Snapshot();
+  EXPECT_EQ(UninstallFromTheMenu(entry, "Escape"), 3) << Log();
+  EXPECT_EQ(Snapshot(), installed);
+
+  EXPECT_EQ(UninstallFromTheMenu(entry, "Return", "menu_uninstall"), 0) << Log();
+  for (const char* gone : {"UNINST0.001", "UNINST1.001"})
+    EXPECT_FALSE(std::filesystem::exists(app + "/" + gone)) << gone;
+  for (const char* kept : {"UNINST0.000", "UNINST1.000"})
+    EXPECT_TRUE(std::filesystem::exists(app + "/" + kept)) << kept;
+  const std::string uninstall = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is";
+  rt::HKey key{};
+  EXPECT_NE(machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE, uninstall + "2", rt::KEY_READ, key),
+            rt::ERROR_SUCCESS);
+  ASSERT_EQ(machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE, uninstall + "1", rt::KEY_READ, key),
+            rt::ERROR_SUCCESS);
+  machine->registry().CloseKey(key);
+  Uninstall(1);
+  EXPECT_EQ(Snapshot(), before) << Log();
+}
+
 // An installation made with --machine on a machine that is not the default,
 // beside one on the default machine: its menu entry, run as the desktop runs
 // it (the Exec line parsed, no shell, the desktop's own environment), and its
@@ -228,12 +331,9 @@ TEST_F(RoadTest, AnotherMachinesMenuEntryAndUninstallStringActOnThatMachine) {
   const std::string setupThere = menus + kSetup + " --silent --machine " + Quoted(other + "/root");
 
   ASSERT_EQ(Run(setupThere), 0) << Log();
-  const auto exec = rt::DesktopEntryExec(other + "/data-dirs/applications/Kavlor/Kavlor Uninstall.desktop");
-  ASSERT_TRUE(exec);
-  auto menuEntry = rt::ExecArguments(*exec, "");
-  ASSERT_TRUE(menuEntry);
-  menuEntry->pop_back();  // no document given
-  EXPECT_EQ(Spawn(*menuEntry), 0) << Log();
+  const std::string entry = other + "/data-dirs/applications/Kavlor/Kavlor Uninstall.desktop";
+  EXPECT_EQ(MenuEntry(entry).front(), "env");
+  EXPECT_EQ(UninstallFromTheMenu(entry, "Return"), 0) << Log();
   EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
   EXPECT_EQ(Snapshot(), installedHere) << Log();
 

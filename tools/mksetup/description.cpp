@@ -146,6 +146,7 @@ class Parser {
   std::filesystem::path path_;
   std::filesystem::path folder_;
   int line_ = 0;
+  int uninstallNamesLine_ = 0;  // the first record naming {uninstdata} or {uninstlog}
   MediumDescription medium_;
 };
 
@@ -179,6 +180,12 @@ MediumDescription Parser::Run() {
   if (medium_.header.productName.empty()) {
     line_ = 0;
     Fail("[Setup] gives no ProductName");
+  }
+  if (uninstallNamesLine_ != 0 && !(medium_.header.options & setup::optUninstallable)) {
+    line_ = uninstallNamesLine_;
+    Fail(
+        "{uninstdata} and {uninstlog} name the uninstall files, which only a medium with Uninstallable = yes "
+        "has");
   }
   return std::move(medium_);
 }
@@ -289,6 +296,11 @@ Fields Parser::SplitFields(std::string_view text) {
 }
 
 void Parser::Record(const std::string& section, std::string_view text) {
+  if (text.find("{uninstdata}") != std::string_view::npos ||
+      text.find("{uninstlog}") != std::string_view::npos) {
+    if (section == "dirs") Fail("{uninstdata} and {uninstlog} are not known yet when the folders are made");
+    if (uninstallNamesLine_ == 0) uninstallNamesLine_ = line_;
+  }
   Fields fields = SplitFields(text);
   if (section == "dirs") DirRecord(fields);
   if (section == "files") FileRecord(fields);

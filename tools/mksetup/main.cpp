@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
   auto* out = app.add_option("-o,--output", folder, "folder for SETUP.0 and the data files");
   auto* single =
       app.add_option("--single-file", singleFile, "write one self-contained file instead of a folder");
-  app.add_option("--start-program", startProgram,
-                 "the start program of a single file (default: kavlor-setup-start beside mksetup)");
+  app.add_option(
+      "--start-program", startProgram,
+      "the program the single file starts as, with the medium appended to it (default: kavlor-setup "
+      "beside mksetup)");
   app.add_option("--disk-size", diskSize,
                  "size at which data files are split: 1.44MB, 100MB, 65536, unlimited");
   app.add_option("--level", level, "compression level, 0 to 9 (default 9 or the description's)")
@@ -49,8 +51,7 @@ int main(int argc, char** argv) {
     mksetup::MediumSummary summary;
     if (!singleFile.empty()) {
       if (startProgram.empty()) {
-        startProgram =
-            (std::filesystem::canonical("/proc/self/exe").parent_path() / "kavlor-setup-start").string();
+        startProgram = (std::filesystem::canonical("/proc/self/exe").parent_path() / "kavlor-setup").string();
       }
       summary = mksetup::WriteSingleFile(medium, startProgram, singleFile);
     } else {

@@ -97,9 +97,24 @@ TEST_F(EngineTest, UnderEverySystemTheUninstallerLeavesTheMachineAsItWas) {
 }
 
 TEST_F(EngineTest, InstallingTheSameAgainCopiesNothingAndTakesTheNextUninstallName) {
+  // A menu entry naming the installation's own uninstall files.
+  std::string description = ReadHost(temp / "medium.txt");
+  description.insert(
+      description.find("[INI]"),
+      "Name: Uninstall; Target: {app}\\big.dat; Parameters: /U \"{uninstdata}\" \"{uninstlog}\"\n");
+  MakeMedium(description);
+  const auto entry = [this] {
+    const auto exec = rt::DesktopEntryExec(temp / "data-dirs/applications/Kavlor/Uninstall.desktop");
+    return exec ? rt::ExecArguments(*exec, "") : std::nullopt;
+  };
+  const std::string app = Host("C:\\Program Files\\Kavlor");
   ASSERT_TRUE(Install());
+  EXPECT_EQ(entry(), (std::vector<std::string>{app + "/big.dat", "/U", app + "/UNINST0.000",
+                                               app + "/UNINST1.000", ""}));
   const auto written = std::filesystem::last_write_time(Host("C:\\Program Files\\Kavlor\\big.dat"));
   ASSERT_TRUE(Install());
+  EXPECT_EQ(entry(), (std::vector<std::string>{app + "/big.dat", "/U", app + "/UNINST0.001",
+                                               app + "/UNINST1.001", ""}));
   EXPECT_TRUE(answers.shown.empty()) << answers.shown[0].text;
   EXPECT_EQ(std::filesystem::last_write_time(Host("C:\\Program Files\\Kavlor\\big.dat")), written);
   const nlohmann::json registry = ExportMachine(*machine)["registry"];

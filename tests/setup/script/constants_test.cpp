@@ -33,6 +33,17 @@ TEST(ExpandConstants, ReplacesTheFourFoldersAsTheTableSays) {
   for (const Case& c : cases) EXPECT_EQ(ExpandConstants(c.text, c.folders), c.expanded) << c.text;
 }
 
+TEST(ExpandConstants, TheUninstallFilesAreNamedOnceTheyAreKnown) {
+  TSetupFolders folders{"Z:\\cd", "C:\\Kavlor", "C:\\WINNT", "C:\\WINNT\\system32"};
+  const std::string text = "/U \"{uninstdata}\" \"{uninstlog}\" {app}";
+  EXPECT_EQ(ExpandConstants(text, folders), "/U \"{uninstdata}\" \"{uninstlog}\" C:\\Kavlor");
+  folders.uninstallData = "C:\\Kavlor\\UNINST0.001";
+  folders.uninstallLog = "C:\\Kavlor\\UNINST1.001";
+  EXPECT_EQ(ExpandConstants(text, folders),
+            "/U \"C:\\Kavlor\\UNINST0.001\" \"C:\\Kavlor\\UNINST1.001\" C:\\Kavlor");
+  EXPECT_EQ(ExpandConstants("{uninstlog}\\x {UNINSTLOG}", folders), "C:\\Kavlor\\UNINST1.001\\x {UNINSTLOG}");
+}
+
 TEST(ExpandConstants, APassSkipsWhatItInsertedButLaterPassesSeeIt) {
   // The "{app}\" pass does not search its own insertion again (or it would
   // never end); the later passes run over the whole text.

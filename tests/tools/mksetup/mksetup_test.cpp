@@ -224,6 +224,11 @@ TEST_F(MksetupTest, ABadDescriptionIsRefusedWithFileAndLine) {
       {"[Setup]\nProductName = K\n[Music]\n", ":3: unknown section [music]"},
       {"ProductName = K\n", ":1: text before the first section"},
       {"[Setup]\nDefaultFolderName = K\n", ":0: [Setup] gives no ProductName"},
+      // The uninstall files exist only with uninstall support, and only after the folders.
+      {"[Setup]\nProductName = K\n[Icons]\nName: U; Target: {win}\\u; Parameters: /U \"{uninstdata}\"\n",
+       ":4: {uninstdata} and {uninstlog} name the uninstall files, which only a medium with Uninstallable"},
+      {"[Setup]\nProductName = K\nUninstallable = yes\n[Dirs]\nName: {app}\\{uninstlog}\n",
+       ":5: {uninstdata} and {uninstlog} are not known yet"},
   };
   for (const auto& [description, message] : cases) {
     const std::string path = dir.Write("bad.txt", description);
