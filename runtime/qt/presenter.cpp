@@ -78,8 +78,11 @@ Qt::WindowStates QtStateOf(WindowState state) {
 
 // The frame and caption buttons the form asks for.
 Qt::WindowFlags FlagsOf(const Form& form) {
+  // A splash stays above the program's windows for its short life, also above
+  // the main window that appears while it is up.
   if (form.borderStyle == BorderStyle::None)
-    return (form.showInTaskbar ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
+    return (form.showInTaskbar ? Qt::Window : Qt::SplashScreen | Qt::WindowStaysOnTopHint) |
+           Qt::FramelessWindowHint;
   const Qt::WindowFlags kind = !form.showInTaskbar                       ? Qt::Tool
                                : form.borderStyle == BorderStyle::Dialog ? Qt::Dialog
                                                                          : Qt::Window;
