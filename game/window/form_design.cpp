@@ -110,6 +110,7 @@ void ZarvoForm1::DeclareControls() {
   for (rt::ScrollBar* bar : {&HScroll1, &VScroll1}) {
     bar->smallChange = 20;
     bar->largeChange = 250;
+    bar->tabStop = false;  // they never keep the focus (see WireEvents), so Tab passes them by
     bar->SetRange(0, 0);
   }
 

@@ -88,8 +88,11 @@ class Form {
 
   // The controls Tab visits, in order: container by container, each by tab
   // index and then declaration order; controls that take the focus, and only
-  // the usable ones unless `usableOnly` is off (a window's whole chain).
+  // the usable ones the user can see (none hidden under a later sibling)
+  // unless `usableOnly` is off (a window's whole chain).
   std::vector<Control*> TabOrder(bool usableOnly = true) const;
+  // Wholly under a visible control declared after it (or one of its containers is).
+  bool Covered(const Control& control) const;
   // Moves the focus to the next (or previous) control of the tab order.
   void SelectNext(bool forward = true);
   // The keys the form handles: Enter presses the focused button, else the

@@ -108,6 +108,14 @@ class FormWindow : public QMainWindow {
     if (state != form_.State()) Presenter::Deliver([this, state] { form_.SetState(state); });
   }
 
+  // Tab and Shift+Tab follow the form's own order, which knows what the user
+  // can see: Qt's chain would also stop at controls hidden under others.
+  bool focusNextPrevChild(bool next) override {
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the style shows the focus only after keyboard moves
+    Presenter::Deliver([this, next] { form_.HandleKey(next ? FormKey::Tab : FormKey::BackTab); });
+    return true;
+  }
+
   void closeEvent(QCloseEvent* event) override {
     bool closed = false;
     Presenter::Deliver([&] { closed = form_.Close(); });
@@ -172,12 +180,6 @@ void Presenter::Impl::Build() {
     widgetOf[control] = widget;
     controlOf[widget] = control;
     widget->installEventFilter(this);
-  }
-  // Tab follows the form's order; the controls it skips are left out of it.
-  QWidget* previous = nullptr;
-  for (Control* control : form.TabOrder(false)) {
-    if (previous) QWidget::setTabOrder(previous, widgetOf[control]);
-    previous = widgetOf[control];
   }
   window.installEventFilter(this);
   client->installEventFilter(this);

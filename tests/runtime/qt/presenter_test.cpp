@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "runtime/raster/png.h"
 
@@ -122,6 +125,29 @@ TEST_F(PresenterTest, DoubleClickArrivesAsOneClickThenDblClick) {
   QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(30, 30));
   EXPECT_EQ(form.mapClicks, 1);
   EXPECT_EQ(form.mapDoubleClicks, 1);
+}
+
+// Tab goes by the form's order, which leaves out what is no stop (pictures,
+// a control taken out of the order) and comes round; Shift+Tab goes back.
+TEST_F(PresenterTest, TabFollowsTheFormsOrder) {
+  presenter.Show();
+  QApplication::setActiveWindow(presenter.Window());
+  form.chkFast.tabStop = false;
+  form.cmdGo.SetFocus();
+  presenter.Sync();
+  auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+  };
+  ASSERT_EQ(focused(), "cmdGo");
+  std::vector<std::string> visited;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(focused());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"optA", "optB", "cmdGo"}));
+  EXPECT_EQ(form.Focused(), &form.cmdGo);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "optB");
 }
 
 TEST_F(PresenterTest, ResizingTheWindowResizesTheForm) {
