@@ -206,6 +206,8 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
     connect(action, &QAction::triggered, this, [&item] { Presenter::Deliver([&item] { item.Press(); }); });
   }
   action->setObjectName(QString::fromStdString(item.Name()));
+  // Captioned now, so that the menu bar has its height when the window is sized.
+  if (!item.IsSeparator()) action->setText(QString::fromStdString(item.caption));
   parent->addAction(action);
   actions.emplace_back(&item, action);
 }
@@ -340,6 +342,13 @@ void Presenter::Impl::Place() {
   if (owner) {
     window.winId();  // makes the native window, so that it can have a transient parent
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner->window.windowHandle());
+  }
+  // A window the user may size never starts larger than the screen's free area,
+  // with room for the frame the desktop adds around it.
+  if (QScreen* screen = window.screen(); screen && form.Resizable()) {
+    const QSize room = screen->availableGeometry().marginsRemoved(QMargins(8, 32, 8, 8)).size();
+    if (!room.isEmpty() && window.size() != window.size().boundedTo(room))
+      window.resize(window.size().boundedTo(room));
   }
   if (form.startPosition == StartPosition::Default) return;
   QPoint place(form.windowLeft, form.windowTop);

@@ -27,6 +27,18 @@ TEST_F(LayoutTest, ViewportFillsTheWindowAndBarsShowOnlyWhenNeeded) {
   EXPECT_EQ(form.Picture1.Bounds(), kept);
 }
 
+// As the window first opens: the whole map, so the hand in the card box at its
+// foot shows without scrolling.
+TEST_F(LayoutTest, TheFirstWindowShowsTheWholeMapAndTheHand) {
+  const rt::Rect view = form.Picture1.Bounds(), cards = form.pctCards.Bounds();
+  EXPECT_GE(view.width, form.Map1.Width());
+  EXPECT_GE(view.height, form.Map1.Height());
+  EXPECT_LE(cards.left + cards.width, view.width);
+  EXPECT_LE(cards.top + cards.height, view.height);
+  EXPECT_FALSE(form.HScroll1.visible);
+  EXPECT_FALSE(form.VScroll1.visible);
+}
+
 TEST_F(LayoutTest, ScrollingMovesTheMapAndWhatStandsOnItButNotTheFloatingControls) {
   form.Resize(500, 300);
   const int infoTop = form.pctInfo.Top();

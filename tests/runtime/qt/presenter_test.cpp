@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -125,6 +126,22 @@ TEST_F(PresenterTest, DoubleClickArrivesAsOneClickThenDblClick) {
   QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(30, 30));
   EXPECT_EQ(form.mapClicks, 1);
   EXPECT_EQ(form.mapDoubleClicks, 1);
+}
+
+TEST_F(PresenterTest, TheWindowOpensWithTheFormsClientSizeBelowItsMenuBar) {
+  presenter.Show();
+  EXPECT_EQ(static_cast<QMainWindow*>(presenter.Window())->centralWidget()->size(), QSize(320, 200));
+  EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+TEST_F(PresenterTest, AWindowLargerThanTheScreenStartsInsideIt) {
+  Form big(env);
+  big.DeclareForm("frmBig", "Big", 5000, 4000);
+  Presenter window(big);
+  window.Show();
+  const QRect free = window.Window()->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(window.Window()->geometry()));
+  EXPECT_LT(big.ClientWidth(), free.width()) << "the form hears of its smaller size";
 }
 
 // Tab goes by the form's order, which leaves out what is no stop (pictures,
