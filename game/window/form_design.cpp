@@ -145,6 +145,7 @@ void ZarvoForm1::DeclareControls() {
 void ZarvoForm1::WireEvents() {
   onLoad = [this] { Form_Load(); };
   onResize = [this] { LayoutWindow(); };
+  onMouseWheel = [this](int delta, bool horizontal) { Form_MouseWheel(delta, horizontal); };
   Map1.onMouseMove = [this](const rt::MouseEvent& e) { Map1_MouseMove(e); };
   Map1.onClick = [this] { Map1_Click(); };
   Map1.onDblClick = [this] { Map1_DblClick(); };

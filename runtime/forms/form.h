@@ -149,6 +149,10 @@ class Form {
 
   std::function<void()> onLoad;
   std::function<void()> onResize;
+  // The mouse wheel turned over the window where no control took it: `delta`
+  // in 120ths of a notch, positive away from the user; `horizontal` for a
+  // sideways turn or one with Shift held.
+  std::function<void(int delta, bool horizontal)> onMouseWheel;
   std::function<void(bool& cancel)> onQueryUnload;
   std::function<void()> onUnload;
   std::function<void()> onShow;  // each time the window appears

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 #include <map>
 #include <vector>
@@ -114,6 +115,19 @@ class FormWindow : public QMainWindow {
     setAttribute(Qt::WA_KeyboardFocusChange);  // the style shows the focus only after keyboard moves
     Presenter::Deliver([this, next] { form_.HandleKey(next ? FormKey::Tab : FormKey::BackTab); });
     return true;
+  }
+
+  // A wheel turn no control took (the scroll bars take their own) goes to the form.
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint angle = event->angleDelta();
+    if (!form_.onMouseWheel || angle.isNull()) {
+      QMainWindow::wheelEvent(event);
+      return;
+    }
+    const bool horizontal = angle.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    Presenter::Deliver([this, delta, horizontal] { form_.onMouseWheel(delta, horizontal); });
+    event->accept();
   }
 
   void closeEvent(QCloseEvent* event) override {
