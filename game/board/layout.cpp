@@ -52,6 +52,14 @@ void ZarvoForm1::ScrollMap(const rt::ScrollBar& bar) {
   }
 }
 
+// The wheel moves the map as a scroll bar's arrows would, three steps a notch,
+// sideways with Shift; with the whole map in view there is nothing to move.
+void ZarvoForm1::Form_MouseWheel(int delta, bool horizontal) {
+  rt::ScrollBar& bar = horizontal ? HScroll1 : VScroll1;
+  if (!bar.visible) return;
+  bar.SetValue(bar.Value() - delta * 3 * bar.smallChange / 120);
+}
+
 // Selecting " 1" raises no Click when it is selected already, so the rate is
 // set as well: the button and the rate always agree afterwards.
 void ZarvoForm1::ResetTransferRate() {

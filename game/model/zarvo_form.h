@@ -365,6 +365,7 @@ class ZarvoForm1 : public rt::Form,
   void InitialLayout();
   void LayoutWindow();
   void ScrollMap(const rt::ScrollBar& bar);
+  void Form_MouseWheel(int delta, bool horizontal);
   void SetTransferRate(Int16 rate);
   void ResetTransferRate();  // selects " 1" and sets the rate to 1
 

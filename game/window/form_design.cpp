@@ -10,6 +10,8 @@ namespace {
 
 const rt::Font kSansSerif8{"MS Sans Serif", 8.25};
 const rt::Font kSansSerif10{"MS Sans Serif", 9.75};
+// The map's shown part, the margin left of the viewport and the scroll bars' thickness.
+constexpr int kMapWidth = 745, kMapHeight = 529, kMargin = 24, kBar = 17;
 
 void Picture(rt::PictureBox& box, std::string_view artName, int border) {
   box.SetBorderStyle(border);
@@ -39,7 +41,10 @@ ZarvoForm1::ZarvoForm1(rt::Environment& env) : rt::Form(env), mask4(env) {
 }
 
 void ZarvoForm1::DeclareControls() {
-  DeclareForm("ZarvoForm1", "Kavlor", 784, 509);
+  // Room for the whole map beside the margin and the scroll bars' place, so the
+  // hand at the map's foot shows without scrolling (the presenter keeps the
+  // window inside a smaller screen, and the bars come back there).
+  DeclareForm("ZarvoForm1", "Kavlor", kMargin + kMapWidth + kBar, kMapHeight + kBar);
   defaultTitle = "Kavlor";
   backColor = rt::kColorActiveBorder;
   font = kSansSerif8;
@@ -49,7 +54,7 @@ void ZarvoForm1::DeclareControls() {
   Picture1.SetBorderStyle(0);
   Picture1.SetBackColor(kSeaColor);
 
-  Declare(Map1, "Map1", &Picture1, {0, 0, 745, 529});
+  Declare(Map1, "Map1", &Picture1, {0, 0, kMapWidth, kMapHeight});
   Map1.font = kSansSerif8;
   Map1.fillColor = 0x0000FF;
   Map1.foreColor = kBlack;
@@ -105,11 +110,12 @@ void ZarvoForm1::DeclareControls() {
   Setup.visible = false;
   DeclareSetupPanel();
 
-  Declare(HScroll1, "HScroll1", nullptr, {24, 553, 753, 17});
-  Declare(VScroll1, "VScroll1", nullptr, {777, 0, 17, 553});
+  Declare(HScroll1, "HScroll1", nullptr, {kMargin, 553, 753, kBar});
+  Declare(VScroll1, "VScroll1", nullptr, {777, 0, kBar, 553});
   for (rt::ScrollBar* bar : {&HScroll1, &VScroll1}) {
     bar->smallChange = 20;
     bar->largeChange = 250;
+    bar->tabStop = false;  // they never keep the focus (see WireEvents), so Tab passes them by
     bar->SetRange(0, 0);
   }
 
@@ -139,6 +145,7 @@ void ZarvoForm1::DeclareControls() {
 void ZarvoForm1::WireEvents() {
   onLoad = [this] { Form_Load(); };
   onResize = [this] { LayoutWindow(); };
+  onMouseWheel = [this](int delta, bool horizontal) { Form_MouseWheel(delta, horizontal); };
   Map1.onMouseMove = [this](const rt::MouseEvent& e) { Map1_MouseMove(e); };
   Map1.onClick = [this] { Map1_Click(); };
   Map1.onDblClick = [this] { Map1_DblClick(); };

@@ -35,6 +35,7 @@ void ZarvoForm1::DeclareSetupPanel() {
     pctArmyColor[k].SetBackColor(kArmyColours[k - 1]);
     Declare(plrStrt[k], N("plrStrt", k), &box, {12, 64, 26, 21});
     plrStrt[k].locked = true;
+    plrStrt[k].tabStop = false;  // Tab stops at its arrows: the box hands the focus on to Declare War
     plrStrt[k].toolTip = std::string("Number of countries the ") + kArmyWords[k - 1] + " starts with.";
     Declare(UpDown[k], N("UpDown", k), &box, {38, 64, 16, 21});
     UpDown[k].min = 0;
@@ -65,6 +66,7 @@ void ZarvoForm1::DeclareSetupPanel() {
   Declare(lblMaximum, "lblMaximum", &fraCards, {130, 22, 80, 16}, "Maximum");
   Declare(maxCard, "maxCard", &fraCards, {130, 40, 34, 21});
   maxCard.locked = true;
+  maxCard.tabStop = false;
   maxCard.toolTip = "Sets the maximum card value.";
   Declare(UpDown7, "UpDown7", &fraCards, {164, 40, 16, 21});
   UpDown7.min = 10;

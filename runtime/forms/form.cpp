@@ -154,6 +154,23 @@ MenuItem& Form::DeclareSystemMenu(MenuItem& item, std::string name, std::string 
   return item;
 }
 
+// A later sibling lies above an earlier one: a visible one that spans the
+// whole of the control, or of a container above it, hides it from the user.
+bool Form::Covered(const Control& control) const {
+  for (const Control* c = &control; c; c = c->Parent()) {
+    const std::vector<Control*>& siblings = ChildrenOf(c->Parent());
+    const Rect& mine = c->Bounds();
+    for (auto it = std::find(siblings.begin(), siblings.end(), c); ++it != siblings.end();) {
+      const Rect& above = (*it)->Bounds();
+      if ((*it)->visible && above.left <= mine.left && above.top <= mine.top &&
+          above.left + above.width >= mine.left + mine.width &&
+          above.top + above.height >= mine.top + mine.height)
+        return true;
+    }
+  }
+  return false;
+}
+
 std::vector<Control*> Form::TabOrder(bool usableOnly) const {
   // Each control's key is the path of (tab index, declaration place) from the
   // form down to it, so a container's controls follow it as one block.
@@ -166,7 +183,8 @@ std::vector<Control*> Form::TabOrder(bool usableOnly) const {
   };
   std::vector<std::pair<std::vector<std::pair<int, int>>, Control*>> stops;
   for (Control* control : controls_)
-    if (control->TakesFocus() && control->tabStop && (!usableOnly || control->Usable()))
+    if (control->TakesFocus() && control->tabStop &&
+        (!usableOnly || (control->Usable() && !Covered(*control))))
       stops.emplace_back(key(control), control);
   std::sort(stops.begin(), stops.end());
   std::vector<Control*> order;

@@ -88,8 +88,11 @@ class Form {
 
   // The controls Tab visits, in order: container by container, each by tab
   // index and then declaration order; controls that take the focus, and only
-  // the usable ones unless `usableOnly` is off (a window's whole chain).
+  // the usable ones the user can see (none hidden under a later sibling)
+  // unless `usableOnly` is off (a window's whole chain).
   std::vector<Control*> TabOrder(bool usableOnly = true) const;
+  // Wholly under a visible control declared after it (or one of its containers is).
+  bool Covered(const Control& control) const;
   // Moves the focus to the next (or previous) control of the tab order.
   void SelectNext(bool forward = true);
   // The keys the form handles: Enter presses the focused button, else the
@@ -153,6 +156,10 @@ class Form {
 
   std::function<void()> onLoad;
   std::function<void()> onResize;
+  // The mouse wheel turned over the window where no control took it: `delta`
+  // in 120ths of a notch, positive away from the user; `horizontal` for a
+  // sideways turn or one with Shift held.
+  std::function<void(int delta, bool horizontal)> onMouseWheel;
   std::function<void(bool& cancel)> onQueryUnload;
   std::function<void()> onUnload;
   std::function<void()> onShow;  // each time the window appears

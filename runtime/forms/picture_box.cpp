@@ -9,7 +9,11 @@ std::string NumberText(long value) { return value < 0 ? std::to_string(value) : 
 
 std::string PrintedNumber(long value) { return NumberText(value) + " "; }
 
-PictureBox::PictureBox() { font = Font{}; }
+// A picture takes the focus when clicked, never by Tab: nothing in it shows the focus.
+PictureBox::PictureBox() {
+  font = Font{};
+  tabStop = false;
+}
 
 int PictureBox::ScaleWidth() const { return std::max(0, Width() - 2 * BorderWidth()); }
 int PictureBox::ScaleHeight() const { return std::max(0, Height() - 2 * BorderWidth()); }

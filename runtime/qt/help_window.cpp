@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
 constexpr QSize kPreferredSize(760, 500);
+constexpr int kLeastWidth = 400;  // the contents and a topic side by side, still readable
 // Room for the title bar and borders the window manager adds around the window.
 constexpr QMargins kFrame(8, 32, 8, 8);
 
@@ -42,7 +43,8 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
       contents_(NewTree(tabs_)),
       search_(new QLineEdit),
       index_(NewTree(nullptr)),
-      text_(new QTextBrowser) {
+      text_(new QTextBrowser),
+      splitter_(new QSplitter) {
   setWindowTitle(ToQ(file_.title));
   contents_->setObjectName("contents");
   index_->setObjectName("index");
@@ -59,13 +61,11 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
   tabs_->addTab(indexPage, "&Index");
 
   text_->setOpenLinks(false);
-  auto* splitter = new QSplitter;
-  splitter->addWidget(tabs_);
-  splitter->addWidget(text_);
-  splitter->setStretchFactor(1, 1);
-  splitter->setSizes({230, 530});
+  splitter_->addWidget(tabs_);
+  splitter_->addWidget(text_);
+  splitter_->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(splitter);
+  layout->addWidget(splitter_);
 
   BuildContents();
   BuildIndex();
@@ -85,20 +85,50 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
   });
 }
 
-void HelpWindow::PlaceOver(const QWidget* owner) {
+QRect HelpPlacement(const QRect& screen, const std::optional<QRect>& ownerFrame, QSize preferred,
+                    int leastWidth, const QMargins& frame) {
+  const QRect free = screen.marginsRemoved(frame);
+  QRect placed(QPoint(0, 0), preferred.boundedTo(free.size()));
+  if (!ownerFrame) {
+    placed.moveCenter(free.center());
+    return placed;
+  }
+  // The window's own frame may come no nearer to the owner's than touching it.
+  const QRect owner = ownerFrame->marginsAdded(QMargins(frame.left(), 0, frame.right(), 0));
+  const int roomLeft = owner.left() - free.left();
+  const int roomRight = free.right() - owner.right();
+  const bool right = roomRight >= roomLeft;
+  placed.setWidth(
+      std::clamp(right ? roomRight : roomLeft, std::min(leastWidth, placed.width()), placed.width()));
+  if (right) {
+    placed.moveLeft(std::min(owner.right() + 1, free.right() + 1 - placed.width()));
+  } else {
+    placed.moveRight(std::max(owner.left() - 1, free.left() - 1 + placed.width()));
+  }
+  placed.moveTop(ownerFrame->top() + frame.top());
+  placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+  placed.moveTop(std::max(placed.top(), free.top()));
+  return placed;
+}
+
+void HelpWindow::PlaceBeside(const QWidget* owner) {
   const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect free = screen->availableGeometry().marginsRemoved(kFrame);
-  const QSize size = kPreferredSize.boundedTo(free.size()).expandedTo(minimumSizeHint());
-  const QPoint centre = owner ? owner->frameGeometry().center() : free.center();
-  QRect placed(QPoint(0, 0), size);
-  placed.moveCenter(centre);
-  // Kept inside the free area, the top left winning when the window is larger.
-  placed.moveRight(std::min(placed.right(), free.right()));
-  placed.moveBottom(std::min(placed.bottom(), free.bottom()));
-  placed.moveLeft(std::max(placed.left(), free.left()));
-  placed.moveTop(std::max(placed.top(), free.top()));
-  setGeometry(placed);
+  std::optional<QRect> ownerFrame;
+  QMargins frame = kFrame;
+  if (owner && owner->isVisible()) {
+    // This window will most likely get the frame the desktop gave the owner.
+    const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+    ownerFrame = outer;
+    if (outer != inner)
+      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  }
+  setGeometry(HelpPlacement(screen->availableGeometry(), ownerFrame,
+                            kPreferredSize.expandedTo(minimumSizeHint()), kLeastWidth, frame));
+  // The topic keeps the larger part, also in a narrow window.
+  const int contentsWidth = std::min(230, width() * 2 / 5);
+  splitter_->setSizes({contentsWidth, width() - contentsWidth});
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -204,7 +234,7 @@ bool QtHelpService::ShowHelp(const std::string& helpFile, HelpCommand command) {
     window_->ShowContents();
   }
   // A window already open stays where the user put it.
-  if (!window_->isVisible()) window_->PlaceOver(owner ? owner() : nullptr);
+  if (!window_->isVisible()) window_->PlaceBeside(owner ? owner() : nullptr);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/win32/help_file.h"
 #include "runtime/win32/help_service.h"
 
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -28,9 +30,9 @@ class HelpWindow : public QWidget {
   void ShowIndex();     // the index, ready for typing a keyword
   void ShowTopic(const std::string& id);
   const std::string& CurrentTopic() const { return current_; }
-  // Puts the window over `owner` (centred on it, or on the screen without
-  // one), wholly inside the screen's free area and shrunk to fit it.
-  void PlaceOver(const QWidget* owner);
+  // Puts the window beside `owner` (see HelpPlacement), or in the middle of
+  // the screen without one.
+  void PlaceBeside(const QWidget* owner);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;  // Escape closes the window
@@ -48,7 +50,18 @@ class HelpWindow : public QWidget {
   QLineEdit* search_;
   QTreeWidget* index_;
   QTextBrowser* text_;
+  QSplitter* splitter_;
 };
+
+// Where the help window opens on a screen whose free area is `screen`, given
+// the frame the desktop puts around a window: beside the owner window's frame
+// on the side with more room, its top level with the owner's, as wide as that
+// room allows up to `preferred`. Where neither side has room for `leastWidth`,
+// it stands at that width against the screen's edge on the roomier side and
+// covers as little of the owner as it can. It is never larger than the screen.
+// Without an owner it is centred on the screen.
+QRect HelpPlacement(const QRect& screen, const std::optional<QRect>& ownerFrame, QSize preferred,
+                    int leastWidth, const QMargins& frame);
 
 // Shows help files in a HelpWindow, one window at a time (kept open and
 // brought forward for the same file), and reports a file that cannot be shown

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 #include <map>
 #include <vector>
@@ -79,8 +80,11 @@ Qt::WindowStates QtStateOf(WindowState state) {
 
 // The frame and caption buttons the form asks for.
 Qt::WindowFlags FlagsOf(const Form& form) {
+  // A splash stays above the program's windows for its short life, also above
+  // the main window that appears while it is up.
   if (form.borderStyle == BorderStyle::None)
-    return (form.showInTaskbar ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
+    return (form.showInTaskbar ? Qt::Window : Qt::SplashScreen | Qt::WindowStaysOnTopHint) |
+           Qt::FramelessWindowHint;
   const Qt::WindowFlags kind = !form.showInTaskbar                       ? Qt::Tool
                                : form.borderStyle == BorderStyle::Dialog ? Qt::Dialog
                                                                          : Qt::Window;
@@ -108,6 +112,27 @@ class FormWindow : public QMainWindow {
     // the state it comes back in.
     Form& target = state == WindowState::Minimized && form_.ownerForm ? *form_.ownerForm : form_;
     if (state != target.State()) Presenter::Deliver([&target, state] { target.SetState(state); });
+  }
+
+  // Tab and Shift+Tab follow the form's own order, which knows what the user
+  // can see: Qt's chain would also stop at controls hidden under others.
+  bool focusNextPrevChild(bool next) override {
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the style shows the focus only after keyboard moves
+    Presenter::Deliver([this, next] { form_.HandleKey(next ? FormKey::Tab : FormKey::BackTab); });
+    return true;
+  }
+
+  // A wheel turn no control took (the scroll bars take their own) goes to the form.
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint angle = event->angleDelta();
+    if (!form_.onMouseWheel || angle.isNull()) {
+      QMainWindow::wheelEvent(event);
+      return;
+    }
+    const bool horizontal = angle.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    Presenter::Deliver([this, delta, horizontal] { form_.onMouseWheel(delta, horizontal); });
+    event->accept();
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -176,12 +201,6 @@ void Presenter::Impl::Build() {
     controlOf[widget] = control;
     widget->installEventFilter(this);
   }
-  // Tab follows the form's order; the controls it skips are left out of it.
-  QWidget* previous = nullptr;
-  for (Control* control : form.TabOrder(false)) {
-    if (previous) QWidget::setTabOrder(previous, widgetOf[control]);
-    previous = widgetOf[control];
-  }
   // A label's access key moves the focus to the control declared after it.
   const std::vector<Control*>& controls = form.Controls();
   for (auto label = controls.begin(); label != controls.end(); ++label) {
@@ -215,6 +234,8 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
     connect(action, &QAction::triggered, this, [&item] { Presenter::Deliver([&item] { item.Press(); }); });
   }
   action->setObjectName(QString::fromStdString(item.Name()));
+  // Captioned now, so that the menu bar has its height when the window is sized.
+  if (!item.IsSeparator()) action->setText(QString::fromStdString(item.caption));
   parent->addAction(action);
   actions.emplace_back(&item, action);
 }
@@ -359,6 +380,13 @@ void Presenter::Impl::Place() {
   if (owner) {
     window.winId();  // makes the native window, so that it can have a transient parent
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner->window.windowHandle());
+  }
+  // A window the user may size never starts larger than the screen's free area,
+  // with room for the frame the desktop adds around it.
+  if (QScreen* screen = window.screen(); screen && form.Resizable()) {
+    const QSize room = screen->availableGeometry().marginsRemoved(QMargins(8, 32, 8, 8)).size();
+    if (!room.isEmpty() && window.size() != window.size().boundedTo(room))
+      window.resize(window.size().boundedTo(room));
   }
   if (form.startPosition == StartPosition::Default) return;
   QPoint place(form.windowLeft, form.windowTop);

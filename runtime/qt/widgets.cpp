@@ -1,6 +1,7 @@
 #include "runtime/qt/widgets.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -145,7 +146,8 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   });
 }
 
-UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent) {
+UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setFocusPolicy(Qt::TabFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -159,6 +161,35 @@ UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent) {
     connect(arrow, &QToolButton::clicked, this,
             [&model, up] { Presenter::Deliver([&model, up] { up ? model.Up() : model.Down(); }); });
   }
+}
+
+void UpDownWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Up && key != Qt::Key_Down) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  Presenter::Deliver([this, key] { key == Qt::Key_Up ? model_.Up() : model_.Down(); });
+}
+
+// The arrows give up a pixel all round to the frame while the focus is here.
+void UpDownWidget::focusInEvent(QFocusEvent* event) {
+  layout()->setContentsMargins(1, 1, 1, 1);
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void UpDownWidget::focusOutEvent(QFocusEvent* event) {
+  layout()->setContentsMargins(0, 0, 0, 0);
+  update();
+  QWidget::focusOutEvent(event);
+}
+
+void UpDownWidget::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Highlight));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace rt

@@ -42,9 +42,20 @@ class PictureWidget : public QWidget {
   bool swallowRelease_ = false;  // the release that ends a double-click is no Click
 };
 
+// Two arrows; with the focus (Tab reaches it) the Up and Down keys press them,
+// and a frame in the highlight colour shows the focus.
 class UpDownWidget : public QWidget {
  public:
   UpDownWidget(UpDown& model, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  UpDown& model_;
 };
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // first units placed with the mouse.
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -10,14 +11,19 @@
 
 namespace {
 
-TEST(GameWindowTest, WarIsDeclaredAndReinforcementsPlacedWithTheMouse) {
+// The game's window as the program opens it, on the virtual clock.
+class GameWindowTest : public ::testing::Test {
+ protected:
+  GameWindowTest() { window.Show(); }
   rt::Clock clock;
   rt::Random random{5};
   rt::ScriptedMessageBoxes messages;
   rt::Environment env{clock, random, messages, KAVLOR_BUILD_DIR};
-  ZarvoForm1 form(env);
-  rt::Presenter window(form);
-  window.Show();
+  ZarvoForm1 form{env};
+  rt::Presenter window{form};
+};
+
+TEST_F(GameWindowTest, WarIsDeclaredAndReinforcementsPlacedWithTheMouse) {
   form.optPlr1.SetValue(true);
   window.Sync();
 
@@ -47,6 +53,28 @@ TEST(GameWindowTest, WarIsDeclaredAndReinforcementsPlacedWithTheMouse) {
   EXPECT_EQ(form.units[target], 2);
   EXPECT_EQ(form.unitsToPlace, 2);
   EXPECT_TRUE(window.SaveScreenshot(std::string(KAVLOR_TEST_OUTPUT_DIR) + "/game_window.png"));
+}
+
+// The keyboard on the setup panel in a real window: Tab reaches the first
+// army's arrows, which show the focus and take the arrow keys, then its
+// options, and comes round from Cancel Set Up to the first box again.
+TEST_F(GameWindowTest, TabWalksTheSetupPanelAndTheArrowsTakeTheArrowKeys) {
+  QApplication::setActiveWindow(window.Window());
+  auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+  };
+  EXPECT_EQ(press(Qt::Key_Tab), "UpDown1");
+  press(Qt::Key_Down);
+  EXPECT_EQ(form.plrStrt[1].Text(), "6");
+  EXPECT_EQ(press(Qt::Key_Tab), "optHuman1");
+  EXPECT_EQ(press(Qt::Key_Tab), "optAuto11");
+  form.cmdSUPcncl.SetFocus();
+  window.Sync();
+  EXPECT_EQ(press(Qt::Key_Tab), "UpDown1");
+  EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), "cmdSUPcncl");
 }
 
 }  // namespace

@@ -27,6 +27,42 @@ TEST_F(LayoutTest, ViewportFillsTheWindowAndBarsShowOnlyWhenNeeded) {
   EXPECT_EQ(form.Picture1.Bounds(), kept);
 }
 
+// As the window first opens: the whole map, so the hand in the card box at its
+// foot shows without scrolling.
+TEST_F(LayoutTest, TheFirstWindowShowsTheWholeMapAndTheHand) {
+  const rt::Rect view = form.Picture1.Bounds(), cards = form.pctCards.Bounds();
+  EXPECT_GE(view.width, form.Map1.Width());
+  EXPECT_GE(view.height, form.Map1.Height());
+  EXPECT_LE(cards.left + cards.width, view.width);
+  EXPECT_LE(cards.top + cards.height, view.height);
+  EXPECT_FALSE(form.HScroll1.visible);
+  EXPECT_FALSE(form.VScroll1.visible);
+}
+
+TEST_F(LayoutTest, WheelScrollsTheMapOnlyWhereTheWindowIsTooSmallForIt) {
+  form.onMouseWheel(-120, false);
+  EXPECT_EQ(form.Map1.Top(), 0) << "the whole map shows: nothing to scroll";
+  form.Resize(500, 300);
+  struct Turn {
+    int delta;
+    bool horizontal;
+    int left, top;
+  };
+  const Turn turns[] = {
+      {-120, false, 0, -60},                  // a notch towards the user: three steps down
+      {-40, false, 0, -80},                   // a fine wheel's part of a notch
+      {240, false, 0, 0},                     // back up, stopping at the top
+      {-120, true, -60, 0},                   // sideways
+      {-120 * 50, false, -60, -(529 - 283)},  // stopping at the foot
+  };
+  for (const Turn& turn : turns) {
+    form.onMouseWheel(turn.delta, turn.horizontal);
+    EXPECT_EQ(form.Map1.Left(), turn.left) << turn.delta;
+    EXPECT_EQ(form.Map1.Top(), turn.top) << turn.delta;
+    EXPECT_EQ(form.pctCards.Top(), 440 + turn.top) << "the hand scrolls with the map";
+  }
+}
+
 TEST_F(LayoutTest, ScrollingMovesTheMapAndWhatStandsOnItButNotTheFloatingControls) {
   form.Resize(500, 300);
   const int infoTop = form.pctInfo.Top();

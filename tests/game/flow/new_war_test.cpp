@@ -213,4 +213,36 @@ TEST_F(NewWarTest, NewWarStartsAtRateOneWhatEverTheLastTurnLeft) {
   EXPECT_EQ(form.transferRate, 1);
 }
 
+// Tab visits every input of the panel, box by box in reading order, and comes
+// round; what the panel covers is no stop while it is shown.
+TEST_F(NewWarTest, TabVisitsThePanelInReadingOrderAndComesRound) {
+  std::vector<std::string> expected;
+  for (int k = 1; k <= kArmies; ++k)
+    for (const char* stem : {"UpDown", "optHuman", "optAuto1", "optAuto2"})
+      expected.push_back(stem + std::to_string(k));
+  for (const char* name : {"OptionNone", "OptionFixed", "OptionIncrease", "chkHidden", "chkMissions",
+                           "chkLimitMoves", "chkOpDice", "chkFast", "chkFastDice", "chkBorder", "optRandom",
+                           "optPlr1", "cmdSetupOk", "cmdSUPcncl"})
+    expected.push_back(name);
+  auto visited = [&](std::size_t presses) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < presses; ++i) {
+      form.HandleKey(rt::FormKey::Tab);
+      names.push_back(form.Focused() ? form.Focused()->Name() : "(none)");
+    }
+    return names;
+  };
+  std::vector<std::string> round = expected;
+  round.push_back(expected.front());
+  EXPECT_EQ(visited(round.size()), round);
+
+  form.OptionIncrease.Press();  // the maximum's arrows come alive and join in
+  form.OptionIncrease.SetFocus();
+  EXPECT_EQ(visited(2), (std::vector<std::string>{"UpDown7", "chkHidden"}));
+
+  Declare();
+  form.HandleKey(rt::FormKey::BackTab);
+  EXPECT_EQ(form.Focused(), &form.tfRateAll) << "the transfer rates are stops again";
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ TEST_F(ShellWindowTest, SplashAndAboutBoxOnScreen) {
   rt::Presenter splashWindow(splash);
   splashWindow.Show();
   EXPECT_TRUE(splashWindow.Window()->isVisible());
+  // The main window appears while the splash is up; the splash stays over it.
+  EXPECT_TRUE(splashWindow.Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   ASSERT_TRUE(splashWindow.SaveScreenshot(kOutput + "/splash_window.png"));
 
   rt::ScriptedShell shell;

@@ -96,6 +96,38 @@ TEST_F(WindowTest, TabFollowsContainersThenTabIndexThenDeclaration) {
   EXPECT_EQ(form.Focused(), &form.next);
 }
 
+// A panel shown over other controls takes the Tab from them: the user cannot
+// see them. A picture takes the focus only when clicked.
+TEST(TabOrderTest, ControlsWhollyUnderAShownPanelAreNoStops) {
+  kit::Headless<> h;
+  Form form(h.env);
+  form.DeclareForm("frmBoard", "Board", 400, 300);
+  PictureBox view, rates, panel;
+  OptionButton rate1, rate2;
+  CommandButton go, ok;
+  form.Declare(view, "pctView", nullptr, {0, 0, 400, 300});
+  form.Declare(rates, "pctRates", &view, {8, 100, 60, 40});
+  form.Declare(rate1, "optRate1", &rates, {0, 0, 60, 20});
+  form.Declare(rate2, "optRate2", &rates, {0, 20, 60, 20});
+  form.Declare(go, "cmdGo", &view, {80, 100, 50, 30});
+  form.Declare(panel, "pctPanel", &view, {0, 0, 400, 300});
+  form.Declare(ok, "cmdOk", &panel, {300, 250, 80, 30});
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (Control* control : form.TabOrder()) out.push_back(control->Name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"cmdOk"}));
+  EXPECT_TRUE(form.Covered(rate1));
+  EXPECT_EQ(form.TabOrder(false).size(), 4u) << "the whole chain still holds them";
+
+  panel.Move(0, 0, 400, 120);  // now over the rate box and the button only in part
+  EXPECT_EQ(names(), (std::vector<std::string>{"optRate1", "optRate2", "cmdGo", "cmdOk"}));
+  panel.Move(0, 0, 400, 300);
+  panel.visible = false;
+  EXPECT_EQ(names(), (std::vector<std::string>{"optRate1", "optRate2", "cmdGo"}));
+}
+
 TEST_F(WindowTest, MinimisingAndRestoringRaiseTheirEvents) {
   form.onMinimize = [&] { events.push_back("minimize"); };
   form.onRestore = [&] { events.push_back("restore"); };

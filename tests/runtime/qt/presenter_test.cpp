@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "runtime/raster/png.h"
 
@@ -122,6 +126,45 @@ TEST_F(PresenterTest, DoubleClickArrivesAsOneClickThenDblClick) {
   QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(30, 30));
   EXPECT_EQ(form.mapClicks, 1);
   EXPECT_EQ(form.mapDoubleClicks, 1);
+}
+
+TEST_F(PresenterTest, TheWindowOpensWithTheFormsClientSizeBelowItsMenuBar) {
+  presenter.Show();
+  EXPECT_EQ(static_cast<QMainWindow*>(presenter.Window())->centralWidget()->size(), QSize(320, 200));
+  EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+TEST_F(PresenterTest, AWindowLargerThanTheScreenStartsInsideIt) {
+  Form big(env);
+  big.DeclareForm("frmBig", "Big", 5000, 4000);
+  Presenter window(big);
+  window.Show();
+  const QRect free = window.Window()->screen()->availableGeometry();
+  EXPECT_TRUE(free.contains(window.Window()->geometry()));
+  EXPECT_LT(big.ClientWidth(), free.width()) << "the form hears of its smaller size";
+}
+
+// Tab goes by the form's order, which leaves out what is no stop (pictures,
+// a control taken out of the order) and comes round; Shift+Tab goes back.
+TEST_F(PresenterTest, TabFollowsTheFormsOrder) {
+  presenter.Show();
+  QApplication::setActiveWindow(presenter.Window());
+  form.chkFast.tabStop = false;
+  form.cmdGo.SetFocus();
+  presenter.Sync();
+  auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+  };
+  ASSERT_EQ(focused(), "cmdGo");
+  std::vector<std::string> visited;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(focused());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"optA", "optB", "cmdGo"}));
+  EXPECT_EQ(form.Focused(), &form.cmdGo);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "optB");
 }
 
 TEST_F(PresenterTest, ResizingTheWindowResizesTheForm) {

@@ -68,27 +68,48 @@ TEST_F(HelpWindowTest, AFileThatCannotBeShownIsRefused) {
   EXPECT_EQ(help.Window(), nullptr);
 }
 
-// The window opens wholly on the screen, over the program's window when it
-// has one, and Escape closes it wherever the focus is.
-TEST_F(HelpWindowTest, OpensOnScreenOverItsOwnerAndEscapeClosesIt) {
+// Where help opens for the game's window on screens of several sizes: beside
+// it where there is room, else against the screen's edge covering as little of
+// it as a readable width allows; never larger than the screen.
+TEST(HelpPlacementTest, BesideTheOwnerOnTheRoomierSideAndInsideTheScreen) {
+  const QMargins frame(8, 32, 8, 8);
+  const QSize preferred(760, 500);
+  struct Case {
+    const char* what;
+    QRect screen, owner, placed;
+  };
+  const Case cases[] = {
+      {"room on the right", {0, 0, 1920, 1080}, {100, 100, 786, 590}, {894, 132, 760, 500}},
+      {"room on the left only", {0, 0, 1920, 1080}, {1100, 100, 786, 590}, {332, 132, 760, 500}},
+      {"the owner low on the screen", {0, 0, 1920, 1080}, {100, 700, 786, 590}, {894, 572, 760, 500}},
+      {"a little room on the right", {0, 0, 1440, 900}, {100, 100, 786, 590}, {894, 132, 538, 500}},
+      {"no room: the game in the middle", {0, 0, 1024, 768}, {110, 110, 788, 592}, {616, 142, 400, 500}},
+      {"no room: the owner fills the screen", {0, 0, 640, 480}, {0, 0, 640, 480}, {232, 32, 400, 440}},
+      {"a screen smaller than the window", {0, 0, 320, 240}, {0, 0, 320, 240}, {8, 32, 304, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRect placed = HelpPlacement(c.screen, c.owner, preferred, 400, frame);
+    EXPECT_EQ(placed, c.placed);
+    EXPECT_TRUE(c.screen.marginsRemoved(frame).contains(placed));
+  }
+  const QRect alone = HelpPlacement({0, 0, 1024, 768}, std::nullopt, preferred, 400, frame);
+  EXPECT_EQ(alone.size(), preferred);
+  EXPECT_LE((alone.center() - QRect(0, 0, 1024, 768).marginsRemoved(frame).center()).manhattanLength(), 1);
+}
+
+// The window opens wholly on the screen and clear of the program's window
+// where the screen has room, and Escape closes it wherever the focus is.
+TEST_F(HelpWindowTest, OpensOnScreenBesideItsOwnerAndEscapeClosesIt) {
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
   QWidget main;
-  QRect mainPlace(0, 0, 600, 400);
-  mainPlace.moveCenter(free.center());
-  main.setGeometry(mainPlace);
+  main.setGeometry(free.left() + 10, free.top() + 40, free.width() / 3, free.height() / 2);
   main.show();
   help.owner = [&main] { return &main; };
   ASSERT_TRUE(help.ShowHelp(path, HELP_CONTENTS));
   HelpWindow* window = help.Window();
-  EXPECT_LE((window->geometry().center() - main.geometry().center()).manhattanLength(), 2);
-
-  window->close();
-  main.move(main.x(), free.bottom() - 300);  // partly below the screen
-  ASSERT_TRUE(help.ShowHelp(path, HELP_CONTENTS));
-  const QRect placed = window->geometry();
-  EXPECT_TRUE(free.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                                     << placed.height() << " on " << free.width() << "x" << free.height();
-  EXPECT_TRUE(placed.intersects(main.geometry()));
+  EXPECT_TRUE(free.contains(window->geometry()));
+  EXPECT_FALSE(window->geometry().intersects(main.frameGeometry()));
 
   QTest::keyClick(window->findChild<QLineEdit*>("search"), Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
