@@ -61,7 +61,7 @@ int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  rt::DressApplication();
   rt::QtMessageBoxes messages;
   setup::ShowSetupMessage(messages, text, "", setup::mkCriticalError, rt::MsgButtons::Ok);
   return 1;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "runtime/qt/look.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/machine.h"
 #include "setup/uninstall/uninstaller.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   }
   QApplication qt(argc, argv);
   QApplication::setApplicationName("Uninstall");
+  rt::DressApplication();
   rt::QtMessageBoxes messages;
   return setup::RunUninstall(*machine, request, messages, std::cout);
 }

@@ -1,13 +1,15 @@
-// Runs the presenter tests inside a QApplication on the offscreen platform.
+// Runs the presenter tests inside a QApplication on the offscreen platform,
+// dressed as the programs dress theirs.
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QStyleFactory>
+
+#include "runtime/qt/look.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  rt::DressApplication();
   return RUN_ALL_TESTS();
 }
