@@ -45,10 +45,11 @@ visible_install() {
   wizard=$(x_wait "Setup Complete")
   local ticks
   ticks=$(cpu_ticks "$X_APP")
-  echo "$ticks $((ticks - $(cat "$X_TMP/before-copy")))"
+  echo "$ticks $((ticks - $(cat "$X_TMP/before-copy")))" >"$X_TMP/figures"
   x_click "$wizard" "${readme[@]}"
   x_click "$wizard" "${next[@]}"
-  [ "$(x_exit_status)" = 0 ] || x_fail "the visible installation failed"
+  x_wait_exit
+  [ "$X_STATUS" = 0 ] || x_fail "the visible installation failed"
 }
 
 silent_install() {
@@ -60,7 +61,8 @@ silent_install() {
 
 visible=() copy=() silent=()
 for i in $(seq "$runs"); do
-  read -r whole copying < <(visible_install "$i")
+  visible_install "$i"
+  read -r whole copying <"$X_TMP/figures"
   visible+=("$whole") copy+=("$copying")
   silent+=("$(silent_install "$i")")
 done

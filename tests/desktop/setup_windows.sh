@@ -93,8 +93,8 @@ last=$(x_wait "Setup Complete")
 x_shot setup-complete
 x_click "$last" "${readme[@]}"  # no readme: nothing is started on the test's desktop
 x_click "$last" "${next[@]}"
-status=$(x_exit_status)
-[ "$status" = 0 ] || x_fail "Setup ended with $status"
+x_wait_exit
+[ "$X_STATUS" = 0 ] || x_fail "Setup ended with $X_STATUS"
 [ -f "$installed/kavlor" ] || x_fail "the game is not installed"
 
 echo "== Cancel during the copy: No goes on, Yes takes everything back"
@@ -114,8 +114,7 @@ x_wait_gone "Exit Setup"
 x_has "Please Insert the Next Disk" || x_fail "the copy did not go on after No"
 x_click "$disk" 330 158
 x_key "$(x_wait "Exit Setup")" alt+y
-x_until "the rollback" x_ended
-status=$(x_exit_status)
-[ "$status" != 0 ] || x_fail "a cancelled Setup ended with 0"
+x_wait_exit
+[ "$X_STATUS" != 0 ] || x_fail "a cancelled Setup ended with 0"
 [ ! -e "$installed/kavlor" ] || x_fail "the cancelled installation left the game"
 echo "ok"

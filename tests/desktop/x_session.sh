@@ -60,12 +60,12 @@ x_run() {
   X_APPS="${X_APPS:-} $X_APP"
 }
 
-# Waits until the program started last has ended and prints its exit status.
-x_exit_status() {
+# Waits until the program started last has ended; its exit status is then in
+# X_STATUS. (Not in a command substitution: only this shell can wait for it.)
+x_wait_exit() {
   x_until "the program to end" x_ended
-  local status=0
-  wait "$X_APP" || status=$?
-  echo "$status"
+  X_STATUS=0
+  wait "$X_APP" || X_STATUS=$?
 }
 x_ended() { ! kill -0 "$X_APP"; }
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The game in real windows, driven by keyboard through an X server with a
+# window manager: the splash over the main window, Tab through the setup
+# panel, a war declared with the keyboard, and Quit. Usage: game_windows.sh
+# KAVLOR [SHOTS-FOLDER].
+set -euo pipefail
+game=$1
+X_SHOTS=${2:-}
+. "$(dirname "$0")/x_session.sh"
+x_start
+export KAVLOR_MACHINE=$X_TMP/machine
+
+# The splash window, if one is mapped.
+splash() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q SPLASH && echo "$window"
+  done
+  return 0
+}
+no_splash() { [ -z "$(splash)" ]; }
+topmost() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | awk '{print $NF}'; }
+two_named_kavlor() { [ "$(xdotool search --onlyvisible --name '^Kavlor$' | wc -l)" -ge 2 ]; }
+
+x_run "$game"
+main=$(x_wait "Kavlor Set Up")
+echo "== the splash stays over the main window"
+if [ -n "$(splash)" ]; then
+  x_shot game-splash
+  [ "$(topmost)" = "$(splash)" ] || x_fail "the main window covers the splash"
+fi
+x_until "the splash to close" no_splash
+
+echo "== Tab through the setup panel"
+x_key "$main" Tab                       # Red's arrows
+xdotool key --delay 30 Down Down Down Down Down Down Down  # Red out of the war
+xdotool key alt+w                       # Declare War, with too few countries
+box=$(x_wait Setup)
+x_shot game-countries-left
+x_key "$box" Return
+x_wait_gone Setup
+x_key "$main" Up Up Up Up Up Up Up      # the arrows kept the focus: Red back in
+for _ in $(seq 35); do xdotool key Tab; done  # the players, cards and options to First Player
+xdotool key --delay 30 space Tab Tab Tab      # Player 1 begins; round to Red's arrows
+xdotool key --delay 30 shift+Tab shift+Tab    # back over Cancel Set Up to Declare War
+x_shot game-declare-focused
+xdotool key Return
+x_wait Kavlor >/dev/null
+x_shot game-war
+
+echo "== Quit"
+x_key "$main" ctrl+x
+x_until "the question" two_named_kavlor
+x_shot game-quit-question
+xdotool key Return
+x_wait_exit
+[ "$X_STATUS" = 0 ] || x_fail "the game ended with $X_STATUS"
+echo ok
