@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -165,6 +166,37 @@ TEST_F(PresenterTest, TabFollowsTheFormsOrder) {
   EXPECT_EQ(form.Focused(), &form.cmdGo);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(focused(), "optB");
+}
+
+// A path box under its label, as in a folder dialog.
+class PathForm : public Form {
+ public:
+  explicit PathForm(Environment& env) : Form(env) {
+    DeclareForm("frmPath", "Path", 200, 80);
+    Declare(lblPath, "lblPath", nullptr, {8, 8, 100, 14}, "&Path:");
+    Declare(txtPath, "txtPath", nullptr, {8, 24, 180, 21});
+    Declare(cmdOK, "cmdOK", nullptr, {8, 50, 60, 23}, "OK");
+    txtPath.maxLength = 63;
+    txtPath.SetText("C:\\Program Files\\Kavlor");
+  }
+  Label lblPath;
+  TextBox txtPath;
+  CommandButton cmdOK;
+};
+
+TEST_F(PresenterTest, ALabelsAccessKeyFocusesItsBoxAndTheBoxKeepsTheUsersSelection) {
+  PathForm path{env};
+  Presenter window{path};
+  window.Show();
+  QApplication::setActiveWindow(window.Window());
+  auto* edit = window.Window()->findChild<QLineEdit*>("txtPath");
+  window.Window()->findChild<QPushButton*>("cmdOK")->setFocus();
+  QTest::keyClick(window.Window(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->text().toStdString(), "C:\\Program Files\\Kavlor");  // no "p" typed
+  edit->selectAll();
+  for (int i = 0; i < 3; ++i) window.Sync();  // as a copy's clock ticks do
+  EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString());
 }
 
 TEST_F(PresenterTest, ResizingTheWindowResizesTheForm) {
