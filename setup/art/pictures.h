@@ -1,7 +1,8 @@
 #pragma once
 // The pictures Setup shows: the wizard's, the drive and folder pictures of the
 // folder controls, the new-disk picture, the file-copy animation and Setup's
-// own icon. All of them are ours, drawn for Setup.
+// own icon. All of them are ours, drawn for Setup at build time (drawing.h)
+// and carried inside it as PNGs.
 
 #include <string_view>
 
@@ -32,5 +33,6 @@ inline constexpr int kCopyFrames = 26;
 inline constexpr int kCopyFrameWidth = 272;
 inline constexpr int kCopyFrameHeight = 60;
 rt::Bitmap CopyAnimation();
+inline constexpr std::string_view kCopyAnimationFile = "COPY_ANIMATION.png";
 
 }  // namespace setup::art

@@ -10,6 +10,7 @@
 
 #include "runtime/raster/png.h"
 #include "runtime/raster/text.h"
+#include "setup/art/drawing.h"
 
 namespace setup::art {
 namespace {
@@ -155,6 +156,21 @@ TEST(SetupPictures, ContactSheet) {
   const std::string path = KAVLOR_TEST_OUTPUT_DIR "/setup_pictures.png";
   rt::SavePng(sheet, path);
   EXPECT_EQ(rt::LoadPng(path), sheet);
+}
+
+// What Setup carries is what the drawing makes, pixel for pixel, for every
+// name the drawing knows.
+TEST(PicturesTest, TheCarriedPicturesAreTheDrawnOnes) {
+  const std::vector<std::string> names = PictureNames();
+  EXPECT_EQ(names.size(), kLarge.size() + SmallNames().size());
+  for (const std::string& name : names) {
+    const rt::Bitmap drawn = DrawPicture(name);
+    const rt::Bitmap carried = Picture(name);
+    ASSERT_EQ(carried.Width(), drawn.Width()) << name;
+    ASSERT_EQ(carried.Height(), drawn.Height()) << name;
+    EXPECT_EQ(CountDifferent(carried, drawn), 0) << name;
+  }
+  EXPECT_EQ(CountDifferent(CopyAnimation(), DrawCopyAnimation()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Draws Setup's pictures into PNGs in the folder named on the command line,
+// for the build to carry inside Setup.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "runtime/raster/png.h"
+#include "setup/art/drawing.h"
+#include "setup/art/pictures.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: setup_artgen FOLDER\n");
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : setup::art::PictureNames())
+      rt::SavePng(setup::art::DrawPicture(name), (folder / (name + ".png")).string());
+    rt::SavePng(setup::art::DrawCopyAnimation(), (folder / setup::art::kCopyAnimationFile).string());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "setup_artgen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
