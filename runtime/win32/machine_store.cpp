@@ -43,17 +43,16 @@ void Machine::FileStore::SetCreated(const std::string& host, std::uint64_t fileT
 }
 
 void Machine::FileStore::Forget(const std::string& host) {
-  sqlite::Statement(db, "DELETE FROM files WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'")
-      .Bind(1, host)
-      .Run();
+  const std::string sql = std::string("DELETE FROM files WHERE ") + kStorePathAndBelow;
+  sqlite::Statement(db, sql.c_str()).Bind(1, host).Run();
 }
 
 void Machine::FileStore::Move(const std::string& from, const std::string& to) {
   sqlite::Transaction transaction(db);
   Forget(to);
-  sqlite::Statement(db,
-                    "UPDATE files SET path = ?2 || substr(path, length(?1) + 1) "
-                    "WHERE path = ?1 OR substr(path, 1, length(?1) + 1) = ?1 || '/'")
+  const std::string sql = std::string("UPDATE files SET path = ?2 || substr(path, length(?1) + 1) WHERE ") +
+                          kStorePathAndBelow;
+  sqlite::Statement(db, sql.c_str())
       .Bind(1, from)
       .Bind(2, to)
       .Run();

@@ -17,6 +17,10 @@ struct Machine::OpenFile {
   std::string host;
 };
 
+// The store's rows of the path ?1 and of everything under it, as a range of
+// the primary key ('0' follows '/'), so that a lookup is keyed, not a scan.
+inline constexpr const char* kStorePathAndBelow = "(path = ?1 OR (path >= ?1 || '/' AND path < ?1 || '0'))";
+
 struct Machine::FileStore {
   explicit FileStore(const std::string& path);
 

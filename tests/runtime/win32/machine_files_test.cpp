@@ -15,6 +15,7 @@
 
 #include <fstream>
 
+#include "runtime/win32/machine_store.h"
 #include "tests/runtime/win32/machine_fixture.h"
 
 namespace {
@@ -108,6 +109,33 @@ TEST_F(MachineTest, AttributesLiveInTheHostBitsAndTheMachineStore) {
   WriteFile("C:\\file.txt", "again");
   EXPECT_EQ(machine->GetFileAttributes("C:\\file.txt"), FILE_ATTRIBUTE_ARCHIVE)
       << "a new file forgets the old bits";
+}
+
+// A folder's move takes what the store keeps for it and everything under it,
+// and nothing of a name that only starts alike; the store finds those rows
+// through its primary key, not by reading every row.
+TEST_F(MachineTest, TheStoreMovesAFoldersRowsByItsKey) {
+  for (const char* folder : {"C:\\Game", "C:\\Game\\sub", "C:\\Game2"}) ASSERT_TRUE(machine->CreateDirectory(folder));
+  for (const char* file : {"C:\\Game\\sub\\b.dat", "C:\\Game2\\c.dat", "C:\\Game.txt"}) {
+    WriteFile(file, "x");
+    ASSERT_TRUE(machine->SetFileAttributes(file, FILE_ATTRIBUTE_HIDDEN));
+  }
+  ASSERT_TRUE(machine->MoveFile("C:\\Game", "C:\\Old"));
+  EXPECT_EQ(machine->GetFileAttributes("C:\\Old\\sub\\b.dat"), FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(machine->GetFileAttributes("C:\\Game2\\c.dat"), FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(machine->GetFileAttributes("C:\\Game.txt"), FILE_ATTRIBUTE_HIDDEN);
+
+  sqlite::Database store(temp / "root/files.db", true, false);
+  const std::string plan = std::string("EXPLAIN QUERY PLAN SELECT path FROM files WHERE ") + kStorePathAndBelow;
+  sqlite::Statement explain(store, plan.c_str());
+  explain.Bind(1, std::string_view("/m/Game"));
+  int lookups = 0;
+  while (explain.Step()) {
+    const std::string detail = explain.Text(3);
+    if (detail.rfind("SEARCH", 0) == 0) ++lookups;
+    EXPECT_EQ(detail.rfind("SCAN", 0), std::string::npos) << detail;  // a scan reads every row
+  }
+  EXPECT_GT(lookups, 0);
 }
 
 TEST_F(MachineTest, FoldersAreMadeAndRemovedWithTheSystemsErrors) {
