@@ -143,6 +143,10 @@ Machine::Machine(const std::string& root) {
 }
 
 Machine::~Machine() {
+  try {
+    RefreshMenus();
+  } catch (...) {  // the cache is the desktop's convenience, never worth a crash
+  }
   for (auto& [handle, file] : files_open_) ::close(file->fd);
   UnlockInstallations();
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <map>
 #include <memory>
 #include <optional>
@@ -267,12 +268,17 @@ class Machine {
   // Writes `link` as a desktop entry at `linkPath` with ".lnk" replaced by
   // ".desktop". False with the last error set when it cannot be written.
   bool CreateShortcut(const ShellLink& link, std::string_view linkPath);
-  // Records the event; for a path inside one of the desktop's application
-  // folders it refreshes that folder's cache with update-desktop-database
-  // when the program is installed.
+  // Records the event; a path inside one of the desktop's application folders
+  // marks that folder's cache as stale, for RefreshMenus.
   void SHChangeNotify(std::int32_t event, DWORD flags, std::string_view path);
   const std::vector<ShellNotification>& Notifications() const { return notifications_; }
+  // Brings the stale caches up to date, once each, however many entries
+  // changed: with update-desktop-database when it is installed, or through
+  // `onRefreshMenu` when set. Installations and uninstalls call it at their
+  // end; the machine calls it when it closes, for what is left.
+  void RefreshMenus();
   bool refreshDesktopDatabase = true;
+  std::function<void(const std::string& folder)> onRefreshMenu;
 
   // ---- Journals ----
   // Files of the machine itself, in its root and outside every drive, that a
@@ -358,6 +364,7 @@ class Machine {
   bool restarting_ = false;  // nothing is in use while the moves of a restart apply
   int installLock_ = -1;     // the descriptor holding the installation lock
   std::vector<ShellNotification> notifications_;
+  std::set<std::string> staleMenus_;
 };
 
 // A Windows path mapped through the drive table of the machine in `root`

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/win32/desktop_entry.h"
 #include "runtime/win32/ini_file.h"
@@ -159,8 +160,20 @@ void Machine::SHChangeNotify(std::int32_t event, DWORD, std::string_view path) {
   if (!refreshDesktopDatabase) return;
   std::string host;
   if (!ToHostPath(path, host)) return;
-  for (const std::string& folder : ApplicationFolders()) {
-    if (host != folder && host.rfind(folder + "/", 0) != 0) continue;
+  for (const std::string& folder : ApplicationFolders())
+    if (host == folder || host.rfind(folder + "/", 0) == 0) {
+      staleMenus_.insert(folder);
+      break;
+    }
+}
+
+void Machine::RefreshMenus() {
+  const std::set<std::string> stale = std::exchange(staleMenus_, {});
+  for (const std::string& folder : stale) {
+    if (onRefreshMenu) {
+      onRefreshMenu(folder);
+      continue;
+    }
     // The desktop's cache of what the menu entries open; optional.
     for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
       const std::string program = std::string(dir) + "update-desktop-database";
@@ -169,7 +182,6 @@ void Machine::SHChangeNotify(std::int32_t event, DWORD, std::string_view path) {
         break;
       }
     }
-    break;
   }
 }
 

@@ -136,10 +136,14 @@ bool TInstaller::RunInstallation() {
   undo_.ClearUndoList();
   leftByRollBack_.clear();
   finished_ = true;
+  c_.machine.RefreshMenus();
   return true;
 }
 
-void TInstaller::RollBack() { journal_.RollBack(undo_, {c_.machine, c_.messages, c_.dde}); }
+void TInstaller::RollBack() {
+  journal_.RollBack(undo_, {c_.machine, c_.messages, c_.dde});
+  c_.machine.RefreshMenus();
+}
 
 void TInstaller::ForceFolders(const std::string& folder) {
   const std::string path = WithoutBackslashUnlessRoot(folder);

@@ -164,6 +164,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     if (Exists(machine, own) && !machine.DeleteFile(own)) complete = false;
   // Only folders the installation made go; one that was there before stays.
   complete = afterLog.UndoChanges(TUndoMode::Uninstall, services) && complete;
+  machine.RefreshMenus();
 
   std::string left;
   for (const Element& element : elements) {

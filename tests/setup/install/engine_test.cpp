@@ -52,6 +52,37 @@ TEST_F(EngineTest, AnInstallationPutsEverythingInPlaceAndTheUninstallerTakesItAl
   EXPECT_EQ(Snapshot(), before);
 }
 
+// The menu's cache is brought up to date once for a whole installation, a
+// rollback or an uninstall, however many entries each of them changes.
+TEST_F(EngineTest, TheMenuIsRefreshedOncePerInstallationRollbackAndUninstall) {
+  std::string description = ReadHost(temp / "medium.txt");
+  description.insert(description.find("[INI]"),
+                     "Name: Kavlor Readme; Target: {app}\\README.TXT\nName: Kavlor Saves; Target: {app}\\Saves\n");
+  MakeMedium(description);
+  machine->refreshDesktopDatabase = true;
+  std::vector<std::string> refreshed;
+  machine->onRefreshMenu = [&refreshed](const std::string& folder) { refreshed.push_back(folder); };
+  const std::vector<std::string> once{temp / "data-dirs/applications"};
+
+  Progress progress;
+  progress.onStatus = [&](const std::string& status) {
+    if (status == "Creating registry entries...") abortInstaller();
+  };
+  EXPECT_FALSE(Install(&progress));  // cancelled after the icons: rolled back
+  EXPECT_EQ(refreshed, once);
+  refreshed.clear();
+  ASSERT_TRUE(Install());
+  EXPECT_EQ(refreshed, once);
+  refreshed.clear();
+  std::ostringstream report;
+  EXPECT_EQ(RunUninstall(
+                *machine,
+                {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", true},
+                answers, report),
+            kUninstallDone);
+  EXPECT_EQ(refreshed, once);
+}
+
 // An installation on a machine that is not the default names it wherever a
 // program is started for it later: in the uninstall entry and the menu.
 TEST_F(EngineTest, OnAMachineThatIsNotTheDefaultTheEntryAndTheMenuNameIt) {
