@@ -14,10 +14,10 @@
 
 #include "runtime/forms/app_path.h"
 #include "runtime/forms/random.h"
+#include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/machine.h"
-#include "runtime/qt/look.h"
 #include "runtime/win32/shell.h"
 #include "setup/headless_console.h"
 #include "setup/install/setup_state.h"

@@ -59,6 +59,11 @@ class InterruptionTest : public EngineTest {
     progress.onMessages = point;
   }
 
+  // An installation in a child killed at the k-th point of any kind.
+  ChildEnd InstallKilledAt(int k) {
+    return InstallInChild(k, [this](Progress& progress, const auto& point) { ArmEverywhere(progress, point); });
+  }
+
   // The interrupted installation taken back as the next Setup's start does
   // (a child killed while it read its medium has no journal yet).
   void RollBackAsTheNextSetup(int k) {
@@ -74,8 +79,7 @@ TEST_F(InterruptionTest, AnInstallationKilledAnywhereIsTakenBackAtTheNextStart) 
   const std::string before = Snapshot();
   int killed = 0;
   for (int k = 1;; ++k) {
-    const ChildEnd end =
-        InstallInChild(k, [this](Progress& progress, const auto& point) { ArmEverywhere(progress, point); });
+    const ChildEnd end = InstallKilledAt(k);
     if (!end.killed) {
       ASSERT_TRUE(end.installed);
       break;  // the installation got to its end before the k-th point
@@ -129,8 +133,7 @@ TEST_F(ExistingFilesTest, AKillNeverLosesAFileThatWasThereNorOneNeverToBeUninsta
   const std::string before = Snapshot();
   int killed = 0;
   for (int k = 1;; ++k) {
-    const ChildEnd end =
-        InstallInChild(k, [this](Progress& progress, const auto& point) { ArmEverywhere(progress, point); });
+    const ChildEnd end = InstallKilledAt(k);
     if (!end.killed) break;
     ++killed;
     const bool keepWasThere = std::filesystem::exists(Host(kKeep));
