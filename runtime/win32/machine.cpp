@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "runtime/win32/folder_names.h"
 #include "runtime/win32/ini_file.h"
 #include "runtime/win32/machine_store.h"
 #include "runtime/win32/win_path.h"
@@ -131,7 +132,7 @@ bool Machine::IsDefault() const {
 
 std::string Machine::DriveTableHostPath() const { return root_ + "/" + kDriveFile; }
 
-Machine::Machine(const std::string& root) {
+Machine::Machine(const std::string& root) : folderNames_(std::make_unique<FolderNames>()) {
   if (root.empty()) throw MachineError("No machine folder is given and no home folder is known.");
   std::error_code error;
   root_ = Lexical(fs::absolute(root, error).string());
@@ -447,34 +448,51 @@ DWORD Machine::WNetGetConnection(std::string_view localName, std::string& remote
 
 // ---- Paths ----
 
+// Most paths exist as given, or all but their last name do: those cost one
+// or two lookups. Only a path whose folders differ in case is walked name by
+// name.
 bool Machine::Resolve(std::string_view path, std::string& normalized, std::string& host, bool wildcards) {
   if (const DWORD error = NormalizeWindowsPath(path, currentDirectory_, normalized, wildcards))
     return Fail(error);
   const Drive* drive = drives_.Find(normalized[0]);
   if (!drive) return Fail(ERROR_PATH_NOT_FOUND);
+  const std::vector<std::string> names = PathNames(normalized);
+  const std::string base = drive->hostPath == "/" ? std::string() : drive->hostPath;
+  host = base;
+  for (const std::string& name : names) host += "/" + name;
+  if (names.empty()) {
+    host = drive->hostPath;
+    return true;
+  }
+  struct stat info {};
+  if (::lstat(host.c_str(), &info) == 0) return true;
+  const std::size_t slash = host.rfind('/');
+  std::string match;
+  switch (folderNames_->Find(slash == 0 ? "/" : host.substr(0, slash), names.back(), match)) {
+    case FolderNames::Found::name:
+      host.replace(slash + 1, std::string::npos, match);
+      return true;
+    case FolderNames::Found::noName:
+      return true;
+    case FolderNames::Found::noFolder:
+      break;
+  }
   host = drive->hostPath;
   bool looking = true;
-  for (const std::string& name : PathNames(normalized)) {
-    const std::string base = host == "/" ? std::string() : host;
-    std::string chosen = name;
-    struct stat info {};
-    if (looking && ::lstat((base + "/" + name).c_str(), &info) != 0) {
-      std::vector<std::string> matches;
-      if (DIR* dir = ::opendir(host.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-          const std::string_view candidate = entry->d_name;
-          if (candidate != "." && candidate != ".." && SameName(candidate, name))
-            matches.emplace_back(candidate);
-        }
-        ::closedir(dir);
-      }
-      if (matches.empty()) {
-        looking = false;
-      } else {
-        chosen = *std::min_element(matches.begin(), matches.end());
+  for (const std::string& name : names) {
+    const std::string folder = host;
+    host = (host == "/" ? std::string() : host) + "/" + name;
+    if (looking && ::lstat(host.c_str(), &info) != 0) {
+      switch (folderNames_->Find(folder, name, match)) {
+        case FolderNames::Found::name:
+          host.replace(host.rfind('/') + 1, std::string::npos, match);
+          break;
+        case FolderNames::Found::noName:
+        case FolderNames::Found::noFolder:
+          looking = false;
+          break;
       }
     }
-    host = base + "/" + chosen;
   }
   return true;
 }

@@ -33,6 +33,8 @@
 
 namespace rt {
 
+class FolderNames;
+
 // A machine root that cannot be used: the message names the folder and the fault.
 class MachineError : public std::runtime_error {
  public:
@@ -347,6 +349,7 @@ class Machine {
   std::string root_;
   std::unique_ptr<Registry> registry_;
   std::unique_ptr<FileStore> files_;
+  std::unique_ptr<FolderNames> folderNames_;  // names by case, for Resolve
   DriveTable drives_;
   WindowsVersion version_ = WindowsVersion::nt4;
   AdminSetting admin_ = AdminSetting::automatic;

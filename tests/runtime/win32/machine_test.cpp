@@ -158,6 +158,37 @@ TEST_F(MachineTest, ExistingNamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(machine->GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
+// A folder's names are listed once and then followed: whatever changes the
+// folder (the machine, another program, the folder replaced under its path)
+// is seen by the very next lookup.
+TEST_F(MachineTest, NamesFoundByCaseFollowEveryChangeOfTheirFolder) {
+  const std::string dir = temp / "root/drive_c/Mixed";
+  fs::create_directories(dir + "/Sub");
+  std::ofstream(dir + "/Sub/a.txt") << "x";
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\a.TXT"), dir + "/Sub/a.txt");
+  std::ofstream(dir + "/Sub/A.TXT") << "made behind the machine's back";
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\a.TXT"), dir + "/Sub/A.TXT") << "first in sorted order";
+  fs::remove(dir + "/Sub/A.TXT");
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\a.TXT"), dir + "/Sub/a.txt");
+  fs::rename(dir + "/Sub/a.txt", dir + "/Sub/Z.txt");
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\a.TXT"), dir + "/Sub/a.TXT") << "gone: the name keeps its case";
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\z.TXT"), dir + "/Sub/Z.txt");
+  const HANDLE file = machine->CreateFile("C:\\Mixed\\Sub\\New.TXT", GENERIC_WRITE, 0, CREATE_NEW);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  machine->CloseHandle(file);
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\new.txt"), dir + "/Sub/New.TXT");
+  // Another folder under the same path, and the folder's parent renamed.
+  fs::rename(dir + "/Sub", dir + "/Old");
+  fs::create_directories(dir + "/Sub");
+  std::ofstream(dir + "/Sub/q.txt") << "x";
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\Z.TXT"), dir + "/Sub/Z.TXT");
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\Q.TXT"), dir + "/Sub/q.txt");
+  fs::rename(dir, dir + "2");
+  fs::create_directories(dir + "/Sub");
+  EXPECT_EQ(Host("C:\\Mixed\\Sub\\Q.TXT"), dir + "/Sub/Q.TXT");
+  EXPECT_EQ(Host("C:\\mixed2\\sub\\Q.TXT"), dir + "2/Sub/q.txt");
+}
+
 TEST_F(MachineTest, DrivesFromTheTableWithKindsLabelsAndConnections) {
   machine.reset();
   const std::string root = temp / "root";
