@@ -149,6 +149,7 @@ Machine::~Machine() {
   } catch (...) {  // the cache is the desktop's convenience, never worth a crash
   }
   for (auto& [handle, file] : files_open_) ::close(file->fd);
+  for (auto& [name, fd] : journals_) ::close(fd);
   UnlockInstallations();
 }
 

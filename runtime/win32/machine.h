@@ -234,6 +234,17 @@ class Machine {
   bool FindNextFile(HANDLE find, WIN32_FIND_DATA& data);
   bool FindClose(HANDLE find);
 
+  // ---- Grouped file records ----
+  // What the machine keeps of its files besides the host's own (hidden,
+  // system and archive bits, creation times) is written with one commit for
+  // all the calls between BeginFileRecords and the matching EndFileRecords,
+  // instead of one commit per call. A kill in between loses the records of
+  // those calls, as a kill between a file's change and its record always
+  // could; an installation rolls such files back. False with the last error
+  // set when the records cannot be kept.
+  void BeginFileRecords();
+  bool EndFileRecords();
+
   // ---- Profiles (INI files) ----
   // The classic calls: a null section lists the section names, a null key the
   // section's key names, into a double-zero-terminated buffer; a file name
@@ -284,9 +295,11 @@ class Machine {
 
   // ---- Journals ----
   // Files of the machine itself, in its root and outside every drive, that a
-  // program keeps so that its work survives being killed: each append is on
-  // the disk before it returns.
-  bool AppendJournal(std::string_view name, std::string_view bytes);
+  // program keeps so that its work survives being killed. An append is in the
+  // file before it returns (a killed program loses none); with `sync` it is
+  // on the disk too (a power cut loses none), else once SyncJournal returns.
+  bool AppendJournal(std::string_view name, std::string_view bytes, bool sync = true);
+  bool SyncJournal(std::string_view name);
   std::optional<std::string> ReadJournal(std::string_view name) const;  // nothing when there is none
   void RemoveJournal(std::string_view name);
 
@@ -345,6 +358,7 @@ class Machine {
   std::string ProfileHostPath(std::string_view fileName, bool& ok);
   bool AddPendingRename(const std::string& from, const std::string& to, bool replace);
   std::vector<std::string> ApplicationFolders();
+  int JournalFile(const std::string& name);
 
   std::string root_;
   std::unique_ptr<Registry> registry_;
@@ -366,6 +380,7 @@ class Machine {
   Fault fault_;
   bool restarting_ = false;  // nothing is in use while the moves of a restart apply
   int installLock_ = -1;     // the descriptor holding the installation lock
+  std::map<std::string, int> journals_;  // open journals by name
   std::vector<ShellNotification> notifications_;
   std::set<std::string> staleMenus_;
 };

@@ -128,6 +128,23 @@ void Machine::MoveFileRecord(const std::string& from, const std::string& to) {
   }
 }
 
+void Machine::BeginFileRecords() {
+  try {
+    files_->BeginGroup();
+  } catch (const sqlite::SqliteError&) {
+    // Not grouped, each record is committed on its own.
+  }
+}
+
+bool Machine::EndFileRecords() {
+  try {
+    files_->EndGroup();
+  } catch (const sqlite::SqliteError& error) {
+    return Fail(sqlite::ErrorFromSqlite(error));
+  }
+  return true;
+}
+
 HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD disposition, DWORD attributes) {
   if (Faulted(opFile)) return INVALID_HANDLE_VALUE;
   std::string normalized, host;

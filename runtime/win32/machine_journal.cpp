@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,9 +17,30 @@ namespace {
 constexpr const char* kInstallLockFile = "setup.lock";
 }  // namespace
 
-bool Machine::AppendJournal(std::string_view name, std::string_view bytes) {
-  const std::string path = root_ + "/" + std::string(name);
+// The journal's descriptor stays open between appends; one that another
+// machine object removed meanwhile is opened again under its name.
+int Machine::JournalFile(const std::string& name) {
+  const auto open = journals_.find(name);
+  if (open != journals_.end()) {
+    struct stat info {};
+    if (::fstat(open->second, &info) == 0 && info.st_nlink > 0) return open->second;
+    ::close(open->second);
+    journals_.erase(open);
+  }
+  const std::string path = root_ + "/" + name;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  // A new journal's name in the root is on the disk before anything relies on it.
+  if (const int folder = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  journals_[name] = fd;
+  return fd;
+}
+
+bool Machine::AppendJournal(std::string_view name, std::string_view bytes, bool sync) {
+  const int fd = JournalFile(std::string(name));
   if (fd < 0) return FailErrno(errno);
   int error = 0;
   for (std::size_t done = 0; !error && done < bytes.size();) {
@@ -27,10 +49,15 @@ bool Machine::AppendJournal(std::string_view name, std::string_view bytes) {
     if (n <= 0) error = n < 0 ? errno : EIO;
     if (n > 0) done += static_cast<std::size_t>(n);
   }
-  // A full disk may only show when the data is flushed: its errno is the reason then.
-  if (!error && ::fsync(fd) != 0) error = errno;
-  ::close(fd);
   if (error) return FailErrno(error);
+  return !sync || SyncJournal(name);
+}
+
+bool Machine::SyncJournal(std::string_view name) {
+  const auto open = journals_.find(std::string(name));
+  if (open == journals_.end()) return true;
+  // A full disk may only show when the data is flushed: its errno is the reason then.
+  if (::fdatasync(open->second) != 0) return FailErrno(errno);
   return true;
 }
 
@@ -41,7 +68,13 @@ std::optional<std::string> Machine::ReadJournal(std::string_view name) const {
   return text;
 }
 
-void Machine::RemoveJournal(std::string_view name) { ::unlink((root_ + "/" + std::string(name)).c_str()); }
+void Machine::RemoveJournal(std::string_view name) {
+  if (const auto open = journals_.find(std::string(name)); open != journals_.end()) {
+    ::close(open->second);
+    journals_.erase(open);
+  }
+  ::unlink((root_ + "/" + std::string(name)).c_str());
+}
 
 bool Machine::LockInstallations() {
   if (installLock_ >= 0) return true;

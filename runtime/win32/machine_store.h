@@ -4,6 +4,7 @@
 // A file without a row has the archive bit and its host times.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ inline constexpr const char* kStorePathAndBelow = "(path = ?1 OR (path >= ?1 || 
 
 struct Machine::FileStore {
   explicit FileStore(const std::string& path);
+  ~FileStore();  // ends an open group
 
   struct Record {
     bool known = false;                         // a row exists
@@ -34,8 +36,15 @@ struct Machine::FileStore {
   void SetCreated(const std::string& host, std::uint64_t fileTime);
   void Forget(const std::string& host);  // the path and everything under it
   void Move(const std::string& from, const std::string& to);
+  // The writes from BeginGroup to the matching EndGroup share one transaction.
+  void BeginGroup();
+  void EndGroup();
 
   sqlite::Database db;
+
+ private:
+  std::unique_ptr<sqlite::Statement> get_, setAttributes_, setCreated_, forget_, move_;
+  int groups_ = 0;
 };
 
 }  // namespace rt

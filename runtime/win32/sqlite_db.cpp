@@ -52,6 +52,8 @@ void Database::Execute(const char* sql) {
   if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) Fail(rc);
 }
 
+bool Database::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 std::int64_t Database::Changes() const { return sqlite3_changes64(db_); }
 
 bool Database::ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
@@ -92,6 +94,11 @@ bool Statement::Step() {
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   db_.Fail(rc);
+}
+
+void Statement::Reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
 }
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }

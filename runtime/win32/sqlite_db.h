@@ -44,6 +44,7 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   void Execute(const char* sql);  // statements without parameters or results
+  bool InTransaction() const;     // between a BEGIN and its end
   std::int64_t Changes() const;
   bool ReadOnly() const;
   sqlite3* Handle() const { return db_; }
@@ -69,6 +70,8 @@ class Statement {
     while (Step()) {
     }
   }
+  // Ready to be bound and run again, its parameters cleared.
+  void Reset();
 
   std::int64_t Int(int column) const;
   std::string Text(int column) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "runtime/win32/file_version.h"
@@ -48,13 +49,29 @@ constexpr char kRetryFileText[] =
 
 }  // namespace
 
+// Files are copied in batches. The intents of a whole batch (each file's
+// temporary, and each destination that is new) are written first and put on
+// the disk with one sync, before any file of the batch is touched; and what
+// the machine keeps of the batch's files besides their bytes (creation times,
+// attributes) is committed once for the batch.
+constexpr std::size_t kBatchFiles = 128;
+
+// What was said of a file before its batch began; empty when nothing was
+// (the file then says its intents itself, one by one).
+struct TInstaller::TPlannedFile {
+  std::string destination;
+  std::string temporary;             // a free name whose intent is said; taken by the first try
+  bool destinationIntended = false;  // the destination was not there, and its intent is said
+};
+
 // One file of the script on its way in. Each step names what it is doing in
 // `step`, so that a failure can say it.
 struct TInstaller::TFileCopy {
-  TFileCopy(const TScriptFileRecord& record, const TScriptFileLocation& location)
-      : record(record), location(location) {}
+  TFileCopy(const TScriptFileRecord& record, const TScriptFileLocation& location, TPlannedFile& plan)
+      : record(record), location(location), plan(plan) {}
   const TScriptFileRecord& record;
   const TScriptFileLocation& location;
+  TPlannedFile& plan;
   std::string destination;
   rt::DWORD attributes = rt::INVALID_FILE_ATTRIBUTES;  // of the file already there
   bool existed = false;
@@ -64,21 +81,82 @@ struct TInstaller::TFileCopy {
   std::string step;
 };
 
+// A kill or a failure in the middle leaves the batch's records as a kill
+// between a file and its record would: the rollback takes the files away.
+class FileRecordGroup {
+ public:
+  explicit FileRecordGroup(rt::Machine& machine) : machine_(machine) { machine_.BeginFileRecords(); }
+  ~FileRecordGroup() { machine_.EndFileRecords(); }
+  FileRecordGroup(const FileRecordGroup&) = delete;
+  FileRecordGroup& operator=(const FileRecordGroup&) = delete;
+
+ private:
+  rt::Machine& machine_;
+};
+
 void TInstaller::CopyFiles() {
   data_.ResetDiskFolder();
-  for (std::size_t i = 0; i < c_.script.files.size(); ++i) {
-    CopyOneFile(c_.script.files[i], c_.script.fileLocations[i]);
-    CheckCancel();
+  const std::vector<TScriptFileRecord>& files = c_.script.files;
+  for (std::size_t first = 0; first < files.size(); first += kBatchFiles) {
+    const std::size_t end = std::min(files.size(), first + kBatchFiles);
+    std::vector<TPlannedFile> plans = PlanBatch(first, end);
+    const FileRecordGroup group(c_.machine);
+    for (std::size_t i = first; i < end; ++i) {
+      CopyOneFile(files[i], c_.script.fileLocations[i], plans[i - first]);
+      CheckCancel();
+    }
   }
+}
+
+std::string TInstaller::DestinationOf(const TScriptFileRecord& record) const {
+  return (record.fileFlags & ffUninstallerData) ? UninstallFile("0")
+                                                : ExpandConstants(record.destName, c_.state.Folders());
+}
+
+// Never fails: a file that cannot be planned (or all of them, when the
+// journal cannot be written or put on the disk) is left to say its intents
+// itself, and meets the same fault there, where the user is asked about it.
+std::vector<TInstaller::TPlannedFile> TInstaller::PlanBatch(std::size_t first, std::size_t end) {
+  rt::Machine& machine = c_.machine;
+  std::vector<TPlannedFile> plans(end - first);
+  std::set<std::string> drawn;
+  journal_.Gather();
+  try {
+    for (std::size_t i = first; i < end; ++i) {
+      const TScriptFileRecord& record = c_.script.files[i];
+      TPlannedFile& plan = plans[i - first];
+      plan.destination = DestinationOf(record);
+      const std::string folder = ExtractFileDir(ExpandFullPath(plan.destination));
+      std::string temporary = MakeTempFileName(machine, c_.random, folder);
+      // Nothing is made yet: two draws could meet on one free name.
+      while (!drawn.insert(temporary).second) temporary = MakeTempFileName(machine, c_.random, folder);
+      undo_.AddIntent(utDeleteFile, {temporary}, 0);
+      plan.temporary = temporary;
+      if (!(record.fileFlags & ffNeverUninstall) &&
+          machine.GetFileAttributes(plan.destination) == rt::INVALID_FILE_ATTRIBUTES) {
+        undo_.AddIntent(utDeleteFile, {plan.destination}, 0);
+        plan.destinationIntended = true;
+      }
+    }
+    journal_.Sync();
+  } catch (const ESetupError&) {
+    try {
+      journal_.Sync();
+    } catch (const ESetupError&) {
+    }
+    return std::vector<TPlannedFile>(end - first);
+  }
+  return plans;
 }
 
 // Tries until the file is in place, skipped by the user's choice, or the
 // installation aborted; a failure asks Retry, Ignore or Abort.
-void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location) {
+void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location,
+                             TPlannedFile& plan) {
   const std::int64_t positionBefore = position_;
   bool copied = false;
   for (;;) {
-    TFileCopy file{record, location};
+    TFileCopy file{record, location, plan};
     try {
       if (!TryCopyOneFile(file)) continue;  // the existing file was made writable: look again
       copied = file.copied;
@@ -101,9 +179,7 @@ void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileL
 // False when the file must be looked at again.
 bool TInstaller::TryCopyOneFile(TFileCopy& file) {
   rt::Machine& machine = c_.machine;
-  file.destination = (file.record.fileFlags & ffUninstallerData)
-                         ? UninstallFile("0")
-                         : ExpandConstants(file.record.destName, c_.state.Folders());
+  file.destination = DestinationOf(file.record);
   file.attributes = machine.GetFileAttributes(file.destination);
   file.existed = file.attributes != rt::INVALID_FILE_ATTRIBUTES;
   if (Lower(ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
@@ -180,9 +256,14 @@ bool TInstaller::KeepByVersion(TFileCopy& file) {
 void TInstaller::WriteTemporary(TFileCopy& file) {
   rt::Machine& machine = c_.machine;
   file.step = "An error occured while trying to create a file in the destination directory.";
-  const std::string temporary =
-      MakeTempFileName(machine, c_.random, ExtractFileDir(ExpandFullPath(file.destination)));
-  undo_.AddIntent(utDeleteFile, {temporary}, 0);
+  std::string temporary;
+  if (!file.plan.temporary.empty() && file.plan.destination == file.destination) {
+    temporary = std::move(file.plan.temporary);  // a try after this one draws its own
+    file.plan.temporary.clear();
+  } else {
+    temporary = MakeTempFileName(machine, c_.random, ExtractFileDir(ExpandFullPath(file.destination)));
+    undo_.AddIntent(utDeleteFile, {temporary}, 0);
+  }
   const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
   if (out == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
   file.temporary = temporary;
@@ -226,7 +307,8 @@ void TInstaller::PutInPlace(TFileCopy& file) {
   if (!file.existed) {
     file.step = "An error occured while trying to rename a file in the destination directory.";
     // A rollback leaves files never to be uninstalled; so must a kill.
-    if (!(record.fileFlags & ffNeverUninstall)) undo_.AddIntent(utDeleteFile, {file.destination}, 0);
+    const bool intended = file.plan.destinationIntended && file.plan.destination == file.destination;
+    if (!(record.fileFlags & ffNeverUninstall) && !intended) undo_.AddIntent(utDeleteFile, {file.destination}, 0);
     if (!machine.MoveFile(file.temporary, file.destination))
       throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
   } else if (!machine.MoveFileEx(file.temporary, file.destination, rt::MOVEFILE_REPLACE_EXISTING)) {

@@ -73,6 +73,7 @@ class TInstaller {
 
  private:
   struct TFileCopy;
+  struct TPlannedFile;
   enum class TExisting { Replace, Keep, MadeWritable };
 
   void CheckCancel();
@@ -83,8 +84,10 @@ class TInstaller {
   void ReserveUninstallNames();
   void WriteUninstallEntry();
   void CopyFiles();
-  void CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location);
+  std::vector<TPlannedFile> PlanBatch(std::size_t first, std::size_t end);
+  void CopyOneFile(const TScriptFileRecord& record, const TScriptFileLocation& location, TPlannedFile& plan);
   bool TryCopyOneFile(TFileCopy& file);
+  std::string DestinationOf(const TScriptFileRecord& record) const;
   TExisting DecideOnExisting(TFileCopy& file);
   bool KeepByVersion(TFileCopy& file);
   void WriteTemporary(TFileCopy& file);

@@ -81,10 +81,15 @@ std::optional<TUndoChanges> ReadJournalRecords(rt::Machine& machine) {
 }
 
 // Undoes `rest` newest first, marking each record in the journal before it
-// is undone. A mark that cannot be written does not stop the rollback.
+// is undone. A mark that cannot be written does not stop the rollback. Only
+// the mark of a record that must not be undone twice has to be on the disk
+// before the record is undone (and it takes the marks before it along);
+// undoing any other again does no harm.
 void PlayJournal(rt::Machine& machine, TUndoChanges& rest, const TUndoServices& services) {
-  rest.UndoChanges(TUndoMode::Rollback, services, [&machine](std::size_t index) {
-    machine.AppendJournal(kInstallJournal, MarkerBytes(index));
+  std::vector<bool> repeatable;
+  for (const TUndoRecord& record : rest.Records()) repeatable.push_back(SafeToRepeat(record));
+  rest.UndoChanges(TUndoMode::Rollback, services, [&machine, &repeatable](std::size_t index) {
+    machine.AppendJournal(kInstallJournal, MarkerBytes(index), !repeatable[index]);
   });
 }
 
@@ -112,8 +117,14 @@ TMachineLock::~TMachineLock() {
   if (locked_ && !held_) machine_.UnlockInstallations();
 }
 
-void TInstallJournal::Append(std::string_view bytes) {
-  if (!machine_.AppendJournal(kInstallJournal, bytes))
+void TInstallJournal::Append(std::string_view bytes, bool sync) {
+  if (!machine_.AppendJournal(kInstallJournal, bytes, sync))
+    throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
+}
+
+void TInstallJournal::Sync() {
+  gathering_ = false;
+  if (started_ && !machine_.SyncJournal(kInstallJournal))
     throw ESetupError(rt::SystemErrorText(machine_.GetLastError()));
 }
 
@@ -131,14 +142,15 @@ void TInstallJournal::Start(TUndoChanges& list) {
   std::string bytes(start.begin(), start.end());
   for (const TUndoRecord& record : list.Records()) bytes += UndoRecordBytes(record);
   machine_.RemoveJournal(kInstallJournal);
-  Append(bytes);
+  Append(bytes, true);
   started_ = true;
+  gathering_ = false;
   journaled_ = list.Records().size();
   list.onRecord = [this](const TUndoRecord& record) {
-    Append(UndoRecordBytes(record));
+    Append(UndoRecordBytes(record), false);
     ++journaled_;
   };
-  list.onIntent = [this](const TUndoRecord& record) { Append(UndoRecordBytes(record)); };
+  list.onIntent = [this](const TUndoRecord& record) { Append(UndoRecordBytes(record), !gathering_); };
 }
 
 void TInstallJournal::End(TUndoChanges& list) {
@@ -146,6 +158,7 @@ void TInstallJournal::End(TUndoChanges& list) {
   list.onIntent = nullptr;
   if (started_) machine_.RemoveJournal(kInstallJournal);
   started_ = false;
+  gathering_ = false;
   lock_.reset();
 }
 

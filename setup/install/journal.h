@@ -56,6 +56,13 @@ class TInstallJournal {
   // records as they are added, intents as they are said. Raises ESetupError
   // when another Setup holds the lock or the journal cannot be written.
   void Start(TUndoChanges& list);
+  // Intents said from Gather on are written but put on the disk only by the
+  // next Sync, all at once: the caller makes none of the changes they
+  // protect before Sync returns. (Records, which follow their changes and
+  // repeat their intents, are put on the disk by the next sync in any case.)
+  void Gather() { gathering_ = true; }
+  // Ends a Gather; ESetupError when the journal cannot be put on the disk.
+  void Sync();
   // The installation was kept: no journal any more.
   void End(TUndoChanges& list);
   // Takes back everything `list` and the journal hold, newest first, and
@@ -63,11 +70,12 @@ class TInstallJournal {
   void RollBack(TUndoChanges& list, const TUndoServices& services);
 
  private:
-  void Append(std::string_view bytes);
+  void Append(std::string_view bytes, bool sync);
 
   rt::Machine& machine_;
   std::optional<TMachineLock> lock_;  // while the journal is written
   bool started_ = false;
+  bool gathering_ = false;
   std::size_t journaled_ = 0;  // records of the list that are in the journal
 };
 
