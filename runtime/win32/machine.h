@@ -385,6 +385,23 @@ class Machine {
   std::set<std::string> staleMenus_;
 };
 
+// A machine's file records grouped for a scope (BeginFileRecords at its
+// start, EndFileRecords at its end); Commit ends one group and starts the next.
+class FileRecordGroup {
+ public:
+  explicit FileRecordGroup(Machine& machine) : machine_(machine) { machine_.BeginFileRecords(); }
+  ~FileRecordGroup() { machine_.EndFileRecords(); }
+  FileRecordGroup(const FileRecordGroup&) = delete;
+  FileRecordGroup& operator=(const FileRecordGroup&) = delete;
+  void Commit() {
+    machine_.EndFileRecords();
+    machine_.BeginFileRecords();
+  }
+
+ private:
+  Machine& machine_;
+};
+
 // A Windows path mapped through the drive table of the machine in `root`
 // without opening the machine (nothing is seeded or written, and names are
 // taken as given); nothing when the path is bad or its drive is not there.

@@ -81,26 +81,15 @@ struct TInstaller::TFileCopy {
   std::string step;
 };
 
-// A kill or a failure in the middle leaves the batch's records as a kill
-// between a file and its record would: the rollback takes the files away.
-class FileRecordGroup {
- public:
-  explicit FileRecordGroup(rt::Machine& machine) : machine_(machine) { machine_.BeginFileRecords(); }
-  ~FileRecordGroup() { machine_.EndFileRecords(); }
-  FileRecordGroup(const FileRecordGroup&) = delete;
-  FileRecordGroup& operator=(const FileRecordGroup&) = delete;
-
- private:
-  rt::Machine& machine_;
-};
-
 void TInstaller::CopyFiles() {
   data_.ResetDiskFolder();
   const std::vector<TScriptFileRecord>& files = c_.script.files;
   for (std::size_t first = 0; first < files.size(); first += kBatchFiles) {
     const std::size_t end = std::min(files.size(), first + kBatchFiles);
     std::vector<TPlannedFile> plans = PlanBatch(first, end);
-    const FileRecordGroup group(c_.machine);
+    // A kill or a failure in the middle leaves the batch's records as a kill
+    // between a file and its record would: the rollback takes the files away.
+    const rt::FileRecordGroup group(c_.machine);
     for (std::size_t i = first; i < end; ++i) {
       CopyOneFile(files[i], c_.script.fileLocations[i], plans[i - first]);
       CheckCancel();

@@ -375,7 +375,13 @@ bool TUndoChanges::UndoChanges(TUndoMode mode, const TUndoServices& services,
                                const std::function<void(std::size_t index)>& beforeEach) {
   bool result = true;
   Player player(mode, services);
+  // The machine's records of the files removed are committed a batch at a
+  // time; a kill in between leaves rows of files that are gone, which cost
+  // nothing (a file made again under the name starts without them).
+  rt::FileRecordGroup group(services.machine);
+  std::size_t played = 0;
   while (!records_.empty()) {
+    if (++played % 128 == 0) group.Commit();
     if (beforeEach) beforeEach(records_.size() - 1);
     try {
       if (!player.Play(records_.back())) result = false;
