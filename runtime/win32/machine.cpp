@@ -452,9 +452,11 @@ DWORD Machine::WNetGetConnection(std::string_view localName, std::string& remote
 // Most paths exist as given, or all but their last name do: those cost one
 // or two lookups. Only a path whose folders differ in case is walked name by
 // name.
-bool Machine::Resolve(std::string_view path, std::string& normalized, std::string& host, bool wildcards) {
-  if (const DWORD error = NormalizeWindowsPath(path, currentDirectory_, normalized, wildcards))
-    return Fail(error);
+bool Machine::Resolve(std::string_view path, std::string& normalized, std::string& host, Lookup* lookup) {
+  if (const DWORD error = NormalizeWindowsPath(path, currentDirectory_, normalized)) return Fail(error);
+  Lookup ignored;
+  if (!lookup) lookup = &ignored;
+  *lookup = {};
   const Drive* drive = drives_.Find(normalized[0]);
   if (!drive) return Fail(ERROR_PATH_NOT_FOUND);
   const std::vector<std::string> names = PathNames(normalized);
@@ -466,7 +468,10 @@ bool Machine::Resolve(std::string_view path, std::string& normalized, std::strin
     return true;
   }
   struct stat info {};
-  if (::lstat(host.c_str(), &info) == 0) return true;
+  if (::lstat(host.c_str(), &info) == 0) {
+    *lookup = {Lookup::present, info.st_mode};
+    return true;
+  }
   const std::size_t slash = host.rfind('/');
   std::string match;
   switch (folderNames_->Find(slash == 0 ? "/" : host.substr(0, slash), names.back(), match)) {
@@ -474,6 +479,7 @@ bool Machine::Resolve(std::string_view path, std::string& normalized, std::strin
       host.replace(slash + 1, std::string::npos, match);
       return true;
     case FolderNames::Found::noName:
+      lookup->state = Lookup::absent;
       return true;
     case FolderNames::Found::noFolder:
       break;

@@ -349,9 +349,15 @@ class Machine {
   bool Fail(DWORD error);
   bool FailErrno(int error);
   bool InUse(const std::string& hostPath);
-  bool Resolve(std::string_view path, std::string& normalized, std::string& host, bool wildcards = false);
-  bool ParentExists(const std::string& host);
-  DWORD AttributesOf(const std::string& host, bool* exists);
+  // What Resolve saw of the host path it gave, so that the call it serves
+  // need not look again.
+  struct Lookup {
+    enum { unknown, present, absent } state = unknown;  // absent: its folder is there, the name is not
+    unsigned mode = 0;                                  // of a present path, as lstat gives it
+  };
+  bool Resolve(std::string_view path, std::string& normalized, std::string& host, Lookup* lookup = nullptr);
+  bool ParentExists(const std::string& host, const Lookup* lookup = nullptr);
+  DWORD AttributesOf(const std::string& host, bool* exists, const Lookup* lookup = nullptr);
   void ForgetFile(const std::string& host);
   void MoveFileRecord(const std::string& from, const std::string& to);
   bool ApplyMove(const PendingMove& move);

@@ -41,20 +41,20 @@ void MarkProgram(int fd, const std::string& host) {
   if (program && (info.st_mode & execute) != execute) ::fchmod(fd, info.st_mode | execute);
 }
 
-bool HostStat(const std::string& host, struct stat& info) {
-  return ::lstat(host.c_str(), &info) == 0 || ::stat(host.c_str(), &info) == 0;
-}
+bool HostStat(const std::string& host, struct stat& info) { return ::lstat(host.c_str(), &info) == 0; }
 
 // Opens `host` only when it is a regular file (or a link to one), never
 // waiting: a named pipe without a writer would block a plain open for ever,
 // and a device or socket is no file. Returns the descriptor, or -1 with the
 // system's code in `error`.
 int OpenRegularFile(const std::string& host, int flags, mode_t mode, DWORD& error) {
-  const int fd = ::open(host.c_str(), flags | O_NONBLOCK, mode);
+  const bool makes = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);  // nothing was there to be other
+  const int fd = ::open(host.c_str(), makes ? flags : flags | O_NONBLOCK, mode);
   if (fd < 0) {
     error = ErrorFromErrno(errno);
     return -1;
   }
+  if (makes) return fd;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     error = S_ISDIR(info.st_mode) ? ERROR_ACCESS_DENIED : ERROR_OPEN_FAILED;
@@ -94,14 +94,20 @@ bool Machine::InUse(const std::string& hostPath) {
   return locked;
 }
 
-bool Machine::ParentExists(const std::string& host) {
+bool Machine::ParentExists(const std::string& host, const Lookup* lookup) {
+  if (lookup && lookup->state == Lookup::absent) return true;
   struct stat info {};
   return ::stat(HostParent(host).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-DWORD Machine::AttributesOf(const std::string& host, bool* exists) {
+DWORD Machine::AttributesOf(const std::string& host, bool* exists, const Lookup* lookup) {
   struct stat info {};
-  *exists = HostStat(host, info);
+  if (lookup && lookup->state == Lookup::present) {
+    info.st_mode = lookup->mode;
+    *exists = true;
+  } else {
+    *exists = (!lookup || lookup->state != Lookup::absent) && HostStat(host, info);
+  }
   if (!*exists) return INVALID_FILE_ATTRIBUTES;
   const FileStore::Record record = files_->Get(host);
   DWORD attributes = record.known || !S_ISDIR(info.st_mode) ? record.attributes : 0;
@@ -148,18 +154,19 @@ bool Machine::EndFileRecords() {
 HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD disposition, DWORD attributes) {
   if (Faulted(opFile)) return INVALID_HANDLE_VALUE;
   std::string normalized, host;
-  if (!Resolve(path, normalized, host)) return INVALID_HANDLE_VALUE;
+  Lookup lookup;
+  if (!Resolve(path, normalized, host, &lookup)) return INVALID_HANDLE_VALUE;
   if (disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING) {
     Fail(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
   bool exists = false;
-  const DWORD current = AttributesOf(host, &exists);
+  const DWORD current = AttributesOf(host, &exists, &lookup);
   if (exists && (current & FILE_ATTRIBUTE_DIRECTORY)) {
     Fail(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
-  if (!exists && !ParentExists(host)) {
+  if (!exists && !ParentExists(host, &lookup)) {
     Fail(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
@@ -205,6 +212,7 @@ HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD dis
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
   file->host = host;
+  file->writes = writes;
   files_open_[handle] = std::move(file);
   // The classic call says "it was already there" even when it succeeds.
   lastError_ = exists && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS)
@@ -336,7 +344,7 @@ bool Machine::SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME*
 bool Machine::CloseHandle(HANDLE handle) {
   const auto open = files_open_.find(handle);
   if (open == files_open_.end()) return Fail(ERROR_INVALID_HANDLE);
-  MarkProgram(open->second->fd, open->second->host);
+  if (open->second->writes) MarkProgram(open->second->fd, open->second->host);
   const int result = ::close(open->second->fd);
   files_open_.erase(open);
   if (result != 0 && errno != EINTR) return FailErrno(errno);
@@ -347,10 +355,11 @@ bool Machine::CloseHandle(HANDLE handle) {
 bool Machine::DeleteFile(std::string_view path) {
   if (Faulted(opFile)) return false;
   std::string normalized, host;
-  if (!Resolve(path, normalized, host)) return false;
+  Lookup lookup;
+  if (!Resolve(path, normalized, host, &lookup)) return false;
   bool exists = false;
-  const DWORD attributes = AttributesOf(host, &exists);
-  if (!exists) return Fail(ParentExists(host) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+  const DWORD attributes = AttributesOf(host, &exists, &lookup);
+  if (!exists) return Fail(ParentExists(host, &lookup) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
   if (InUse(host)) return Fail(ERROR_SHARING_VIOLATION);
   if (::unlink(host.c_str()) != 0) return FailErrno(errno);
@@ -361,19 +370,20 @@ bool Machine::DeleteFile(std::string_view path) {
 
 bool Machine::MoveFileEx(std::string_view from, std::string_view to, DWORD flags) {
   std::string fromPath, fromHost, toPath, toHost;
-  if (!Resolve(from, fromPath, fromHost)) return false;
+  Lookup fromLookup, toLookup;
+  if (!Resolve(from, fromPath, fromHost, &fromLookup)) return false;
   if (flags & MOVEFILE_DELAY_UNTIL_REBOOT) {
     if (Faulted(opFile)) return false;
     if (!to.empty() && !Resolve(to, toPath, toHost)) return false;
     return AddPendingRename(fromPath, toPath, flags & MOVEFILE_REPLACE_EXISTING);
   }
   if (Faulted(opFile)) return false;
-  if (!Resolve(to, toPath, toHost)) return false;
+  if (!Resolve(to, toPath, toHost, &toLookup)) return false;
   bool exists = false;
-  const DWORD fromAttributes = AttributesOf(fromHost, &exists);
-  if (!exists) return Fail(ParentExists(fromHost) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
-  if (!ParentExists(toHost)) return Fail(ERROR_PATH_NOT_FOUND);
-  const DWORD toAttributes = AttributesOf(toHost, &exists);
+  const DWORD fromAttributes = AttributesOf(fromHost, &exists, &fromLookup);
+  if (!exists) return Fail(ParentExists(fromHost, &fromLookup) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+  if (!ParentExists(toHost, &toLookup)) return Fail(ERROR_PATH_NOT_FOUND);
+  const DWORD toAttributes = AttributesOf(toHost, &exists, &toLookup);
   // Renaming a file to its own name in another case is a rename, not a clash.
   const bool same = fromHost == toHost;
   if (exists && !same) {
@@ -496,17 +506,18 @@ bool Machine::RemoveDirectory(std::string_view path) {
 
 DWORD Machine::GetFileAttributes(std::string_view path) {
   std::string normalized, host;
-  if (!Resolve(path, normalized, host)) return INVALID_FILE_ATTRIBUTES;
+  Lookup lookup;
+  if (!Resolve(path, normalized, host, &lookup)) return INVALID_FILE_ATTRIBUTES;
   bool exists = false;
   DWORD attributes = INVALID_FILE_ATTRIBUTES;
   try {
-    attributes = AttributesOf(host, &exists);
+    attributes = AttributesOf(host, &exists, &lookup);
   } catch (const sqlite::SqliteError& error) {
     Fail(sqlite::ErrorFromSqlite(error));
     return INVALID_FILE_ATTRIBUTES;
   }
   if (!exists) {
-    Fail(ParentExists(host) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+    Fail(ParentExists(host, &lookup) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
     return INVALID_FILE_ATTRIBUTES;
   }
   lastError_ = ERROR_SUCCESS;

@@ -16,6 +16,7 @@ namespace rt {
 struct Machine::OpenFile {
   int fd = -1;
   std::string host;
+  bool writes = false;  // opened for writing
 };
 
 // The store's rows of the path ?1 and of everything under it, as a range of

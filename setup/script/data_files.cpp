@@ -78,13 +78,30 @@ std::string TDataFiles::FindDataFile(int disk) {
   return WithTrailingBackslash(diskFolder_) + name;
 }
 
-std::unique_ptr<TSourceFile> TDataFiles::OpenDisk(int disk) {
-  std::unique_ptr<TSourceFile> file = files_.OpenForReading(FindDataFile(disk));
-  CheckDataFileHeader(*file);
-  return file;
+TSourceFile& TDataFiles::Disk(int disk) {
+  if (open_ && openDisk_ == disk) return *open_;
+  open_.reset();
+  if (disk == 0) {
+    open_ = files_.OpenForReading(singleFilePath_);
+  } else {
+    open_ = files_.OpenForReading(FindDataFile(disk));
+    CheckDataFileHeader(*open_);
+  }
+  openDisk_ = disk;
+  return *open_;
 }
 
 void TDataFiles::ReadFileData(const TScriptFileRecord& record, const TScriptFileLocation& location,
+                              const TFileDataSink& sink, const TDataReadCallbacks& callbacks) {
+  try {
+    ReadOpenFileData(record, location, sink, callbacks);
+  } catch (...) {
+    open_.reset();  // a try after a fault opens the medium afresh, as the user may have mended it
+    throw;
+  }
+}
+
+void TDataFiles::ReadOpenFileData(const TScriptFileRecord& record, const TScriptFileLocation& location,
                               const TFileDataSink& sink, const TDataReadCallbacks& callbacks) {
   if (record.size < 0 || record.compressedSize < 0 || location.offset < 0 || location.firstDisk < 1 ||
       location.lastDisk < location.firstDisk) {
@@ -92,12 +109,12 @@ void TDataFiles::ReadFileData(const TScriptFileRecord& record, const TScriptFile
   }
   const bool singleFile = !singleFilePath_.empty() && dataOffset_ != 0;
   int disk = location.firstDisk;
-  std::unique_ptr<TSourceFile> file;
+  TSourceFile* file = nullptr;
   if (singleFile) {
-    file = files_.OpenForReading(singleFilePath_);
+    file = &Disk(0);
     file->Seek(static_cast<std::uint64_t>(dataOffset_) + static_cast<std::uint64_t>(location.offset));
   } else {
-    file = OpenDisk(disk);
+    file = &Disk(disk);
     file->Seek(static_cast<std::uint64_t>(location.offset));
   }
   std::uint8_t marker[sizeof kDataMarker];
@@ -112,8 +129,7 @@ void TDataFiles::ReadFileData(const TScriptFileRecord& record, const TScriptFile
     std::size_t got = file->Read(buffer, want);
     while (got < want) {
       if (singleFile || disk >= location.lastDisk) SourceCorrupted();
-      file.reset();
-      file = OpenDisk(++disk);
+      file = &Disk(++disk);
       got += file->Read(buffer + got, want - got);
     }
     left -= static_cast<std::uint32_t>(got);

@@ -47,7 +47,10 @@ class TDataFiles {
   void SetSingleFile(std::string scriptPath, std::int64_t dataOffset);
 
   // The current disk folder goes back to "{src}"; done when copying begins.
-  void ResetDiskFolder() { diskFolder_ = sourceDir_; }
+  void ResetDiskFolder() {
+    diskFolder_ = sourceDir_;
+    open_.reset();
+  }
   const std::string& DiskFolder() const { return diskFolder_; }
 
   // The path of the data file of `disk`: beside the current disk folder,
@@ -62,7 +65,11 @@ class TDataFiles {
                     const TFileDataSink& sink, const TDataReadCallbacks& callbacks = {});
 
  private:
-  std::unique_ptr<TSourceFile> OpenDisk(int disk);
+  // The data file of `disk` (0: the single file), kept open from one file
+  // to the next: the files of a medium follow each other in it.
+  TSourceFile& Disk(int disk);
+  void ReadOpenFileData(const TScriptFileRecord& record, const TScriptFileLocation& location,
+                        const TFileDataSink& sink, const TDataReadCallbacks& callbacks);
 
   TSourceFiles& files_;
   TDiskPrompt& prompt_;
@@ -70,6 +77,8 @@ class TDataFiles {
   std::string diskFolder_;
   std::string singleFilePath_;
   std::int64_t dataOffset_ = 0;
+  std::unique_ptr<TSourceFile> open_;
+  int openDisk_ = -1;
 };
 
 }  // namespace setup
