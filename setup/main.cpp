@@ -3,6 +3,7 @@
 // lists and checks media (--list). With a medium appended to its own file it
 // is a single-file medium, and installs from that.
 
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QScreen>
@@ -70,6 +71,9 @@ int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Each file copied gets and gives back the same few hundred kilobytes:
+  // they are kept rather than handed back to the system every time.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   CLI::App app{"kavlor-setup: installs Kavlor from its install media"};
   app.set_version_flag("--version", std::string("kavlor-setup ") + KAVLOR_VERSION);
   std::string medium, machineRoot, source;
