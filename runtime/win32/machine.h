@@ -226,6 +226,9 @@ class Machine {
   bool CreateDirectory(std::string_view path);
   bool RemoveDirectory(std::string_view path);
   DWORD GetFileAttributes(std::string_view path);
+  // Whether a file or folder is at `path`: GetFileAttributes without the
+  // attributes, for the many calls that ask only that.
+  bool Exists(std::string_view path);
   bool SetFileAttributes(std::string_view path, DWORD attributes);
   // Finds the names in a folder that match the last part of `pattern` ("*"
   // and "?"), hidden and system ones too, "." and ".." first for a folder
@@ -357,7 +360,9 @@ class Machine {
   };
   bool Resolve(std::string_view path, std::string& normalized, std::string& host, Lookup* lookup = nullptr);
   bool ParentExists(const std::string& host, const Lookup* lookup = nullptr);
-  DWORD AttributesOf(const std::string& host, bool* exists, const Lookup* lookup = nullptr);
+  // The host's own attributes (folder, read-only, a dot name hidden); with
+  // `stored`, those the file store keeps for the file too.
+  DWORD AttributesOf(const std::string& host, bool* exists, const Lookup* lookup = nullptr, bool stored = false);
   void ForgetFile(const std::string& host);
   void MoveFileRecord(const std::string& from, const std::string& to);
   bool ApplyMove(const PendingMove& move);

@@ -100,7 +100,7 @@ bool Machine::ParentExists(const std::string& host, const Lookup* lookup) {
   return ::stat(HostParent(host).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-DWORD Machine::AttributesOf(const std::string& host, bool* exists, const Lookup* lookup) {
+DWORD Machine::AttributesOf(const std::string& host, bool* exists, const Lookup* lookup, bool stored) {
   struct stat info {};
   if (lookup && lookup->state == Lookup::present) {
     info.st_mode = lookup->mode;
@@ -109,7 +109,7 @@ DWORD Machine::AttributesOf(const std::string& host, bool* exists, const Lookup*
     *exists = (!lookup || lookup->state != Lookup::absent) && HostStat(host, info);
   }
   if (!*exists) return INVALID_FILE_ATTRIBUTES;
-  const FileStore::Record record = files_->Get(host);
+  const FileStore::Record record = stored ? files_->Get(host) : FileStore::Record{};
   DWORD attributes = record.known || !S_ISDIR(info.st_mode) ? record.attributes : 0;
   if (S_ISDIR(info.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
   if (!(info.st_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
@@ -511,7 +511,7 @@ DWORD Machine::GetFileAttributes(std::string_view path) {
   bool exists = false;
   DWORD attributes = INVALID_FILE_ATTRIBUTES;
   try {
-    attributes = AttributesOf(host, &exists, &lookup);
+    attributes = AttributesOf(host, &exists, &lookup, true);
   } catch (const sqlite::SqliteError& error) {
     Fail(sqlite::ErrorFromSqlite(error));
     return INVALID_FILE_ATTRIBUTES;
@@ -522,6 +522,15 @@ DWORD Machine::GetFileAttributes(std::string_view path) {
   }
   lastError_ = ERROR_SUCCESS;
   return attributes;
+}
+
+bool Machine::Exists(std::string_view path) {
+  std::string normalized, host;
+  Lookup lookup;
+  if (!Resolve(path, normalized, host, &lookup)) return false;
+  bool exists = false;
+  AttributesOf(host, &exists, &lookup);
+  return exists;
 }
 
 bool Machine::SetFileAttributes(std::string_view path, DWORD attributes) {
@@ -581,7 +590,7 @@ HANDLE Machine::FindFirstFile(std::string_view pattern, WIN32_FIND_DATA& data) {
     WIN32_FIND_DATA found;
     bool exists = false;
     try {
-      found.dwFileAttributes = AttributesOf(entryHost, &exists);
+      found.dwFileAttributes = AttributesOf(entryHost, &exists, nullptr, true);
     } catch (const sqlite::SqliteError&) {
       continue;
     }

@@ -121,8 +121,7 @@ std::vector<TInstaller::TPlannedFile> TInstaller::PlanBatch(std::size_t first, s
       while (!drawn.insert(temporary).second) temporary = MakeTempFileName(machine, c_.random, folder);
       undo_.AddIntent(utDeleteFile, {temporary}, 0);
       plan.temporary = temporary;
-      if (!(record.fileFlags & ffNeverUninstall) &&
-          machine.GetFileAttributes(plan.destination) == rt::INVALID_FILE_ATTRIBUTES) {
+      if (!(record.fileFlags & ffNeverUninstall) && !machine.Exists(plan.destination)) {
         undo_.AddIntent(utDeleteFile, {plan.destination}, 0);
         plan.destinationIntended = true;
       }

@@ -35,7 +35,7 @@ std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::stri
     char name[16];
     std::snprintf(name, sizeof name, "is%.6X.tmp", static_cast<unsigned>(n));
     const std::string path = base + name;
-    if (machine.GetFileAttributes(path) == rt::INVALID_FILE_ATTRIBUTES) return path;
+    if (!machine.Exists(path)) return path;
   }
   throw ESetupError(
       "Unable to create a file in the destination directory because it contains too many files");

@@ -96,7 +96,7 @@ class Player {
   }
 
   bool Exists(const std::string& path) {
-    return s_.machine.GetFileAttributes(path) != rt::INVALID_FILE_ATTRIBUTES;
+    return s_.machine.Exists(path);
   }
 
   bool RemoveFolder(const TUndoRecord& record) {

@@ -22,7 +22,7 @@ constexpr char kTitle[] = "Uninstall";
 constexpr rt::DWORD kMaxLogSize = 64u << 20;
 
 bool Exists(rt::Machine& machine, const std::string& path) {
-  return machine.GetFileAttributes(path) != rt::INVALID_FILE_ATTRIBUTES;
+  return machine.Exists(path);
 }
 
 // `folder` is `path` or holds it (normalised or not, case ignored).
