@@ -23,15 +23,15 @@ namespace {
 // Windows runs a file by what it holds, the host only with its execute bits:
 // a program written through the machine (an ELF image or a script) gets
 // them, as far as the file's read bits go, so what Setup installs can run.
-void MarkProgram(int fd, const std::string& host) {
+void MarkProgram(int fd, const std::string& host, bool readsBack) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)) return;
-  // The handle may be open for writing only: the first bytes are read apart.
+  // A handle open for writing only has its first bytes read apart.
   char head[4] = {};
-  const int reader = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  const int reader = readsBack ? fd : ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (reader < 0) return;
   const ssize_t got = ::pread(reader, head, sizeof head, 0);
-  ::close(reader);
+  if (reader != fd) ::close(reader);
   const bool program = (got == 4 && std::memcmp(head,
                                                 "\x7f"
                                                 "ELF",
@@ -188,7 +188,10 @@ HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD dis
   flags |= (access & GENERIC_READ) && (access & GENERIC_WRITE) ? O_RDWR
            : (access & GENERIC_WRITE)                          ? O_WRONLY
                                                                : O_RDONLY;
-  if (!exists) flags |= O_CREAT | O_EXCL;
+  const bool readable = (flags & O_ACCMODE) != O_WRONLY;
+  // A file made here is opened for reading too, so that closing it can read
+  // its first bytes without opening it again; ReadFile still refuses.
+  if (!exists) flags = (flags & ~O_ACCMODE) | (readable ? flags & O_ACCMODE : O_RDWR) | O_CREAT | O_EXCL;
   if (exists && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING)) flags |= O_TRUNC;
   DWORD error = ERROR_SUCCESS;
   const int fd = OpenRegularFile(host, flags, 0666, error);
@@ -213,6 +216,8 @@ HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD dis
   file->fd = fd;
   file->host = host;
   file->writes = writes;
+  file->readable = readable;
+  file->readsBack = (flags & O_ACCMODE) == O_RDWR || (flags & O_ACCMODE) == O_RDONLY;
   files_open_[handle] = std::move(file);
   // The classic call says "it was already there" even when it succeeds.
   lastError_ = exists && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS)
@@ -225,6 +230,7 @@ bool Machine::ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* read) {
   const auto open = files_open_.find(file);
   if (read) *read = 0;
   if (open == files_open_.end()) return Fail(ERROR_INVALID_HANDLE);
+  if (!open->second->readable) return FailErrno(EBADF);  // what reading a handle for writing only says
   DWORD done = 0;
   while (done < count) {
     const ssize_t got = ::read(open->second->fd, static_cast<char*>(buffer) + done, count - done);
@@ -344,7 +350,7 @@ bool Machine::SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME*
 bool Machine::CloseHandle(HANDLE handle) {
   const auto open = files_open_.find(handle);
   if (open == files_open_.end()) return Fail(ERROR_INVALID_HANDLE);
-  if (open->second->writes) MarkProgram(open->second->fd, open->second->host);
+  if (open->second->writes) MarkProgram(open->second->fd, open->second->host, open->second->readsBack);
   const int result = ::close(open->second->fd);
   files_open_.erase(open);
   if (result != 0 && errno != EINTR) return FailErrno(errno);

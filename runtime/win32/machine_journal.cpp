@@ -17,16 +17,10 @@ namespace {
 constexpr const char* kInstallLockFile = "setup.lock";
 }  // namespace
 
-// The journal's descriptor stays open between appends; one that another
-// machine object removed meanwhile is opened again under its name.
+// The journal's descriptor stays open between appends, until the journal
+// is removed.
 int Machine::JournalFile(const std::string& name) {
-  const auto open = journals_.find(name);
-  if (open != journals_.end()) {
-    struct stat info {};
-    if (::fstat(open->second, &info) == 0 && info.st_nlink > 0) return open->second;
-    ::close(open->second);
-    journals_.erase(open);
-  }
+  if (const auto open = journals_.find(name); open != journals_.end()) return open->second;
   const std::string path = root_ + "/" + name;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
@@ -58,6 +52,14 @@ bool Machine::SyncJournal(std::string_view name) {
   if (open == journals_.end()) return true;
   // A full disk may only show when the data is flushed: its errno is the reason then.
   if (::fdatasync(open->second) != 0) return FailErrno(errno);
+  // Another machine object on this root removed the journal under this one
+  // (no installation lock keeps them apart): what it holds is lost, say so.
+  struct stat info {};
+  if (::fstat(open->second, &info) != 0 || info.st_nlink == 0) {
+    ::close(open->second);
+    journals_.erase(open);
+    return Fail(ERROR_FILE_NOT_FOUND);
+  }
   return true;
 }
 

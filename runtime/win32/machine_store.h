@@ -16,7 +16,9 @@ namespace rt {
 struct Machine::OpenFile {
   int fd = -1;
   std::string host;
-  bool writes = false;  // opened for writing
+  bool writes = false;     // opened for writing
+  bool readable = false;   // opened for reading
+  bool readsBack = false;  // its descriptor reads, readable or not
 };
 
 // The store's rows of the path ?1 and of everything under it, as a range of
