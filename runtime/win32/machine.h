@@ -321,8 +321,8 @@ class Machine {
   // Files "in use" (sharing violation 32 on deleting, replacing or opening
   // for writing), besides those a running program holds an exclusive lock on.
   std::function<bool(const std::string& hostPath)> fileInUse;
-  // Called before every operation the fault hook can make fail (a test's
-  // kill point).
+  // Called before every operation the fault hook can make fail and before
+  // every journal append (a test's kill points).
   std::function<void()> beforeOperation;
   // Makes the n-th operation (counted from now, 1 = the next) of the given
   // kinds fail with `error`, once.

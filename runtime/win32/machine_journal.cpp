@@ -34,6 +34,7 @@ int Machine::JournalFile(const std::string& name) {
 }
 
 bool Machine::AppendJournal(std::string_view name, std::string_view bytes, bool sync) {
+  if (beforeOperation) beforeOperation();
   const int fd = JournalFile(std::string(name));
   if (fd < 0) return FailErrno(errno);
   int error = 0;

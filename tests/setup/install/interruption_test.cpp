@@ -182,6 +182,51 @@ TEST_F(ExistingFilesTest, ARollbackSaysWhichFilesItLeaves) {
   EXPECT_EQ(leftByRollBack, (std::vector<std::string>{kReadme, kShared, kKeep}));
 }
 
+// A medium of a few hundred files, copied in batches whose intents share a
+// sync and whose file records share a commit: a kill anywhere in a batch, at
+// its edges or between two, is still taken back exactly.
+class ManyFilesTest : public InterruptionTest {
+ protected:
+  void SetUp() override {
+    InterruptionTest::SetUp();
+    std::string description =
+        "[Setup]\nProductName = Many\nDefaultFolderName = Many\nMinNtVersion = 3.51\nMinWindowsVersion = 4.0\n"
+        "Uninstallable = yes\n[Files]\n";
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string name = "f" + std::to_string(i) + ".txt";
+      temp.Write("media/many/" + name, "file " + std::to_string(i) + "\n");
+      description += "Source: media/many/" + name + "; Dest: {app}\\" + (i % 2 ? "Sub\\" : "") + name +
+                     "; Time: 2026-12-01 12:00:00\n";
+    }
+    MakeMedium(description);
+    ASSERT_TRUE(machine->CreateDirectory("C:\\Program Files\\Kavlor"));
+    ASSERT_TRUE(machine->CreateDirectory("C:\\Program Files\\Kavlor\\Sub"));
+    WriteFile("C:\\Program Files\\Kavlor\\f10.txt", "there before\n");
+  }
+  static constexpr int kFiles = 300;
+};
+
+TEST_F(ManyFilesTest, AKillAnywhereInTheBatchesIsTakenBackExactly) {
+  const std::string before = Snapshot();
+  int killed = 0;
+  // A prime stride meets every step of a file's copy somewhere in the run.
+  for (int k = 1;; k += 31) {
+    const ChildEnd end = InstallKilledAt(k);
+    if (!end.killed) {
+      ASSERT_TRUE(end.installed);
+      break;
+    }
+    ++killed;
+    RollBackAsTheNextSetup(k);
+    const std::string replaced = ReadHost(Host("C:\\Program Files\\Kavlor\\f10.txt"));
+    EXPECT_TRUE(replaced == "there before\n" || replaced == "file 10\n") << "killed at point " << k;
+    WriteFile("C:\\Program Files\\Kavlor\\f10.txt", "there before\n");
+    ASSERT_EQ(Snapshot(), before) << "killed at point " << k;
+  }
+  EXPECT_GT(killed, 60);
+  RecordProperty("killed", killed);
+}
+
 // A Setup that waits (here: in the middle of its copy) keeps its machine: a
 // second Setup neither takes its journal for an interrupted one nor starts;
 // once the first is gone without ending, the next start takes it back.
