@@ -13,11 +13,19 @@ std::span<const std::uint8_t> EmbeddedArt(std::string_view fileName);
 
 namespace art {
 
-rt::Bitmap Load(std::string_view fileName) {
+namespace {
+
+std::span<const std::uint8_t> Embedded(std::string_view fileName) {
   const std::span<const std::uint8_t> data = EmbeddedArt(fileName);
   if (data.empty()) throw rt::RasterError("no picture named " + std::string(fileName) + " is built in");
-  return rt::DecodePng(data);
+  return data;
 }
+
+}  // namespace
+
+rt::Bitmap Load(std::string_view fileName) { return rt::DecodePng(Embedded(fileName)); }
+
+std::pair<int, int> Size(std::string_view fileName) { return rt::PngSize(Embedded(fileName)); }
 
 std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName) {
   static std::mutex lock;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "runtime/raster/bitmap.h"
 
@@ -23,5 +24,7 @@ inline constexpr std::string_view kIcon = "icon.png";               // 32 x 32 p
 rt::Bitmap Load(std::string_view fileName);
 // The same, decoded once per process and shared by every form that shows it.
 std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName);
+// An embedded picture's width and height, read without decoding it.
+std::pair<int, int> Size(std::string_view fileName);
 
 }  // namespace art

@@ -6,10 +6,9 @@
 #include "runtime/forbidden.h"
 
 void ZarvoForm1::LoadWorld() {
-  const rt::Bitmap& map = Map1.Picture();
-  const rt::Bitmap& mask = mask4.pctMsk.Picture();
   world = ReadWorldFile(Env().appPath + "/" + kWorldFileName,
-                        {map.Width(), map.Height(), mask.Width(), mask.Height()});
+                        {Map1.PictureWidth(), Map1.PictureHeight(), mask4.pctMsk.PictureWidth(),
+                         mask4.pctMsk.PictureHeight()});
   countryColor.fill(kWhite);
 }
 

@@ -16,7 +16,8 @@ constexpr int kMapWidth = 745, kMapHeight = 529, kMargin = 24, kBar = 17;
 void Picture(rt::PictureBox& box, std::string_view artName, int border) {
   box.SetBorderStyle(border);
   box.SetAutoRedraw(true);
-  box.SetPicture(art::Shared(artName));
+  const auto [width, height] = art::Size(artName);
+  box.SetPicture(width, height, [name = std::string(artName)] { return art::Shared(name); });
 }
 
 }  // namespace

@@ -30,9 +30,17 @@ bool drawingEnabled = true;
 void SetDrawingEnabled(bool on) { drawingEnabled = on; }
 bool DrawingEnabled() { return drawingEnabled; }
 
+const std::shared_ptr<const Bitmap>& PictureBox::LoadedPicture() const {
+  if (pictureSource_) {
+    picture_ = pictureSource_();
+    pictureSource_ = nullptr;
+  }
+  return picture_;
+}
+
 const Bitmap& PictureBox::Picture() const {
   static const Bitmap none;
-  return picture_ ? *picture_ : none;
+  return LoadedPicture() ? *picture_ : none;
 }
 
 void PictureBox::PaintBackground(Bitmap& image) const {
@@ -115,7 +123,17 @@ void PictureBox::SetPicture(Bitmap picture) {
   SetPicture(std::make_shared<const Bitmap>(std::move(picture)));
 }
 
+void PictureBox::SetPicture(int width, int height, std::function<std::shared_ptr<const Bitmap>()> source) {
+  picture_.reset();
+  pictureSource_ = std::move(source);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  if (autoSize_) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
+  ResetImages();
+}
+
 void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
+  pictureSource_ = nullptr;
   picture_ = std::move(picture);
   if (autoSize_) {
     const Bitmap& p = Picture();
@@ -126,8 +144,8 @@ void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
 
 void PictureBox::SetAutoSize(bool on) {
   autoSize_ = on;
-  const Bitmap& p = Picture();
-  if (on && !p.Empty()) Move(Left(), Top(), p.Width() + 2 * BorderWidth(), p.Height() + 2 * BorderWidth());
+  const int width = PictureWidth(), height = PictureHeight();
+  if (on && width > 0 && height > 0) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
 }
 
 void PictureBox::SetBackColor(Color color) {
@@ -196,7 +214,7 @@ Bitmap& PictureBox::Surface() {
 
 std::shared_ptr<const Bitmap> PictureBox::UnchangedPicture() const {
   const Bitmap& p = Picture();
-  if (!pristine_ || !picture_ || p.Width() < ScaleWidth() || p.Height() < ScaleHeight()) return nullptr;
+  if (!pristine_ || !LoadedPicture() || p.Width() < ScaleWidth() || p.Height() < ScaleHeight()) return nullptr;
   return picture_;
 }
 

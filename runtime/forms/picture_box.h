@@ -59,6 +59,12 @@ class PictureBox : public Control {
   // persistent image starts again from it. A shared picture is not copied.
   void SetPicture(Bitmap picture);
   void SetPicture(std::shared_ptr<const Bitmap> picture);
+  // A picture of the given size made only when it is first drawn or read: a
+  // box that is never shown never pays for it.
+  void SetPicture(int width, int height, std::function<std::shared_ptr<const Bitmap>()> source);
+  // The picture's size, without making a picture that waits to be made.
+  int PictureWidth() const { return pictureSource_ ? pictureWidth_ : Picture().Width(); }
+  int PictureHeight() const { return pictureSource_ ? pictureHeight_ : Picture().Height(); }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);       // sizes the control to hold its whole picture
   void SetBackColor(Color color);  // a new background wipes everything drawn
@@ -137,6 +143,7 @@ class PictureBox : public Control {
   static constexpr std::size_t kMaxPending = 512;
 
   void Settle() const;
+  const std::shared_ptr<const Bitmap>& LoadedPicture() const;
   bool Defer();  // true when drawing may be held back; the screen is then out of date
   // The picture when the persistent image is exactly the picture, else null.
   std::shared_ptr<const Bitmap> UnchangedPicture() const;
@@ -150,7 +157,9 @@ class PictureBox : public Control {
   bool autoSize_ = false;
   bool autoRedraw_ = false;
   bool screenStale_ = false;  // the persistent image changed since the screen showed it
-  std::shared_ptr<const Bitmap> picture_;
+  mutable std::shared_ptr<const Bitmap> picture_;
+  mutable std::function<std::shared_ptr<const Bitmap>()> pictureSource_;  // not made yet
+  int pictureWidth_ = 0, pictureHeight_ = 0;                               // of the one not made yet
   bool pristine_ = true;  // nothing drawn on the persistent image since its background
   // Made and brought up to date when read (hence mutable).
   mutable bool imagesMade_ = false;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -186,6 +187,19 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, std::vector<std::uint8_t>* 
     }
   }
   return std::move(context.bitmap);
+}
+
+std::pair<int, int> PngSize(std::span<const std::uint8_t> data) {
+  static constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (data.size() < 24 || !std::equal(std::begin(kStart), std::end(kStart), data.begin()))
+    throw RasterError("not a PNG picture");
+  const auto number = [&data](std::size_t at) {
+    return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
+           (std::uint32_t{data[at + 2]} << 8) | data[at + 3];
+  };
+  if (number(16) == 0 || number(20) == 0 || number(16) > kMaxDimension || number(20) > kMaxDimension)
+    throw RasterError("damaged PNG picture: image size out of range");
+  return {static_cast<int>(number(16)), static_cast<int>(number(20))};
 }
 
 Bitmap LoadPng(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/raster/bitmap.h"
@@ -21,6 +22,9 @@ class RasterError : public std::runtime_error {
 // A damaged or truncated picture throws RasterError, never crashes.
 Bitmap DecodePng(std::span<const std::uint8_t> data, std::vector<std::uint8_t>* alpha = nullptr);
 Bitmap LoadPng(const std::string& path);  // RasterError names the file
+// A PNG's width and height from its header, without decoding it; RasterError
+// when the data does not start as a PNG does.
+std::pair<int, int> PngSize(std::span<const std::uint8_t> data);
 
 enum class PngKind {
   TrueColor,  // 24-bit RGB

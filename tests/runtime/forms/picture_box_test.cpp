@@ -106,6 +106,27 @@ TEST_F(PictureBoxTest, ClsBringsBackThePictureAndAutoSizeFitsIt) {
   EXPECT_EQ(box.Point(40, 0), kInvalidColor);
 }
 
+TEST_F(PictureBoxTest, APictureMadeWhenNeededIsMadeOnceAndOnlyWhenDrawnOrRead) {
+  int made = 0;
+  const auto picture = std::make_shared<const Bitmap>(40, 30, Rgb(10, 20, 30));
+  box.SetAutoRedraw(true);
+  box.SetBorderStyle(0);
+  box.SetPicture(40, 30, [&] {
+    ++made;
+    return picture;
+  });
+  box.SetAutoSize(true);
+  EXPECT_EQ(box.Width(), 40) << "sized from the size given";
+  EXPECT_EQ(box.PictureHeight(), 30);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(box.Point(39, 29), Rgb(10, 20, 30));
+  EXPECT_EQ(box.Image(), *picture);
+  EXPECT_EQ(made, 1);
+  box.SetPicture(Bitmap(5, 5, Rgb(1, 2, 3)));
+  EXPECT_EQ(box.Point(4, 4), Rgb(1, 2, 3)) << "a picture given later replaces one never made";
+  EXPECT_EQ(made, 1);
+}
+
 TEST_F(PictureBoxTest, MaskBlitBetweenBoxesUsesTheDestinationFillColour) {
   PictureBox mask;
   form.Declare(mask, "pctMask", nullptr, {0, 0, 4, 1});

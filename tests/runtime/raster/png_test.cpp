@@ -171,6 +171,19 @@ TEST(PngTest, TrueColorRoundTrip) {
   EXPECT_EQ(DecodePng(png), original);
 }
 
+TEST(PngTest, TheSizeIsReadFromTheHeaderAlone) {
+  Bytes png = EncodePng(Gradient(23, 7));
+  EXPECT_EQ(PngSize(png), std::make_pair(23, 7));
+  png.resize(24);  // the header and nothing of the picture
+  EXPECT_EQ(PngSize(png), std::make_pair(23, 7));
+  Bytes zeroWidth = png;
+  zeroWidth[16] = zeroWidth[17] = zeroWidth[18] = zeroWidth[19] = 0;
+  Bytes notPng = png;
+  notPng[1] = 'J';
+  for (const Bytes& bad : {Bytes(png.begin(), png.begin() + 23), zeroWidth, notPng})
+    EXPECT_THROW(PngSize(bad), RasterError);
+}
+
 TEST(PngTest, PaletteRoundTripKeepsColoursInFirstSeenOrder) {
   Bitmap original(16, 16);  // exactly 256 colours, the most a palette holds
   for (int i = 0; i < 256; ++i) original.SetPixel(15 - i % 16, i / 16, Rgb(i, 255 - i, i * 7));
