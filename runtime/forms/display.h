@@ -65,11 +65,21 @@ class Animation : public Control {
  public:
   ControlKind Kind() const override { return ControlKind::Animation; }
   bool TakesFocus() const override { return false; }
-  Bitmap strip;
+  mutable Bitmap strip;
+  // Makes `strip` when the frames are first needed, for a strip that costs
+  // something to make and may never be shown.
+  mutable std::function<Bitmap()> stripSource;
+  const Bitmap& Strip() const {
+    if (stripSource) {
+      strip = stripSource();
+      stripSource = nullptr;
+    }
+    return strip;
+  }
   int frameCount = 1;
   int frameInterval = 100;  // milliseconds a frame stays
 
-  int FrameWidth() const { return frameCount > 0 ? strip.Width() / frameCount : 0; }
+  int FrameWidth() const { return frameCount > 0 ? Strip().Width() / frameCount : 0; }
   int CurrentFrame() const { return frame_; }
   void SetCurrentFrame(int frame);  // wrapped into the frames
   bool Active() const { return timer_.Enabled(); }

@@ -151,9 +151,9 @@ void PaintProgressBar(ProgressBar& bar, const Canvas& c) {
 // The current frame, centred.
 void PaintAnimation(Animation& animation, const Canvas& c) {
   c.Fill(0, 0, animation.Width(), animation.Height(), animation.backColor);
-  const int frameWidth = animation.FrameWidth(), frameHeight = animation.strip.Height();
+  const int frameWidth = animation.FrameWidth(), frameHeight = animation.Strip().Height();
   if (frameWidth <= 0) return;
-  c.BlitPart(animation.strip, (animation.Width() - frameWidth) / 2, (animation.Height() - frameHeight) / 2,
+  c.BlitPart(animation.Strip(), (animation.Width() - frameWidth) / 2, (animation.Height() - frameHeight) / 2,
              animation.CurrentFrame() * frameWidth, 0, frameWidth, frameHeight);
 }
 

@@ -72,9 +72,9 @@ std::string PaintKey(const Control& control) {
   } else if (const auto* animation = dynamic_cast<const Animation*>(&control)) {
     add(animation->CurrentFrame());
     add(animation->frameCount);
-    add(reinterpret_cast<std::uintptr_t>(animation->strip.Pixels().data()));
-    add(animation->strip.Width());
-    add(animation->strip.Height());
+    add(reinterpret_cast<std::uintptr_t>(animation->Strip().Pixels().data()));
+    add(animation->Strip().Width());
+    add(animation->Strip().Height());
   } else if (const auto* box = dynamic_cast<const PaintBox*>(&control)) {
     add(static_cast<long long>(box->Version()));
   }
