@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Setup at scale: `kavlor-setup --silent` and `kavlor-uninstall --silent` on
-# media of N files of 4 KB, against `tar -xzf` and `rm -rf` on the same files,
-# CPU and wall time of each, and Setup's cost per file.
+# media of N files of 4 KB, against `tar -xzf` and `rm -rf` on the same files:
+# CPU and wall time of each, their ratios, Setup's cost per file and its
+# largest memory. Then the same for Kavlor's own medium (BUILD/media).
 # Usage: bench/setup_scale.sh [BUILD-FOLDER] [N ...]   (default N: 10 100 1000)
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -10,15 +11,29 @@ counts=("${@:-10 100 1000}")
 [ $# -eq 0 ] && counts=(10 100 1000)
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavlor-scale.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The machine's menu folders go here, never into the real home.
+export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data-dirs XDG_STATE_HOME=$work/state
 
-# CPU (user + system) and wall seconds of a command, as "cpu wall".
+# CPU (user + system) and wall seconds and the largest memory (MiB) of a
+# command, as "cpu wall mib".
 measure() {
-  /usr/bin/time -f "%U %S %e" -o "$work/time" "$@" >/dev/null 2>&1
-  awk '{printf "%.3f %.3f\n", $1 + $2, $3}' "$work/time"
+  /usr/bin/time -f "%U %S %e %M" -o "$work/time" "$@" >/dev/null 2>&1
+  awk '{printf "%.3f %.3f %.1f\n", $1 + $2, $3, $4 / 1024}' "$work/time"
 }
 
-printf "%7s  %-24s %-24s %-24s %-24s %s\n" files "setup cpu/wall s" "tar cpu/wall s" "uninstall cpu/wall s" \
-  "rm -rf cpu/wall s" "setup/tar cpu, ms per file"
+# One line of figures: what Setup and its uninstaller cost against tar and rm.
+report() {
+  awk -v n="$1" -v sc="$2" -v sw="$3" -v mem="$4" -v tc="$5" -v tw="$6" -v uc="$7" -v uw="$8" -v rc="$9" \
+    -v rw="${10}" 'function ratio(a, b) { return a / (b > 0 ? b : 0.005) } BEGIN {
+      printf "%8s  %5.2f/%5.2f  %5.2f/%5.2f  %5.1fx/%5.1fx  %5.2f/%5.2f  %5.2f/%5.2f  %5.1fx  %6.1f  %6.3f\n",
+             n, sc, sw, tc, tw, ratio(sc, tc), ratio(sw, tw), uc, uw, rc, rw, ratio(uc, rc), mem,
+             n ~ /^[0-9]+$/ ? 1000 * sc / n : 0 }'
+}
+
+printf "%8s  %11s  %11s  %13s  %11s  %11s  %6s  %6s  %6s\n" files "setup s" "tar s" "setup/tar" \
+  "uninst. s" "rm -rf s" "un/rm" "MiB" "ms/file"
+printf "%8s  %11s  %11s  %13s  %11s  %11s  %6s  %6s  %6s\n" "" "cpu/wall" "cpu/wall" "cpu/wall" "cpu/wall" \
+  "cpu/wall" "cpu" "setup" "cpu"
 for n in "${counts[@]}"; do
   dir=$work/$n
   mkdir -p "$dir/files"
@@ -38,17 +53,30 @@ for n in "${counts[@]}"; do
   "$build/mksetup" "$dir/medium.txt" -o "$dir/cd" >/dev/null
   tar -czf "$dir/files.tar.gz" -C "$dir" files
 
-  read -r setup_cpu setup_wall < <(measure "$build/kavlor-setup" --machine "$dir/machine" --silent \
+  read -r setup_cpu setup_wall setup_mib < <(measure "$build/kavlor-setup" --machine "$dir/machine" --silent \
     --medium "$dir/cd" --no-run --no-icons)
   mkdir -p "$dir/untar"
-  read -r tar_cpu tar_wall < <(measure tar -xzf "$dir/files.tar.gz" -C "$dir/untar")
+  read -r tar_cpu tar_wall _ < <(measure tar -xzf "$dir/files.tar.gz" -C "$dir/untar")
   app="C:\\Program Files\\Scale$n"
-  read -r un_cpu un_wall < <(measure "$build/kavlor-uninstall" --machine "$dir/machine" --silent \
+  read -r un_cpu un_wall _ < <(measure "$build/kavlor-uninstall" --machine "$dir/machine" --silent \
     /U "$app\\UNINST0.000" "$app\\UNINST1.000")
-  read -r rm_cpu rm_wall < <(measure rm -rf "$dir/untar")
-  awk -v n="$n" -v sc="$setup_cpu" -v sw="$setup_wall" -v tc="$tar_cpu" -v tw="$tar_wall" \
-    -v uc="$un_cpu" -v uw="$un_wall" -v rc="$rm_cpu" -v rw="$rm_wall" 'BEGIN {
-      printf "%7d  %-24s %-24s %-24s %-24s %.1fx, %.2f\n", n, sc "/" sw, tc "/" tw, uc "/" uw, rc "/" rw,
-             sc / (tc > 0 ? tc : 0.001), 1000 * sc / n }'
+  read -r rm_cpu rm_wall _ < <(measure rm -rf "$dir/untar")
+  report "$n" "$setup_cpu" "$setup_wall" "$setup_mib" "$tar_cpu" "$tar_wall" "$un_cpu" "$un_wall" "$rm_cpu" "$rm_wall"
   rm -rf "$dir"
 done
+
+# Kavlor's own medium: what it installs, packed by tar, is the comparison.
+if [ -d "$build/media/DISK1" ]; then
+  dir=$work/kavlor
+  mkdir -p "$dir/cd" "$dir/untar"
+  cp "$build"/media/DISK*/SETUP.* "$dir/cd/"
+  read -r setup_cpu setup_wall setup_mib < <(measure "$build/kavlor-setup" --machine "$dir/machine" --silent \
+    --medium "$dir/cd" --no-run --no-icons)
+  tar -czf "$dir/files.tar.gz" -C "$dir/machine/drive_c/Program Files" Kavlor
+  read -r tar_cpu tar_wall _ < <(measure tar -xzf "$dir/files.tar.gz" -C "$dir/untar")
+  app="C:\\Program Files\\Kavlor"
+  read -r un_cpu un_wall _ < <(measure "$build/kavlor-uninstall" --machine "$dir/machine" --silent \
+    /U "$app\\UNINST0.000" "$app\\UNINST1.000")
+  read -r rm_cpu rm_wall _ < <(measure rm -rf "$dir/untar")
+  report kavlor "$setup_cpu" "$setup_wall" "$setup_mib" "$tar_cpu" "$tar_wall" "$un_cpu" "$un_wall" "$rm_cpu" "$rm_wall"
+fi

@@ -6,9 +6,9 @@
 #include "runtime/forbidden.h"
 
 void ZarvoForm1::LoadWorld() {
-  world = ReadWorldFile(Env().appPath + "/" + kWorldFileName,
-                        {Map1.PictureWidth(), Map1.PictureHeight(), mask4.pctMsk.PictureWidth(),
-                         mask4.pctMsk.PictureHeight()});
+  world = ReadWorldFile(
+      Env().appPath + "/" + kWorldFileName,
+      {Map1.PictureWidth(), Map1.PictureHeight(), mask4.pctMsk.PictureWidth(), mask4.pctMsk.PictureHeight()});
   countryColor.fill(kWhite);
 }
 

@@ -145,7 +145,8 @@ void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
 void PictureBox::SetAutoSize(bool on) {
   autoSize_ = on;
   const int width = PictureWidth(), height = PictureHeight();
-  if (on && width > 0 && height > 0) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
+  if (on && width > 0 && height > 0)
+    Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
 }
 
 void PictureBox::SetBackColor(Color color) {
@@ -214,7 +215,8 @@ Bitmap& PictureBox::Surface() {
 
 std::shared_ptr<const Bitmap> PictureBox::UnchangedPicture() const {
   const Bitmap& p = Picture();
-  if (!pristine_ || !LoadedPicture() || p.Width() < ScaleWidth() || p.Height() < ScaleHeight()) return nullptr;
+  if (!pristine_ || !LoadedPicture() || p.Width() < ScaleWidth() || p.Height() < ScaleHeight())
+    return nullptr;
   return picture_;
 }
 

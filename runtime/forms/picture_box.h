@@ -159,7 +159,7 @@ class PictureBox : public Control {
   bool screenStale_ = false;  // the persistent image changed since the screen showed it
   mutable std::shared_ptr<const Bitmap> picture_;
   mutable std::function<std::shared_ptr<const Bitmap>()> pictureSource_;  // not made yet
-  int pictureWidth_ = 0, pictureHeight_ = 0;                               // of the one not made yet
+  int pictureWidth_ = 0, pictureHeight_ = 0;                              // of the one not made yet
   bool pristine_ = true;  // nothing drawn on the persistent image since its background
   // Made and brought up to date when read (hence mutable).
   mutable bool imagesMade_ = false;

@@ -2,10 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -190,7 +190,8 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, std::vector<std::uint8_t>* 
 }
 
 std::pair<int, int> PngSize(std::span<const std::uint8_t> data) {
-  static constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  static constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                            0,    0,   0,   13,  'I',  'H',  'D',  'R'};
   if (data.size() < 24 || !std::equal(std::begin(kStart), std::end(kStart), data.begin()))
     throw RasterError("not a PNG picture");
   const auto number = [&data](std::size_t at) {

@@ -39,8 +39,8 @@ class FolderNames {
     int watch = -1;
     std::map<std::string, std::set<std::string>> names;  // by folded name
   };
-  static std::optional<Found> ListAndFind(const std::string& folder, std::string_view name, std::string& match,
-                                          Folder* keep);
+  static std::optional<Found> ListAndFind(const std::string& folder, std::string_view name,
+                                          std::string& match, Folder* keep);
   bool Watchable(const std::string& folder);
   void TakeReports();
   void Forget(int watch);

@@ -18,10 +18,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -362,7 +362,8 @@ class Machine {
   bool ParentExists(const std::string& host, const Lookup* lookup = nullptr);
   // The host's own attributes (folder, read-only, a dot name hidden); with
   // `stored`, those the file store keeps for the file too.
-  DWORD AttributesOf(const std::string& host, bool* exists, const Lookup* lookup = nullptr, bool stored = false);
+  DWORD AttributesOf(const std::string& host, bool* exists, const Lookup* lookup = nullptr,
+                     bool stored = false);
   void ForgetFile(const std::string& host);
   void MoveFileRecord(const std::string& from, const std::string& to);
   bool ApplyMove(const PendingMove& move);
@@ -389,8 +390,8 @@ class Machine {
   std::map<HANDLE, Find> finds_;
   HANDLE nextHandle_ = 0x100;
   Fault fault_;
-  bool restarting_ = false;  // nothing is in use while the moves of a restart apply
-  int installLock_ = -1;     // the descriptor holding the installation lock
+  bool restarting_ = false;              // nothing is in use while the moves of a restart apply
+  int installLock_ = -1;                 // the descriptor holding the installation lock
   std::map<std::string, int> journals_;  // open journals by name
   std::vector<ShellNotification> notifications_;
   std::set<std::string> staleMenus_;

@@ -50,8 +50,9 @@ Machine::FileStore::Record Machine::FileStore::Get(const std::string& host) {
 }
 
 void Machine::FileStore::SetAttributes(const std::string& host, DWORD attributes) {
-  Use set(db, setAttributes_,
-          "INSERT INTO files(path, attributes) VALUES (?1, ?2) ON CONFLICT(path) DO UPDATE SET attributes = ?2");
+  Use set(
+      db, setAttributes_,
+      "INSERT INTO files(path, attributes) VALUES (?1, ?2) ON CONFLICT(path) DO UPDATE SET attributes = ?2");
   set->Bind(1, host).Bind(2, static_cast<std::int64_t>(attributes & kKept)).Run();
 }
 

@@ -53,8 +53,10 @@ constexpr char kRetryFileText[] =
 // temporary, and each destination that is new) are written first and put on
 // the disk with one sync, before any file of the batch is touched; and what
 // the machine keeps of the batch's files besides their bytes (creation times,
-// attributes) is committed once for the batch.
-constexpr std::size_t kBatchFiles = 128;
+// attributes) is committed once for the batch. The first batch is small, so
+// that the copy shows at once; each next one is twice as big, up to a limit,
+// so that a medium of many files needs few syncs.
+constexpr std::size_t kFirstBatchFiles = 64, kMostBatchFiles = 1024;
 
 // What was said of a file before its batch began; empty when nothing was
 // (the file then says its intents itself, one by one).
@@ -84,8 +86,10 @@ struct TInstaller::TFileCopy {
 void TInstaller::CopyFiles() {
   data_.ResetDiskFolder();
   const std::vector<TScriptFileRecord>& files = c_.script.files;
-  for (std::size_t first = 0; first < files.size(); first += kBatchFiles) {
-    const std::size_t end = std::min(files.size(), first + kBatchFiles);
+  std::size_t batch = kFirstBatchFiles;
+  for (std::size_t first = 0; first < files.size();
+       first += batch, batch = std::min(2 * batch, kMostBatchFiles)) {
+    const std::size_t end = std::min(files.size(), first + batch);
     std::vector<TPlannedFile> plans = PlanBatch(first, end);
     // A kill or a failure in the middle leaves the batch's records as a kill
     // between a file and its record would: the rollback takes the files away.
@@ -296,7 +300,8 @@ void TInstaller::PutInPlace(TFileCopy& file) {
     file.step = "An error occured while trying to rename a file in the destination directory.";
     // A rollback leaves files never to be uninstalled; so must a kill.
     const bool intended = file.plan.destinationIntended && file.plan.destination == file.destination;
-    if (!(record.fileFlags & ffNeverUninstall) && !intended) undo_.AddIntent(utDeleteFile, {file.destination}, 0);
+    if (!(record.fileFlags & ffNeverUninstall) && !intended)
+      undo_.AddIntent(utDeleteFile, {file.destination}, 0);
     if (!machine.MoveFile(file.temporary, file.destination))
       throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
   } else if (!machine.MoveFileEx(file.temporary, file.destination, rt::MOVEFILE_REPLACE_EXISTING)) {

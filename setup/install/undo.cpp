@@ -95,9 +95,7 @@ class Player {
     return rt::HKey{static_cast<std::uint32_t>(record.undoData)};
   }
 
-  bool Exists(const std::string& path) {
-    return s_.machine.Exists(path);
-  }
+  bool Exists(const std::string& path) { return s_.machine.Exists(path); }
 
   bool RemoveFolder(const TUndoRecord& record) {
     const std::string folder = record.String(0);

@@ -102,7 +102,7 @@ void TDataFiles::ReadFileData(const TScriptFileRecord& record, const TScriptFile
 }
 
 void TDataFiles::ReadOpenFileData(const TScriptFileRecord& record, const TScriptFileLocation& location,
-                              const TFileDataSink& sink, const TDataReadCallbacks& callbacks) {
+                                  const TFileDataSink& sink, const TDataReadCallbacks& callbacks) {
   if (record.size < 0 || record.compressedSize < 0 || location.offset < 0 || location.firstDisk < 1 ||
       location.lastDisk < location.firstDisk) {
     SourceCorrupted();

@@ -21,9 +21,7 @@ constexpr char kTitle[] = "Uninstall";
 // Far above any real log (65535 records of a few hundred bytes).
 constexpr rt::DWORD kMaxLogSize = 64u << 20;
 
-bool Exists(rt::Machine& machine, const std::string& path) {
-  return machine.Exists(path);
-}
+bool Exists(rt::Machine& machine, const std::string& path) { return machine.Exists(path); }
 
 // `folder` is `path` or holds it (normalised or not, case ignored).
 bool IsOrHolds(const std::string& folder, const std::string& path) {

@@ -61,7 +61,8 @@ class InterruptionTest : public EngineTest {
 
   // An installation in a child killed at the k-th point of any kind.
   ChildEnd InstallKilledAt(int k) {
-    return InstallInChild(k, [this](Progress& progress, const auto& point) { ArmEverywhere(progress, point); });
+    return InstallInChild(k,
+                          [this](Progress& progress, const auto& point) { ArmEverywhere(progress, point); });
   }
 
   // The interrupted installation taken back as the next Setup's start does
@@ -190,7 +191,8 @@ class ManyFilesTest : public InterruptionTest {
   void SetUp() override {
     InterruptionTest::SetUp();
     std::string description =
-        "[Setup]\nProductName = Many\nDefaultFolderName = Many\nMinNtVersion = 3.51\nMinWindowsVersion = 4.0\n"
+        "[Setup]\nProductName = Many\nDefaultFolderName = Many\nMinNtVersion = 3.51\nMinWindowsVersion = "
+        "4.0\n"
         "Uninstallable = yes\n[Files]\n";
     for (int i = 0; i < kFiles; ++i) {
       const std::string name = "f" + std::to_string(i) + ".txt";
