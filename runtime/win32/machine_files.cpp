@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "runtime/win32/host_files.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/machine_store.h"
 #include "runtime/win32/win_path.h"
@@ -41,8 +42,6 @@ void MarkProgram(int fd, const std::string& host, bool readsBack) {
   if (program && (info.st_mode & execute) != execute) ::fchmod(fd, info.st_mode | execute);
 }
 
-bool HostStat(const std::string& host, struct stat& info) { return ::lstat(host.c_str(), &info) == 0; }
-
 // Opens `host` only when it is a regular file (or a link to one), never
 // waiting: a named pipe without a writer would block a plain open for ever,
 // and a device or socket is no file. Returns the descriptor, or -1 with the
@@ -63,23 +62,6 @@ int OpenRegularFile(const std::string& host, int flags, mode_t mode, DWORD& erro
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
-}
-
-std::string HostParent(const std::string& host) {
-  const std::size_t slash = host.rfind('/');
-  return slash == 0 || slash == std::string::npos ? "/" : host.substr(0, slash);
-}
-
-std::uint64_t WriteTimeOf(const struct stat& info) {
-  return FileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
-}
-
-// The host's birth time where the file system keeps one, else the last write.
-std::uint64_t BirthTimeOf(const std::string& host, const struct stat& info) {
-  struct statx extended {};
-  if (::statx(AT_FDCWD, host.c_str(), 0, STATX_BTIME, &extended) == 0 && (extended.stx_mask & STATX_BTIME))
-    return FileTimeFromUnix(extended.stx_btime.tv_sec, extended.stx_btime.tv_nsec);
-  return WriteTimeOf(info);
 }
 
 }  // namespace
@@ -554,91 +536,6 @@ bool Machine::SetFileAttributes(std::string_view path, DWORD attributes) {
   } catch (const sqlite::SqliteError& error) {
     return Fail(sqlite::ErrorFromSqlite(error));
   }
-  lastError_ = ERROR_SUCCESS;
-  return true;
-}
-
-HANDLE Machine::FindFirstFile(std::string_view pattern, WIN32_FIND_DATA& data) {
-  std::string normalized;
-  if (const DWORD error = NormalizeWindowsPath(pattern, currentDirectory_, normalized, true)) {
-    Fail(error);
-    return INVALID_HANDLE_VALUE;
-  }
-  const std::string folder = ParentPath(normalized);
-  const std::string name = LastName(normalized);
-  std::string folderPath, host;
-  if (name.empty() || !Resolve(folder, folderPath, host)) {
-    if (name.empty()) Fail(ERROR_FILE_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
-  }
-  DIR* dir = ::opendir(host.c_str());
-  if (!dir) {
-    Fail(ERROR_PATH_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
-  }
-  std::vector<std::string> names;
-  if (folderPath.size() > 3) names = {".", ".."};
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view entryName = entry->d_name;
-    if (entryName != "." && entryName != "..") names.emplace_back(entryName);
-  }
-  ::closedir(dir);
-  std::sort(names.begin() + (folderPath.size() > 3 ? 2 : 0), names.end(),
-            [](const std::string& a, const std::string& b) { return FoldName(a) < FoldName(b); });
-  Find find;
-  for (const std::string& entryName : names) {
-    if (!WildcardMatch(name, entryName)) continue;
-    const std::string entryHost = entryName == "."    ? host
-                                  : entryName == ".." ? HostParent(host)
-                                                      : (host == "/" ? "" : host) + "/" + entryName;
-    struct stat info {};
-    if (!HostStat(entryHost, info)) continue;
-    WIN32_FIND_DATA found;
-    bool exists = false;
-    try {
-      found.dwFileAttributes = AttributesOf(entryHost, &exists, nullptr, true);
-    } catch (const sqlite::SqliteError&) {
-      continue;
-    }
-    if (entryName == "." || entryName == "..") found.dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY;
-    std::optional<std::uint64_t> created;
-    try {
-      created = files_->Get(entryHost).created;
-    } catch (const sqlite::SqliteError&) {
-    }
-    found.ftCreationTime = MakeFileTime(created.value_or(BirthTimeOf(entryHost, info)));
-    found.ftLastAccessTime = MakeFileTime(FileTimeFromUnix(info.st_atim.tv_sec, info.st_atim.tv_nsec));
-    found.ftLastWriteTime = MakeFileTime(WriteTimeOf(info));
-    if (!S_ISDIR(info.st_mode)) {
-      found.nFileSizeHigh = static_cast<DWORD>(static_cast<std::uint64_t>(info.st_size) >> 32);
-      found.nFileSizeLow = static_cast<DWORD>(info.st_size);
-    }
-    found.cFileName = entryName;
-    find.entries.push_back(std::move(found));
-  }
-  if (find.entries.empty()) {
-    Fail(ERROR_FILE_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
-  }
-  data = find.entries.front();
-  find.next = 1;
-  const HANDLE handle = nextHandle_++;
-  finds_[handle] = std::move(find);
-  lastError_ = ERROR_SUCCESS;
-  return handle;
-}
-
-bool Machine::FindNextFile(HANDLE handle, WIN32_FIND_DATA& data) {
-  const auto find = finds_.find(handle);
-  if (find == finds_.end()) return Fail(ERROR_INVALID_HANDLE);
-  if (find->second.next >= find->second.entries.size()) return Fail(ERROR_NO_MORE_FILES);
-  data = find->second.entries[find->second.next++];
-  lastError_ = ERROR_SUCCESS;
-  return true;
-}
-
-bool Machine::FindClose(HANDLE handle) {
-  if (!finds_.erase(handle)) return Fail(ERROR_INVALID_HANDLE);
   lastError_ = ERROR_SUCCESS;
   return true;
 }
