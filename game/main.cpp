@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,14 +16,17 @@
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
+#include "runtime/forms/clock.h"
 #include "runtime/qt/help_window.h"
+#include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/help_service.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/registry.h"
-#include "runtime/qt/look.h"
 #include "runtime/win32/shell.h"
+
+#include "runtime/forbidden.h"
 
 namespace {
 
@@ -169,12 +170,9 @@ int main(int argc, char** argv) {
     options.missions = missions;
     options.limitSupplyLines = !noSupplyLimit;
     options.turnLimit = turnLimit;
-    const auto wallStart = std::chrono::steady_clock::now();
-    const AutoplayClocks clocks{
-        [wallStart] {
-          return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        },
-        [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }};
+    const rt::Stopwatch stopwatch;
+    const AutoplayClocks clocks{[&stopwatch] { return stopwatch.WallSeconds(); },
+                                [] { return rt::Stopwatch::CpuSeconds(); }};
     try {
       return RunAutoplay(options, seed.value_or(rt::Random::SeedFromClock()), wars, png, clocks, std::cout);
     } catch (const std::exception& error) {

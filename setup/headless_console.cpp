@@ -16,6 +16,8 @@
 #include "setup/install/setup_state.h"
 #include "setup/script/errors.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 namespace {

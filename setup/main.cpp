@@ -28,6 +28,8 @@
 #include "setup/script/messages.h"
 #include "setup/silent_install.h"
 
+#include "runtime/forbidden.h"
+
 namespace {
 
 int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgramOptions options) {

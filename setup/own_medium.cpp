@@ -11,6 +11,8 @@
 #include "setup/script/single_file.h"
 #include "setup/script/source_files.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 namespace {

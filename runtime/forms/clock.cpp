@@ -1,6 +1,8 @@
 #include "runtime/forms/clock.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 namespace rt {
 
@@ -100,5 +102,19 @@ void Timer::Restart() {
   due_ = clock_->Now() + interval_;
   clock_->ScheduleChanged();
 }
+
+namespace {
+std::int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+Stopwatch::Stopwatch() : start_(SteadyNanoseconds()) {}
+
+double Stopwatch::WallSeconds() const { return static_cast<double>(SteadyNanoseconds() - start_) / 1e9; }
+
+double Stopwatch::CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 }  // namespace rt

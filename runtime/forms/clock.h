@@ -93,4 +93,16 @@ class Timer {
   bool firing_ = false;  // a tick never re-enters its own handler
 };
 
+// Real time and processor time, for reports of how long a run took (an
+// autoplay's speed), never for what a program does: that goes by its Clock.
+class Stopwatch {
+ public:
+  Stopwatch();
+  double WallSeconds() const;  // since the stopwatch was made
+  static double CpuSeconds();  // of the whole process so far
+
+ private:
+  std::int64_t start_;  // nanoseconds of a steady clock
+};
+
 }  // namespace rt

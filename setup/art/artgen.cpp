@@ -9,6 +9,8 @@
 #include "setup/art/drawing.h"
 #include "setup/art/pictures.h"
 
+#include "runtime/forbidden.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: setup_artgen FOLDER\n");

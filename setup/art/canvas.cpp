@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "setup/art/motifs.h"
 #include "setup/art/pictures.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "setup/art/motifs.h"
 #include "setup/art/small_pictures.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 std::vector<std::string> PictureNames() {

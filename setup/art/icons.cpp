@@ -5,6 +5,8 @@
 
 #include "setup/art/motifs.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 namespace {

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include "setup/art/pictures.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 namespace {

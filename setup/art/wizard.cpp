@@ -7,6 +7,8 @@
 
 #include "setup/art/motifs.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup::art {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "setup/art/pictures.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 TAboutForm::TAboutForm(rt::Environment& env, const std::string& version) : rt::Form(env) {

@@ -6,6 +6,8 @@
 #include "setup/art/pictures.h"
 #include "setup/install/setup_state.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 TInstallForm::TInstallForm(rt::Environment& env) : Form(env) {

@@ -7,6 +7,8 @@
 #include "setup/install/setup_state.h"
 #include "setup/script/records.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "runtime/raster/text.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 

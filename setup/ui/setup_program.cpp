@@ -3,6 +3,8 @@
 #include "setup/install/journal.h"
 #include "setup/script/errors.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 TSetupWindows::TSetupWindows(rt::Environment& env, TSetupContext& context, rt::ShellService& shell,

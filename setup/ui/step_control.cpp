@@ -8,6 +8,8 @@
 #include "setup/script/records.h"
 #include "setup/ui/main_form.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 
 void TMainForm::StepMessage() {

@@ -5,6 +5,8 @@
 #include "setup/art/pictures.h"
 #include "setup/ui/wizard_form.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "setup/script/paths.h"
 #include "setup/ui/wizard_form.h"
 
+#include "runtime/forbidden.h"
+
 namespace setup {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "runtime/win32/machine.h"
 #include "setup/uninstall/uninstaller.h"
 
+#include "runtime/forbidden.h"
+
 int main(int argc, char** argv) {
   CLI::App app{"kavlor-uninstall: removes a program that kavlor-setup installed"};
   app.set_version_flag("--version", std::string("kavlor-uninstall ") + KAVLOR_VERSION);

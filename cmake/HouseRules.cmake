@@ -1,0 +1,41 @@
+# The house rule of game and installer code: time and chance come from the
+# form's Environment, never from the system. Every source of game/ and setup/
+# includes runtime/forbidden.h after all its other headers, which makes the
+# system's clocks and random generators a compile error there. This build step
+# checks that each source does, so a new file cannot forget it.
+#
+# As a script (cmake -P): checks the files listed in the file SOURCE_LIST.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(STRINGS "${SOURCE_LIST}" sources)
+  set(faults "")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^#include ")
+    list(LENGTH includes count)
+    if(count EQUAL 0)
+      string(APPEND faults "\n  ${source}: includes nothing")
+      continue()
+    endif()
+    list(GET includes -1 last)
+    if(NOT last STREQUAL "#include \"runtime/forbidden.h\"")
+      string(APPEND faults "\n  ${source}: its last include is not \"runtime/forbidden.h\"")
+    endif()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "Game and installer sources must include runtime/forbidden.h last:${faults}")
+  endif()
+  file(TOUCH "${STAMP}")
+  return()
+endif()
+
+file(GLOB_RECURSE kavlor_ruled_sources CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/game/*.cpp" "${PROJECT_SOURCE_DIR}/setup/*.cpp")
+string(REPLACE ";" "\n" kavlor_ruled_list "${kavlor_ruled_sources}")
+file(WRITE "${PROJECT_BINARY_DIR}/house_rules_sources.txt" "${kavlor_ruled_list}\n")
+add_custom_command(
+  OUTPUT "${PROJECT_BINARY_DIR}/house_rules.stamp"
+  COMMAND "${CMAKE_COMMAND}" -DSOURCE_LIST=${PROJECT_BINARY_DIR}/house_rules_sources.txt
+          -DSTAMP=${PROJECT_BINARY_DIR}/house_rules.stamp -P "${CMAKE_CURRENT_LIST_FILE}"
+  DEPENDS ${kavlor_ruled_sources} "${CMAKE_CURRENT_LIST_FILE}"
+  COMMENT "Checking that game and installer sources keep the system's clocks and chance out")
+add_custom_target(house_rules ALL DEPENDS "${PROJECT_BINARY_DIR}/house_rules.stamp")
