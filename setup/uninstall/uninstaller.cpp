@@ -21,8 +21,6 @@ constexpr char kTitle[] = "Uninstall";
 // Far above any real log (65535 records of a few hundred bytes).
 constexpr rt::DWORD kMaxLogSize = 64u << 20;
 
-bool Exists(rt::Machine& machine, const std::string& path) { return machine.Exists(path); }
-
 // `folder` is `path` or holds it (normalised or not, case ignored).
 bool IsOrHolds(const std::string& folder, const std::string& path) {
   std::string outer, inner;
@@ -117,7 +115,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   }
   if (auto fault = RefuseLog(machine, logFile, firstFile, list)) return refuse(logFile, *fault);
   std::string firstHost;
-  if (Exists(machine, firstFile) && machine.ToHostPath(firstFile, firstHost))
+  if (machine.Exists(firstFile) && machine.ToHostPath(firstFile, firstHost))
     if (auto fault = rt::UntrustedReason(firstHost, user))
       return refuse(logFile, "the uninstaller's first file " + firstFile + " cannot be trusted: " + *fault);
 
@@ -142,7 +140,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     if (&record == entry) continue;
     if (record.undoType == utRemoveFolder || record.undoType == utDeleteFile)
       elements.push_back(
-          {record.String(0), record.undoType == utRemoveFolder, Exists(machine, record.String(0))});
+          {record.String(0), record.undoType == utRemoveFolder, machine.Exists(record.String(0))});
     const bool holdsLog = record.undoType == utRemoveFolder && IsOrHolds(record.String(0), installFolder);
     (holdsLog ? afterLog : playback).AddRecord(record);
   }
@@ -159,7 +157,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
                          }};
   bool complete = playback.UndoChanges(TUndoMode::Uninstall, services);
   for (const std::string& own : {firstFile, logFile})
-    if (Exists(machine, own) && !machine.DeleteFile(own)) complete = false;
+    if (machine.Exists(own) && !machine.DeleteFile(own)) complete = false;
   // Only folders the installation made go; one that was there before stays.
   complete = afterLog.UndoChanges(TUndoMode::Uninstall, services) && complete;
   machine.RefreshMenus();
@@ -167,7 +165,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   std::string left;
   for (const Element& element : elements) {
     if (!element.existed) continue;
-    const bool stays = Exists(machine, element.path);
+    const bool stays = machine.Exists(element.path);
     if (request.silent) report << (stays ? "left " : "removed ") << element.path << '\n';
     if (stays) left += "\r\n" + element.path;
   }
