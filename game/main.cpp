@@ -16,7 +16,7 @@
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
-#include "runtime/forms/clock.h"
+#include "runtime/base/clock.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"

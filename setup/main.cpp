@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "runtime/forms/app_path.h"
-#include "runtime/forms/random.h"
+#include "runtime/base/random.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"

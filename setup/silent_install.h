@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/forms/random.h"
+#include "runtime/base/random.h"
 #include "runtime/win32/machine.h"
 
 namespace setup {

@@ -1,82 +1,72 @@
 // The computer players' turn: Timer2 takes one step at each tick, chosen by
-// the game state, and performs it through the handlers a human triggers.
+// the game state, and performs it through the war's commands.
 // Every step stops Timer2 before it runs a handler and starts it afterwards,
 // so no step begins while another runs.
 
-#include "game/computer/bookkeeping.h"
-#include "game/model/zarvo_form.h"
+#include "game/computer/computer.h"
 
 #include "runtime/forbidden.h"
 
-void ZarvoForm1::StartComputerTurn() {
-  if (gameState == stGameOver || gameState == stFinished) {
-    Timer2.SetEnabled(false);
-    return;
-  }
-  if (armies[currentArmy].kind == kHuman) return;
-  ComputerCardCheck();
-  Timer2.SetInterval(16 * warSpeed);
-  Timer2.SetEnabled(true);
+namespace kavlor {
+
+void Computer::ClickCountry(Int16 country) {
+  war_.computerClick = country;
+  war_.ClickMap(country);
 }
 
-void ZarvoForm1::ClickCountry(Int16 country) {
-  computerClick = country;
-  Map1_Click();
+void Computer::PressAttack() {
+  const ComputerActing acting(war_.computerActing);
+  war_.Attack();
 }
 
-void ZarvoForm1::PressAttack() {
-  const ComputerActing acting(computerActing);
-  cmdAttack_Click();
-}
-
-void ZarvoForm1::ComputerPass() {
-  const ComputerActing acting(computerActing);
-  cmdEnd_Click();
+void Computer::ComputerPass() {
+  const ComputerActing acting(war_.computerActing);
+  war_.Pass();
 }
 
 // Only the panel shows ALL: without computerActing the rate handler leaves
 // the rate alone.
-void ZarvoForm1::LaunchAttack() {
-  SelectRateAll();
-  ClickCountry(targetCountry);
-  Timer2.SetInterval(diceInterval);
+void Computer::LaunchAttack() {
+  war_.SelectRateAll();
+  ClickCountry(war_.targetCountry);
+  war_.timer2.SetInterval(war_.diceInterval);
 }
 
-void ZarvoForm1::AttackAgain() { ClickCountry(targetCountry); }
+void Computer::AttackAgain() { ClickCountry(war_.targetCountry); }
 
-void ZarvoForm1::ComputerTick() {
-  if (gameState == stGameOver || gameState == stFinished) {
-    Timer2.SetEnabled(false);
+void Computer::Tick() {
+  if (war_.gameState == stGameOver || war_.gameState == stFinished) {
+    war_.timer2.SetEnabled(false);
     return;
   }
-  const ArmyRecord& army = armies[currentArmy];
+  const ArmyRecord& army = war_.armies[war_.currentArmy];
   if (army.kind == kHuman) return;
   const bool smart = army.kind == kSmartComputer;
   // Its own card check has run already; a computer army never waits for the forced exchange.
-  if (gameState == stMustExchange) gameState = stPlacing;
+  if (war_.gameState == stMustExchange) war_.gameState = stPlacing;
 
-  auto stop = [this] { Timer2.SetEnabled(false); };
-  auto start = [this] { Timer2.SetEnabled(true); };
+  auto stop = [this] { war_.timer2.SetEnabled(false); };
+  auto start = [this] { war_.timer2.SetEnabled(true); };
   auto restart = [this] {
-    if (gameState != stGameOver) Timer2.SetEnabled(true);
+    if (war_.gameState != stGameOver) war_.timer2.SetEnabled(true);
   };
   // The rest of a battle step, once its round (if any) is fought.
   auto afterRound = [&] {
-    if (gameState == stFinished || gameState == stGameOver) return;
+    if (war_.gameState == stFinished || war_.gameState == stGameOver) return;
     start();
-    if (attackForce > 0) return;
+    if (war_.attackForce > 0) return;
     AfterBattle();
   };
 
-  switch (gameState) {
+  switch (war_.gameState) {
     case stIdle:
-      Timer2.SetInterval(10 * warSpeed);
+      war_.timer2.SetInterval(10 * war_.warSpeed);
       stop();
       PressAttack();
       restart();
       break;
     case stPlacing:
-      Timer2.SetInterval(10 * warSpeed);
+      war_.timer2.SetInterval(10 * war_.warSpeed);
       stop();
       if (smart) {
         SmartPlacement();
@@ -88,10 +78,10 @@ void ZarvoForm1::ComputerTick() {
     case stComputerExchange:
       stop();
       {
-        const ComputerActing acting(computerActing);
-        cmdExchange_Click();
+        const ComputerActing acting(war_.computerActing);
+        war_.Exchange();
       }
-      gameState = stPlacing;
+      war_.gameState = stPlacing;
       start();
       break;
     case stComputerPickCards:
@@ -108,7 +98,7 @@ void ZarvoForm1::ComputerTick() {
       MoveSourceStep();
       break;
     case stComputerPass:
-      gameState = stIdle;
+      war_.gameState = stIdle;
       stop();
       ComputerPass();  // the next computer army's turn starts the timer again
       break;
@@ -146,44 +136,46 @@ void ZarvoForm1::ComputerTick() {
   }
 }
 
-void ZarvoForm1::MoveSourceStep() {
-  Timer2.SetEnabled(false);
-  if (nextDestination != 0) transferRate = moveAmount;
+void Computer::MoveSourceStep() {
+  war_.timer2.SetEnabled(false);
+  if (war_.nextDestination != 0) war_.transferRate = war_.moveAmount;
   ClickMoveSource();
-  if (nextDestination != 0) {
+  if (war_.nextDestination != 0) {
     // The second leg of a split move: the same amount from the same source.
     {
-      const ComputerActing acting(computerActing);
-      cmdMove_Click();
+      const ComputerActing acting(war_.computerActing);
+      war_.Move();
     }
-    ClickCountry(nextDestination);
-    nextDestination = 0;
-    Timer2.SetEnabled(true);
+    ClickCountry(war_.nextDestination);
+    war_.nextDestination = 0;
+    war_.timer2.SetEnabled(true);
     return;
   }
-  if (moveOn) {
-    moveOn = false;
-    gameState = stMoveTarget;
+  if (war_.moveOn) {
+    war_.moveOn = false;
+    war_.gameState = stMoveTarget;
   } else {
-    gameState = stComputerPass;
+    war_.gameState = stComputerPass;
   }
-  if (gameState != stGameOver) Timer2.SetEnabled(true);
+  if (war_.gameState != stGameOver) war_.timer2.SetEnabled(true);
 }
 
-void ZarvoForm1::AfterBattle() {
+void Computer::AfterBattle() {
   if (KeepAttacking()) {
     // The timer runs, so the next tick presses Attack again.
-    Timer2.SetInterval(10 * warSpeed);
-    gameState = stIdle;
+    war_.timer2.SetInterval(10 * war_.warSpeed);
+    war_.gameState = stIdle;
     return;
   }
-  if (owner[targetCountry] == currentArmy && units[targetCountry] > 1) {
-    Timer2.SetEnabled(false);
+  if (war_.owner[war_.targetCountry] == war_.currentArmy && war_.units[war_.targetCountry] > 1) {
+    war_.timer2.SetEnabled(false);
     FollowUpMove();
-    if (gameState != stGameOver) Timer2.SetEnabled(true);
-    if (gameState == stMoveTarget) return;
+    if (war_.gameState != stGameOver) war_.timer2.SetEnabled(true);
+    if (war_.gameState == stMoveTarget) return;
   }
-  Timer2.SetInterval(10 * warSpeed);
-  Timer2.SetEnabled(true);
-  gameState = stComputerPass;
+  war_.timer2.SetInterval(10 * war_.warSpeed);
+  war_.timer2.SetEnabled(true);
+  war_.gameState = stComputerPass;
 }
+
+}  // namespace kavlor

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/model/vb_math.h"
-#include "game/model/zarvo_form.h"
+#include "game/war/vb_math.h"
+#include "game/computer/computer.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 
@@ -28,57 +30,57 @@ bool AnyNeighbour(const CountryRecord& country, F&& test) {
 
 }  // namespace
 
-Int16 ZarvoForm1::AverageUnits() const {
+Int16 Computer::AverageUnits() const {
   std::int32_t sum = 0;
-  for (Int16 c = 1; c <= kCountries; ++c) sum += units[c];
+  for (Int16 c = 1; c <= kCountries; ++c) sum += war_.units[c];
   return Int(sum / 42.0);
 }
 
-Int16 ZarvoForm1::ReferenceSize() const {
-  if (cardMode == 2) return static_cast<Int16>(Int(setValue / 2.0 + AverageUnits()) + 7);
+Int16 Computer::ReferenceSize() const {
+  if (war_.cardMode == 2) return static_cast<Int16>(Int(war_.setValue / 2.0 + AverageUnits()) + 7);
   return static_cast<Int16>(AverageUnits() + 18);
 }
 
-bool ZarvoForm1::HasHostileNeighbour(Int16 country, Int16 army, Int16 excluded) const {
+bool Computer::HasHostileNeighbour(Int16 country, Int16 army, Int16 excluded) const {
   if (country == 0) return false;
-  return AnyNeighbour(world[country], [&](Int16 n) { return owner[n] != army && n != excluded; });
+  return AnyNeighbour(war_.world[country], [&](Int16 n) { return war_.owner[n] != army && n != excluded; });
 }
 
-bool ZarvoForm1::HostileNeighbourIn(Int16 continent, Int16 country, Int16 army) const {
-  return AnyNeighbour(world[country],
-                      [&](Int16 n) { return owner[n] != army && ContinentOf(n) == continent; });
+bool Computer::HostileNeighbourIn(Int16 continent, Int16 country, Int16 army) const {
+  return AnyNeighbour(war_.world[country],
+                      [&](Int16 n) { return war_.owner[n] != army && war_.ContinentOf(n) == continent; });
 }
 
-bool ZarvoForm1::IsBorderCountry(Int16 country) const {
-  const Int16 k = ContinentOf(country);
+bool Computer::IsBorderCountry(Int16 country) const {
+  const Int16 k = war_.ContinentOf(country);
   if (k == 0) return false;
-  for (Int16 b : continents[k].borders) {
+  for (Int16 b : war_.continents[k].borders) {
     if (b == 0) return false;
     if (b == country) return true;
   }
   return false;
 }
 
-Int16 ZarvoForm1::FirstOwnNeighbour(Int16 country, Int16 army) const {
+Int16 Computer::FirstOwnNeighbour(Int16 country, Int16 army) const {
   Int16 found = 0;
-  AnyNeighbour(world[country], [&](Int16 n) {
-    if (owner[n] == army) found = n;
+  AnyNeighbour(war_.world[country], [&](Int16 n) {
+    if (war_.owner[n] == army) found = n;
     return found != 0;
   });
   return found;
 }
 
 // Every country round it lies in a continent the army holds whole: nobody can attack it.
-bool ZarvoForm1::IsSheltered(Int16 country) const {
-  return !AnyNeighbour(world[country], [&](Int16 n) { return !HoldsContinent(ContinentOf(n)); });
+bool Computer::IsSheltered(Int16 country) const {
+  return !AnyNeighbour(war_.world[country], [&](Int16 n) { return !war_.HoldsContinent(war_.ContinentOf(n)); });
 }
 
-Int16 ZarvoForm1::StrongestThreat(Int16 continent, int borderIndex) const {
-  const Int16 b = continents[continent].borders[borderIndex - 1];
+Int16 Computer::StrongestThreat(Int16 continent, int borderIndex) const {
+  const Int16 b = war_.continents[continent].borders[borderIndex - 1];
   if (b == 0) return 0;
   Int16 strongest = 0;
-  AnyNeighbour(world[b], [&](Int16 n) {
-    if (owner[n] != currentArmy && units[n] > strongest) strongest = units[n];
+  AnyNeighbour(war_.world[b], [&](Int16 n) {
+    if (war_.owner[n] != war_.currentArmy && war_.units[n] > strongest) strongest = war_.units[n];
     return false;
   });
   return strongest;
@@ -86,13 +88,13 @@ Int16 ZarvoForm1::StrongestThreat(Int16 continent, int borderIndex) const {
 
 // The margin the country would have over its strongest rival in its own
 // continent if every unit still to place went there.
-Int16 ZarvoForm1::PlacementAdvantage(Int16 country) const {
-  const Int16 k = ContinentOf(country);
+Int16 Computer::PlacementAdvantage(Int16 country) const {
+  const Int16 k = war_.ContinentOf(country);
   bool any = false;
   int best = 0;
-  AnyNeighbour(world[country], [&](Int16 n) {
-    if (owner[n] != currentArmy && ContinentOf(n) == k) {
-      const int margin = units[country] + unitsToPlace - units[n];
+  AnyNeighbour(war_.world[country], [&](Int16 n) {
+    if (war_.owner[n] != war_.currentArmy && war_.ContinentOf(n) == k) {
+      const int margin = war_.units[country] + war_.unitsToPlace - war_.units[n];
       if (!any || margin > best) best = margin;
       any = true;
     }
@@ -103,26 +105,26 @@ Int16 ZarvoForm1::PlacementAdvantage(Int16 country) const {
 
 // Low for a target with few hostile countries of the base's continent round
 // it; country 42 starts a point lower.
-Int16 ZarvoForm1::ExposureScore(Int16 country) const {
-  const Int16 reference = ContinentOf(computerClick);
+Int16 Computer::ExposureScore(Int16 country) const {
+  const Int16 reference = war_.ContinentOf(war_.computerClick);
   Int16 score = country == 42 ? -1 : 0;
   if (IsBorderCountry(country)) {
-    AnyNeighbour(world[country], [&](Int16 m) {
-      const Int16 k = ContinentOf(m);
-      if (k != reference && HostileNeighbourIn(k, m, currentArmy)) score = 1;
+    AnyNeighbour(war_.world[country], [&](Int16 m) {
+      const Int16 k = war_.ContinentOf(m);
+      if (k != reference && HostileNeighbourIn(k, m, war_.currentArmy)) score = 1;
       return score == 1;
     });
   }
-  AnyNeighbour(world[country], [&](Int16 m) {
-    if (owner[m] != currentArmy && ContinentOf(m) == reference) score = static_cast<Int16>(score + 2);
+  AnyNeighbour(war_.world[country], [&](Int16 m) {
+    if (war_.owner[m] != war_.currentArmy && war_.ContinentOf(m) == reference) score = static_cast<Int16>(score + 2);
     return false;
   });
   return score;
 }
 
 // The free third continent of missions 11 and 12 names none.
-bool ZarvoForm1::IsMissionContinent(Int16 continent, Int16 army) const {
-  const Int16 m = armies[army].mission;
+bool Computer::IsMissionContinent(Int16 continent, Int16 army) const {
+  const Int16 m = war_.armies[army].mission;
   switch (continent) {
     case 1:
       return m == 9 || m == 10;
@@ -141,13 +143,13 @@ bool ZarvoForm1::IsMissionContinent(Int16 continent, Int16 army) const {
   }
 }
 
-std::int32_t ZarvoForm1::ContinentValue(Int16 continent, Int16 army, Int16 base) {
+std::int32_t Computer::ContinentValue(Int16 continent, Int16 army, Int16 base) {
   std::int32_t v = base;
-  if (IsMissionContinent(continent, army)) v = (25 - 4 * CountPlayers()) * (ReferenceSize() + base);
+  if (IsMissionContinent(continent, army)) v = (25 - 4 * war_.playerCount) * (ReferenceSize() + base);
   std::int32_t total = 0;
-  for (Int16 c = continents[continent].firstCountry; c <= continents[continent].lastCountry; ++c) {
-    if (owner[c] == army) v += units[c];
-    total += units[c];
+  for (Int16 c = war_.continents[continent].firstCountry; c <= war_.continents[continent].lastCountry; ++c) {
+    if (war_.owner[c] == army) v += war_.units[c];
+    total += war_.units[c];
   }
   const std::int32_t s = 6 * total;
   std::int32_t w = 0;
@@ -155,7 +157,9 @@ std::int32_t ZarvoForm1::ContinentValue(Int16 continent, Int16 army, Int16 base)
     const std::int32_t q = CLng(static_cast<double>(v) / s * 100);
     w = q > 15000 ? 12001 : q + 1;
   }
-  const double r = Env().random.Next();
+  const double r = war_.Random().Next();
   if (ReferenceSize() > 20) return CLng(w * (2 * r + 0.2));
   return CLng(w * (0.5 * r + 0.75));
 }
+
+}  // namespace kavlor

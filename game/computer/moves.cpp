@@ -2,53 +2,54 @@
 // idle in a country conquered inside the army's own land go to the front, by
 // the same Move button and clicks a human uses.
 
-#include "game/computer/bookkeeping.h"
-#include "game/model/vb_math.h"
-#include "game/model/zarvo_form.h"
+#include "game/war/vb_math.h"
+#include "game/computer/computer.h"
 
 #include "runtime/forbidden.h"
 
+namespace kavlor {
+
 // The last target, whatever its age, decides: it may be left over from an
 // earlier attack or turn.
-void ZarvoForm1::FollowUpMove() {
-  if (targetCountry == 0) {
-    gameState = stComputerPass;
+void Computer::FollowUpMove() {
+  if (war_.targetCountry == 0) {
+    war_.gameState = stComputerPass;
     return;
   }
-  if (owner[targetCountry] == currentArmy && units[targetCountry] > 1 &&
-      !HasHostileNeighbour(targetCountry, currentArmy, 0))
+  if (war_.owner[war_.targetCountry] == war_.currentArmy && war_.units[war_.targetCountry] > 1 &&
+      !HasHostileNeighbour(war_.targetCountry, war_.currentArmy, 0))
     StartComputerMove();
 }
 
-void ZarvoForm1::StartComputerMove() {
-  Timer2.SetInterval(13 * warSpeed);
-  Timer2.SetEnabled(true);
-  const ComputerActing acting(computerActing);
-  cmdMove_Click();
+void Computer::StartComputerMove() {
+  war_.timer2.SetInterval(13 * war_.warSpeed);
+  war_.timer2.SetEnabled(true);
+  const ComputerActing acting(war_.computerActing);
+  war_.Move();
 }
 
-void ZarvoForm1::ChooseMoveDestination() {
-  const Int16 s = targetCountry;
-  Timer2.SetInterval(10 * warSpeed);
-  nextDestination = 0;
+void Computer::ChooseMoveDestination() {
+  const Int16 s = war_.targetCountry;
+  war_.timer2.SetInterval(10 * war_.warSpeed);
+  war_.nextDestination = 0;
   // The destination click overwrites targetCountry.
-  sourceCountry = s;
-  if (units[s] < 2) {
+  war_.sourceCountry = s;
+  if (war_.units[s] < 2) {
     ComputerPass();
     return;
   }
   Int16 first = 0, last = 0;
-  for (Int16 n : world[s].neighbours) {
+  for (Int16 n : war_.world[s].neighbours) {
     if (n == 0) break;
-    if (!HasHostileNeighbour(n, currentArmy, s)) continue;
+    if (!HasHostileNeighbour(n, war_.currentArmy, s)) continue;
     if (first == 0) first = n;
     last = n;
   }
   if (first == last) first = 0;
-  nextDestination = first;
-  if (nextDestination != 0) {
+  war_.nextDestination = first;
+  if (war_.nextDestination != 0) {
     // Two fronts: half to each, by two transfers the driver makes.
-    moveAmount = CInt(units[s] / 2.0);
+    war_.moveAmount = CInt(war_.units[s] / 2.0);
     ClickCountry(last);
     return;
   }
@@ -56,7 +57,7 @@ void ZarvoForm1::ChooseMoveDestination() {
     ClickCountry(last);
     return;
   }
-  for (Int16 n : world[s].neighbours) {
+  for (Int16 n : war_.world[s].neighbours) {
     if (n == 0) break;
     if (IsBorderCountry(n)) {
       ClickCountry(n);
@@ -66,25 +67,27 @@ void ZarvoForm1::ChooseMoveDestination() {
   if (s == 42) {
     // The move handler must be able to take one of the two, or the step
     // would come back at every tick.
-    auto accepted = [this](Int16 c) { return owner[c] == currentArmy && BordersArmy(c, currentArmy); };
+    auto accepted = [this](Int16 c) { return war_.owner[c] == war_.currentArmy && war_.BordersArmy(c, war_.currentArmy); };
     if (accepted(40) || accepted(41)) {
-      ClickCountry(static_cast<Int16>(Int(2 * Env().random.Next()) + 40));
-      moveOn = true;
+      ClickCountry(static_cast<Int16>(Int(2 * war_.Random().Next()) + 40));
+      war_.moveOn = true;
       return;
     }
   }
   ComputerPass();
 }
 
-void ZarvoForm1::ClickMoveSource() {
-  const Int16 s = sourceCountry;
-  computerClick = s;
-  if (nextDestination != 0) {
-    Map1_Click();  // at the rate the driver has just set
-    sourceCountry = s;
+void Computer::ClickMoveSource() {
+  const Int16 s = war_.sourceCountry;
+  war_.computerClick = s;
+  if (war_.nextDestination != 0) {
+    war_.ClickMap(s);  // at the rate the driver has just set
+    war_.sourceCountry = s;
     return;
   }
   // Only the panel shows ALL; the rate in force moves.
-  SelectRateAll();
-  Map1_Click();
+  war_.SelectRateAll();
+  war_.ClickMap(s);
 }
+
+}  // namespace kavlor

@@ -8,62 +8,53 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/computer/bookkeeping.h"
-#include "game/model/vb_math.h"
-#include "game/model/zarvo_form.h"
+#include "game/war/vb_math.h"
+#include "game/computer/computer.h"
 
 #include "runtime/forbidden.h"
 
-// The runtime raises an option's Click only when it was not selected; the
-// ALL button must act whenever the computer selects it.
-void ZarvoForm1::SelectRateAll() {
-  if (tfRateAll.Value()) {
-    if (tfRateAll.onClick) tfRateAll.onClick();
-  } else {
-    tfRateAll.SetValue(true);
-  }
-}
+namespace kavlor {
 
-void ZarvoForm1::PlaceAll(Int16 country) {
-  const ComputerActing acting(computerActing);
-  SelectRateAll();
+void Computer::PlaceAll(Int16 country) {
+  const ComputerActing acting(war_.computerActing);
+  war_.SelectRateAll();
   ClickCountry(country);
 }
 
-void ZarvoForm1::PlaceWithRate(Int16 country, Int16 rate) {
-  transferRate = rate;
-  const ComputerActing acting(computerActing);
+void Computer::PlaceWithRate(Int16 country, Int16 rate) {
+  war_.transferRate = rate;
+  const ComputerActing acting(war_.computerActing);
   ClickCountry(country);
 }
 
-void ZarvoForm1::RandomPlacement() {
+void Computer::RandomPlacement() {
   for (int draw = 0; draw < 500; ++draw) {
-    const Int16 c = CInt(Env().random.Next() * 41 + 1);
-    if (owner[c] == currentArmy && HasHostileNeighbour(c, currentArmy, 0)) {
+    const Int16 c = CInt(war_.Random().Next() * 41 + 1);
+    if (war_.owner[c] == war_.currentArmy && HasHostileNeighbour(c, war_.currentArmy, 0)) {
       PlaceAll(c);
       return;
     }
   }
 }
 
-void ZarvoForm1::SmartPlacement() {
+void Computer::SmartPlacement() {
   std::vector<Int16> needy;
   Int16 best = 0, bestNeed = 0;
-  for (Int16 k : continentOrder) {
-    if (!HoldsContinent(k)) continue;
+  for (Int16 k : war_.continentOrder) {
+    if (!war_.HoldsContinent(k)) continue;
     for (int i = 1; i <= kBorderSlots; ++i) {
-      const Int16 b = continents[k].borders[i - 1];
+      const Int16 b = war_.continents[k].borders[i - 1];
       if (b == 0) break;
       const Int16 threat = StrongestThreat(k, i);
       Int16 need = 0;
-      if (units[b] >= ReferenceSize() + 1) {
-        need = static_cast<Int16>(threat - units[b]);
+      if (war_.units[b] >= ReferenceSize() + 1) {
+        need = static_cast<Int16>(threat - war_.units[b]);
         if (need < 1) need = 0;
       } else if (IsSheltered(b)) {
         need = 0;
       } else {
         // Weakly held: needy whatever the threat.
-        need = static_cast<Int16>(Int(setValue / static_cast<double>(cardFactor) + AverageUnits()) + 1);
+        need = static_cast<Int16>(Int(war_.setValue / static_cast<double>(war_.cardFactor) + AverageUnits()) + 1);
       }
       if (need == 0) continue;
       needy.push_back(b);
@@ -78,7 +69,7 @@ void ZarvoForm1::SmartPlacement() {
     return;
   }
   // At most half goes to the borders: a fifth of it to the neediest, the rest shared.
-  const Int16 half = Int(unitsToPlace / 2.0);
+  const Int16 half = Int(war_.unitsToPlace / 2.0);
   const Int16 top = CInt(half / 5.0);
   PlaceWithRate(best, top);
   const Int16 rest = static_cast<Int16>(half - top);
@@ -90,17 +81,17 @@ void ZarvoForm1::SmartPlacement() {
   PlaceRemainder();
 }
 
-void ZarvoForm1::PlaceRemainder() {
-  if (armies[currentArmy].kind == kSmartComputer && PlaceForContinents()) return;
+void Computer::PlaceRemainder() {
+  if (war_.armies[war_.currentArmy].kind == kSmartComputer && PlaceForContinents()) return;
   RandomPlacement();
 }
 
-bool ZarvoForm1::PlaceForContinents() {
+bool Computer::PlaceForContinents() {
   std::array<std::int32_t, kContinents + 1> value{};
-  for (Int16 k : continentOrder) value[k] = ContinentValue(k, currentArmy, unitsToPlace);
+  for (Int16 k : war_.continentOrder) value[k] = ContinentValue(k, war_.currentArmy, war_.unitsToPlace);
   for (int attempt = 0; attempt < kContinents; ++attempt) {
     Int16 best = 0;
-    for (Int16 k : continentOrder)
+    for (Int16 k : war_.continentOrder)
       if (value[k] >= 1 && (best == 0 || value[k] > value[best])) best = k;
     if (best == 0) return false;
     if (PlaceInContinent(best)) return true;
@@ -109,40 +100,42 @@ bool ZarvoForm1::PlaceForContinents() {
   return false;
 }
 
-bool ZarvoForm1::PlaceInContinent(Int16 continent) {
-  const ContinentRecord& k = continents[continent];
+bool Computer::PlaceInContinent(Int16 continent) {
+  const ContinentRecord& k = war_.continents[continent];
   Int16 bestScore = -10000, best = 0;
   for (Int16 c = k.firstCountry; c <= k.lastCountry; ++c) {
-    if (owner[c] != currentArmy || !HostileNeighbourIn(continent, c, currentArmy)) continue;
+    if (war_.owner[c] != war_.currentArmy || !HostileNeighbourIn(continent, c, war_.currentArmy)) continue;
     const Int16 a = PlacementAdvantage(c);
     if (a > bestScore) {
       best = c;
       bestScore = a;
     } else if (a == bestScore) {
       const Int16 d = ExposureScore(best), e = ExposureScore(c);
-      if (d < e || (d == e && static_cast<float>(Env().random.Next()) > 0.66f)) best = c;
+      if (d < e || (d == e && static_cast<float>(war_.Random().Next()) > 0.66f)) best = c;
     }
   }
-  Int16 strength = best != 0 ? static_cast<Int16>(units[best] + unitsToPlace) : Int16{0};
+  Int16 strength = best != 0 ? static_cast<Int16>(war_.units[best] + war_.unitsToPlace) : Int16{0};
 
   // A country next to a border of the continent, with an enemy inside it, can
   // gather the units to break in when the best one inside is too weak.
   for (Int16 b : k.borders) {
     if (b == 0) break;
-    const Int16 m = FirstOwnNeighbour(b, currentArmy);
+    const Int16 m = FirstOwnNeighbour(b, war_.currentArmy);
     if (m < 1) continue;
-    Int16 e = CInt(units[m] + unitsToPlace - 1 - ReferenceSize() / static_cast<double>(cardFactor));
+    Int16 e = CInt(war_.units[m] + war_.unitsToPlace - 1 - ReferenceSize() / static_cast<double>(war_.cardFactor));
     if (e < 1) e = 1;
-    if (owner[m] == currentArmy && strength < e && HostileNeighbourIn(continent, m, currentArmy)) {
+    if (war_.owner[m] == war_.currentArmy && strength < e && HostileNeighbourIn(continent, m, war_.currentArmy)) {
       best = m;
-      targetContinent = continent;
-      strength = static_cast<Int16>(units[m] + unitsToPlace);
+      war_.targetContinent = continent;
+      strength = static_cast<Int16>(war_.units[m] + war_.unitsToPlace);
     }
   }
   if (strength == 0) {
-    targetContinent = 0;
+    war_.targetContinent = 0;
     return false;
   }
   PlaceAll(best);
   return true;
 }
+
+}  // namespace kavlor

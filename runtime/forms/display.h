@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/forms/clock.h"
+#include "runtime/base/clock.h"
 #include "runtime/forms/control.h"
 
 namespace rt {

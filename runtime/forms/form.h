@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "runtime/forms/app_path.h"
-#include "runtime/forms/clock.h"
+#include "runtime/base/clock.h"
 #include "runtime/forms/control.h"
 #include "runtime/forms/menu.h"
 #include "runtime/forms/message_box.h"
 #include "runtime/forms/picture_box.h"
-#include "runtime/forms/random.h"
+#include "runtime/base/random.h"
 #include "runtime/forms/window.h"
 
 namespace rt {

@@ -5,10 +5,6 @@
 
 namespace rt {
 
-std::string NumberText(long value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
-
-std::string PrintedNumber(long value) { return NumberText(value) + " "; }
-
 // A picture takes the focus when clicked, never by Tab: nothing in it shows the focus.
 PictureBox::PictureBox() {
   font = Font{};

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/base/number_text.h"
 #include "runtime/forms/control.h"
 
 namespace rt {
@@ -35,11 +36,6 @@ struct MouseEvent {
   int shift = 0;        // 1 shift, 2 control, 4 alt
   double x = 0, y = 0;  // pixels of the drawing area
 };
-
-// How a number prints on its own: a blank (or minus) in front, a blank behind.
-std::string PrintedNumber(long value);
-// A number turned into text: the blank (or minus) in front only.
-std::string NumberText(long value);
 
 class PictureBox : public Control {
  public:

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "runtime/forms/clock.h"
+#include "runtime/base/clock.h"
 #include "runtime/forms/message_box.h"
 
 namespace rt {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/forms/message_box.h"
-#include "runtime/forms/random.h"
+#include "runtime/base/random.h"
 #include "runtime/win32/dde.h"
 #include "runtime/win32/machine.h"
 #include "setup/install/journal.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "runtime/forms/message_box.h"
-#include "runtime/forms/random.h"
+#include "runtime/base/random.h"
 #include "runtime/win32/machine.h"
 #include "setup/script/constants.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/forms/random.h"
+#include "runtime/base/random.h"
 #include "runtime/win32/machine.h"
 #include "setup/install/setup_state.h"
 #include "setup/script/script.h"

@@ -1,0 +1,87 @@
+#pragma once
+// game/computer: the computer players. At each tick of the war's Timer2 the
+// army on turn takes one step, chosen by the game state: it judges the board,
+// chooses a country or a rate, and calls the war's commands as a human's
+// clicks would. It keeps nothing of its own; what it carries from one tick to
+// the next is the war's ComputerState.
+//
+// May see: game/war and what it sees. Never: runtime/forms, runtime/qt,
+// game/window, game/board, game/console.
+
+#include <cstdint>
+
+#include "game/war/war.h"
+
+namespace kavlor {
+
+// Marks a computer player's press for as long as it lives, so that the war's
+// turn guard lets it through; cleared on leaving, whatever happened.
+class ComputerActing {
+ public:
+  explicit ComputerActing(bool& acting) : acting_(acting) { acting_ = true; }
+  ~ComputerActing() { acting_ = false; }
+  ComputerActing(const ComputerActing&) = delete;
+  ComputerActing& operator=(const ComputerActing&) = delete;
+
+ private:
+  bool& acting_;
+};
+
+class Computer {
+ public:
+  explicit Computer(War& war) : war_(war) {}
+
+  // --- The turn driver
+  void Tick();  // a tick of Timer2
+  void ClickCountry(Int16 country);  // the country chosen, and the war's map command on it
+  void PressAttack();
+  void ComputerPass();
+  void LaunchAttack();
+  void AttackAgain();
+  void AfterBattle();
+  void MoveSourceStep();
+
+  // --- Measures of the board
+  Int16 AverageUnits() const;
+  Int16 ReferenceSize() const;
+  bool HasHostileNeighbour(Int16 country, Int16 army, Int16 excluded) const;
+  bool HostileNeighbourIn(Int16 continent, Int16 country, Int16 army) const;
+  bool IsBorderCountry(Int16 country) const;
+  Int16 FirstOwnNeighbour(Int16 country, Int16 army) const;
+  bool IsSheltered(Int16 country) const;
+  Int16 StrongestThreat(Int16 continent, int borderIndex) const;
+  Int16 PlacementAdvantage(Int16 country) const;
+  Int16 ExposureScore(Int16 country) const;
+  bool IsMissionContinent(Int16 continent, Int16 army) const;
+  std::int32_t ContinentValue(Int16 continent, Int16 army, Int16 base);
+
+  // --- Placement, attacks, moves, cards
+  void RandomPlacement();
+  void SmartPlacement();
+  void PlaceRemainder();
+  bool PlaceForContinents();
+  bool PlaceInContinent(Int16 continent);
+  void PlaceAll(Int16 country);
+  void PlaceWithRate(Int16 country, Int16 rate);
+  Int16 NeighbourDraw(Int16 country);
+  void AverageChooseTarget();
+  void SmartChooseTarget();
+  bool TargetInContinent();
+  bool TargetWeakest();
+  void AverageChooseAttackers();
+  void SmartChooseAttackers();
+  void GatherAttackers();
+  bool KeepAttacking() const;
+  void FollowUpMove();
+  void StartComputerMove();
+  void ChooseMoveDestination();
+  void ClickMoveSource();
+  void ComputerCardCheck();
+  void ShowCheckingCards();
+  void PickCardsForSet();
+
+ private:
+  War& war_;
+};
+
+}  // namespace kavlor

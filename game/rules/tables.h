@@ -1,0 +1,69 @@
+#pragma once
+// The world, continent and army tables and the numbers they are indexed by.
+//
+// Countries, continents and armies are numbered from 1; entry 0 of every
+// table is unused and number 0 means "none" wherever such a number is stored.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/raster/bitmap.h"
+
+namespace kavlor {
+
+using Int16 = std::int16_t;
+
+inline constexpr int kCountries = 42;     // countries in play
+inline constexpr int kCountrySlots = 50;  // records in the world data file
+inline constexpr int kContinents = 6;
+inline constexpr int kArmies = 6;
+inline constexpr int kNeighbourSlots = 7;
+inline constexpr int kBorderSlots = 5;
+inline constexpr int kHandSize = 5;
+
+// A table indexed 1 to N.
+template <typename T, int N>
+using OneBased = std::array<T, N + 1>;
+
+struct CountryRecord {
+  std::string name;  // 30 characters, padded with blanks; shown through Trimmed()
+  Int16 mapLeft = 0, mapTop = 0, mapWidth = 0, mapHeight = 0;
+  Int16 maskLeft = 0, maskTop = 0;
+  Int16 labelX = 0, labelY = 0;
+  std::array<Int16, kNeighbourSlots> neighbours{};  // ends at the first 0
+};
+
+struct ContinentRecord {
+  Int16 firstCountry = 0, lastCountry = 0;
+  Int16 bonus = 0;
+  std::array<Int16, kBorderSlots> borders{};  // ends at the first 0
+};
+
+struct ArmyRecord {
+  std::string name;  // with one trailing blank, so a following word stands apart
+  rt::Color color = 0;
+  std::array<Int16, kHandSize> hand{};
+  std::array<bool, kHandSize> handFree{};
+  Int16 startCountries = 0;
+  Int16 mission = 0;
+  Int16 kind = 0;  // 0 human, 1 average computer, 2 smart computer
+};
+
+inline constexpr Int16 kHuman = 0;
+inline constexpr Int16 kAverageComputer = 1;
+inline constexpr Int16 kSmartComputer = 2;
+
+inline constexpr rt::Color kSeaColor = 0xFF0000;
+inline constexpr rt::Color kWhite = 0xFFFFFF;
+inline constexpr rt::Color kBlack = 0x000000;
+inline constexpr rt::Color kLightGrey = 0xC0C0C0;
+
+// A name without its trailing blanks, as every text shows it.
+inline std::string Trimmed(std::string_view name) {
+  const std::size_t end = name.find_last_not_of(' ');
+  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+}  // namespace kavlor

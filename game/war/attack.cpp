@@ -1,0 +1,141 @@
+// The Attack command and the clicks of an attack: the defender, the attacking
+// countries that draw units into the force, the battle, the retreat and the
+// automatic rounds.
+
+#include "game/war/war.h"
+#include "runtime/base/number_text.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+void War::Attack() {
+  if (gameState == stGameOver || gameState == stFinished) return;
+  if (ComputerTurnGuard()) return;
+  if (!mayAttack) return;
+  gameState = stAttackTarget;
+  InfoClear();
+  InfoPrint(armies[currentArmy].name, true);
+  InfoPrint("attacks", false, true);
+  InfoPrint("");
+  InfoPrint("");
+  InfoPrint("");
+  InfoPrint("<Click defending country>");
+}
+
+void War::PickDefender(Int16 country) {
+  if (owner[country] == currentArmy) return;
+  if (!BordersArmy(country, currentArmy)) return;
+  targetCountry = country;
+  InfoClear();
+  InfoPrint(armies[currentArmy].name + "attacks");
+  InfoPrint(Trimmed(world[country].name));
+  InfoPrint("with", false, true);
+  InfoPrint("");
+  InfoPrint("");
+  InfoPrint("<Click attacking country(s)>");
+  attackForce = 0;
+  gameState = stAttackFrom;
+}
+
+void War::PickFirstAttacker(Int16 country) {
+  if (owner[country] != currentArmy || !AreNeighbours(country, targetCountry)) return;
+  if (units[country] > 1) {
+    sourceCountry = country;
+    gameState = stAttackAdd;
+    AddAttacker(country);
+  } else {
+    Attack();  // a single unit cannot attack: choose the defender again
+  }
+}
+
+void War::AddAttacker(Int16 country) {
+  if (country == targetCountry) {
+    gameState = stBattle;
+    BattleClick(country);
+    return;
+  }
+  if (owner[country] != currentArmy || !AreNeighbours(country, targetCountry)) return;
+  const Int16 available = units[country];
+  if (available < 2) return;
+  Int16 drawn = transferRate;
+  if (available - drawn <= 0) drawn = static_cast<Int16>(available - 1);  // one unit always stays behind
+  attackForce = static_cast<Int16>(attackForce + drawn);
+  ChangeCountryUnits(country, static_cast<Int16>(available - drawn));
+  InfoClear();
+  InfoPrint(armies[currentArmy].name + "attacks");
+  InfoPrint(Trimmed(world[targetCountry].name));
+  InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit." : " units."),
+            false, true);
+  InfoPrint("");
+  InfoPrint(attackForce == 0 ? "" : "<Click defending country>");
+  if (units[sourceCountry] >= 2) InfoPrint("<Click attacking country(s)>");
+}
+
+void War::BattleClick(Int16 country) {
+  if (country == targetCountry) {
+    FightRound();
+    return;
+  }
+  if (owner[country] != currentArmy || !AreNeighbours(country, targetCountry)) return;
+  InfoClear();
+  InfoPrint(armies[currentArmy].name);
+  InfoPrint("Retreats 0 units from");
+  InfoPrint(Trimmed(world[targetCountry].name));
+  InfoPrint("");
+  InfoPrint("<Click attacking country>");
+  InfoPrint("<or defending country>");
+  retreatCount = 0;
+  EnableTurnButtons(false);
+  gameState = stRetreat;
+  RetreatClick(country);
+}
+
+void War::RetreatClick(Int16 country) {
+  if (country == targetCountry) {
+    gameState = stBattle;
+    EnableTurnButtons(true);
+    InfoClear();
+    InfoPrint(armies[currentArmy].name + "attacks");
+    InfoPrint(Trimmed(world[targetCountry].name) + " again!");
+    InfoPrint("with" + rt::NumberText(attackForce) + " units. ");
+    FightRound();
+    return;
+  }
+  if (owner[country] != currentArmy || !AreNeighbours(country, targetCountry)) return;
+  Int16 back = transferRate;
+  if (attackForce - back <= 0) {
+    // The whole force comes home and the attack is over.
+    EnableTurnButtons(true);
+    Attack();
+    back = attackForce;
+  }
+  attackForce = static_cast<Int16>(attackForce - back);
+  retreatCount = static_cast<Int16>(retreatCount + back);
+  ChangeCountryUnits(country, static_cast<Int16>(units[country] + back));
+  InfoClear();
+  InfoPrint(armies[currentArmy].name);
+  InfoPrint("Retreats" + rt::NumberText(retreatCount) + (retreatCount < 2 ? " unit  from" : " units from"));
+  InfoPrint(Trimmed(world[targetCountry].name) + ",");
+  if (attackForce > 0)
+    InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit  left." : " units left."),
+              false, true);
+}
+
+// A click during automatic rounds stops them; the next click decides what follows.
+void War::StopAutoBattle() {
+  gameState = stRetreat;
+  retreatCount = 0;
+}
+
+void War::AutoBattleTick() {
+  FightRound();
+  if (attackForce == 0) {
+    EnableTurnButtons(true);
+    timer1.SetEnabled(false);
+    Attack();
+  }
+  TestVictory(currentArmy);
+}
+
+}  // namespace kavlor

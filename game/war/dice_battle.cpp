@@ -1,0 +1,92 @@
+// One battle round: the dice thrown, shown and compared, the losses, and the
+// report or the conquest that follows.
+
+#include <algorithm>
+#include <functional>
+
+#include "game/war/vb_math.h"
+#include "game/war/war.h"
+#include "runtime/base/number_text.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+// A fair die: every face comes up one time in six.
+Int16 War::ThrowDie() { return static_cast<Int16>(Int(6 * random_.Next()) + 1); }
+
+void War::FightRound() {
+  ThrowDice();
+  if (units[targetCountry] > 0) {
+    if (attackForce > 0) {
+      InfoClear();
+      InfoPrint(armies[currentArmy].name + "attacks");
+      InfoPrint(Trimmed(world[targetCountry].name));
+      InfoPrint("with" + rt::NumberText(attackForce) + (attackForce == 1 ? " unit." : " units."),
+                false, true);
+      InfoPrint("");
+      InfoPrint("<Click defending country>");
+      InfoPrint("<Click attacking country>");
+    } else if (armies[currentArmy].kind != kHuman) {
+      gameState = stIdle;
+      EnableTurnButtons(true);
+    } else {
+      Attack();
+    }
+    return;
+  }
+  owner[targetCountry] = currentArmy;
+  ChangeCountryUnits(targetCountry, attackForce);
+  PaintCountry(targetCountry, armies[currentArmy].color);
+  attackForce = 0;
+  conqueredThisTurn = true;
+  EnableTurnButtons(true);
+  Attack();
+}
+
+void War::ThrowDice() {
+  if (attackForce == 0 || targetCountry == 0) return;
+  const Int16 thrown = std::min<Int16>(attackForce, 3);
+  for (int i = 1; i <= 3; ++i) dice[i] = i <= thrown ? ThrowDie() : 0;
+  view_->DiceCleared();
+  view_->DiceShown(1, 3);
+  SortDice(1, 3);
+  dice[4] = ThrowDie();
+  // Optimised defence: against a strong second attack die one die risks less.
+  if (units[targetCountry] < 2 || (optimiseDefence && dice[2] > 3)) {
+    dice[5] = 0;
+  } else {
+    dice[5] = ThrowDie();
+  }
+  view_->DiceShown(4, 5);
+  SortDice(4, 5);
+  ChangeCountryUnits(targetCountry, ResolveDice());
+}
+
+Int16 War::ResolveDice() {
+  Int16 defenders = units[targetCountry];
+  auto attackerLoses = [this] {
+    --attackForce;
+    if (armies[currentArmy].kind == kHuman && attackForce == 0 && unitsToPlace == 0) EnableTurnButtons(true);
+  };
+  // The defender wins ties.
+  if (dice[1] > dice[4]) {
+    --defenders;
+  } else {
+    attackerLoses();
+  }
+  if (dice[2] > 0 && dice[5] > 0) {
+    if (dice[2] > dice[5]) {
+      --defenders;
+    } else {
+      attackerLoses();
+    }
+  }
+  return defenders;
+}
+
+void War::SortDice(int first, int last) {
+  std::sort(dice.begin() + first, dice.begin() + last + 1, std::greater<>());
+}
+
+}  // namespace kavlor

@@ -1,0 +1,186 @@
+// The war's own machinery: its timers, the start before the first war, the
+// info panel, the buttons and the transfer rate, the board as the rules
+// change it, and the four war options.
+
+#include "game/war/war.h"
+
+#include "game/computer/computer.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+namespace {
+// Shows nothing: the war of a test or of autoplay.
+View& NullView() {
+  static View none;
+  return none;
+}
+}  // namespace
+
+War::War(rt::Clock& clock, rt::Random& random, View* view)
+    : clock_(clock), random_(random), view_(view ? view : &NullView()) {
+  for (rt::Timer* timer : {&timer1, &timer2}) {
+    timer->SetClock(&clock_);
+    timer->SetInterval(100);
+  }
+  timer1.name = "Timer1";
+  timer2.name = "Timer2";
+  timer1.onTimer = [this] { Timer1Tick(); };
+  timer2.onTimer = [this] { Computer(*this).Tick(); };
+}
+
+void War::SetView(View* view) { view_ = view ? view : &NullView(); }
+
+void War::Start(WorldTable worldTable) {
+  world = std::move(worldTable);
+  countryColor.fill(kWhite);
+  gameState = stIdle;
+  attackForce = 0;
+  transferRate = 1;
+  cardMode = 1;
+  maxCardValue = 50;
+  EnableTurnButtons(false);
+  ShowExchangeButtons(false);
+  InitContinents();
+  InitArmies();
+  InitMissions();
+  mayAttack = true;
+  warSpeed = 100;
+  diceInterval = 300;
+  borderShowsColor = false;
+  optimiseDefence = true;
+  victoryShown = true;
+}
+
+// Timer1 serves the deal animation, the automatic battle rounds and the pause
+// before the victory is shown; what a tick does depends on the game state.
+void War::Timer1Tick() {
+  switch (gameState) {
+    case stSetup:
+      DealTick();
+      break;
+    case stAutoBattle:
+      AutoBattleTick();
+      break;
+    case stGameOver:
+      // The two seconds are over: the second stage of the victory.
+      timer1.SetEnabled(false);
+      gameState = stFinished;
+      ShowVictory();
+      break;
+    default:
+      break;
+  }
+}
+
+// A computer army's turn begins with its card check; Timer2 then takes its steps.
+void War::StartComputerTurn() {
+  if (gameState == stGameOver || gameState == stFinished) {
+    timer2.SetEnabled(false);
+    return;
+  }
+  if (armies[currentArmy].kind == kHuman) return;
+  Computer(*this).ComputerCardCheck();
+  timer2.SetInterval(16 * warSpeed);
+  timer2.SetEnabled(true);
+}
+
+// --- The info panel, on which every text of a turn appears line by line.
+
+void War::InfoClear() {
+  info.clear();
+  view_->InfoCleared();
+}
+
+void War::InfoPrint(std::string text, bool continues, bool bold, bool large) {
+  info.push_back({std::move(text), continues, bold, large});
+  view_->InfoPrinted(info.back());
+}
+
+void War::SetInfoColor(rt::Color color) {
+  infoColor = color;
+  view_->InfoColored();
+}
+
+void War::SetBorder(rt::Color color) {
+  border = color;
+  view_->BorderChanged();
+}
+
+// --- Buttons
+
+// Brings the buttons back whenever a human has nothing pending.
+void War::ApplyIdleButtonRule() {
+  if (armies[currentArmy].kind == kHuman && attackForce == 0 && unitsToPlace == 0) EnableTurnButtons(true);
+}
+
+void War::EnableAttack(bool enabled) {
+  buttons.attack = enabled;
+  view_->ButtonsChanged();
+}
+
+void War::ShowExchangeButtons(bool visible) {
+  buttons.exchange = visible && armies[currentArmy].kind == kHuman;
+  view_->ButtonsChanged();
+}
+
+// --- The transfer rate. A click on the panel's rate is the player's choice,
+// shown whether or not the rate may change.
+
+void War::PickRate(Int16 rate) {
+  shownRate = rate;
+  view_->RateShown();
+  if (ComputerTurnGuard()) return;
+  transferRate = rate;
+  if (gameState == stCardPanel) CloseCardPanel();
+}
+
+void War::ShowRate(Int16 rate) {
+  if (shownRate != rate) PickRate(rate);
+}
+
+// The panel raises a click only for a rate it did not show; ALL must act
+// whenever the computer selects it.
+void War::SelectRateAll() { PickRate(9999); }
+
+// Selecting " 1" raises no click when it is selected already, so the rate is
+// set as well: the panel and the rate always agree afterwards.
+void War::ResetTransferRate() {
+  ShowRate(1);
+  transferRate = 1;
+}
+
+// --- The board: countries painted in their army's colour, and their counts.
+
+void War::PaintCountry(Int16 country, rt::Color color) {
+  countryColor[country] = color;
+  view_->CountryPainted(country);
+}
+
+void War::ChangeCountryUnits(Int16 country, Int16 count) {
+  const Int16 before = units[country];
+  units[country] = count;
+  view_->UnitsChanged(country, before);
+}
+
+void War::RepaintMap() { view_->MapRepainted(); }
+
+// --- The four war options, from the Options menu or the setup panel.
+
+void War::SetOptimiseDefence(bool on) { optimiseDefence = on; }
+
+void War::SetFastWar(bool on) { warSpeed = on ? 12 : 100; }
+
+void War::SetFastDice(bool on) {
+  diceInterval = on ? 10 : 300;
+  // The computer players' timer takes the new pace at once.
+  timer2.SetInterval(diceInterval);
+}
+
+void War::SetBorderShowsColor(bool on) {
+  if (!on) SetBorder(kLightGrey);
+  borderShowsColor = on;
+}
+
+}  // namespace kavlor

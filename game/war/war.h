@@ -1,0 +1,302 @@
+#pragma once
+// game/war: a war of Kavlor as plain data, and the commands that play it.
+//
+// Everything a war is lives in War: the world, the armies, who holds what and
+// with how many units, the turn, the deal, the dice, the supply lines, the
+// options, the cards, the missions and the computer players' bookkeeping,
+// with the two timers that pace it on the clock it is given. The rules change
+// it only through the commands below; what a change shows goes out through
+// the View (view.h). A human's commands come from whoever shows the war (the
+// window, the console); the computer players (game/computer) choose and call
+// the same commands.
+//
+// May see: game/rules, runtime/base (clock, random, number texts),
+// runtime/raster (colours). Never: runtime/forms, runtime/qt, game/window,
+// game/board, game/console. The build links it with nothing else.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/rules/tables.h"
+#include "game/rules/world_file.h"
+#include "game/war/game_state.h"
+#include "game/war/view.h"
+#include "runtime/base/clock.h"
+#include "runtime/base/random.h"
+
+namespace kavlor {
+
+// The colour the window's border has before a war gives it one.
+inline constexpr rt::Color kPlainBorder = 0xC8D0D4;
+
+// The world and the armies.
+struct WorldTables {
+  WorldTable world;
+  OneBased<ContinentRecord, kContinents> continents;
+  std::array<Int16, kContinents> continentOrder{};
+  OneBased<ArmyRecord, kArmies> armies;
+  OneBased<Int16, kCountrySlots> owner{};
+  OneBased<Int16, kCountrySlots> units{};  // changed during a war only through ChangeCountryUnits
+  OneBased<rt::Color, kCountrySlots> countryColor{};
+};
+
+// The variables of a war and of the turn on hand.
+struct WarState {
+  Int16 gameState = stIdle;
+  Int16 currentArmy = 0;
+  Int16 playerCount = 6;
+  Int16 unitsToPlace = 0;
+  Int16 transferRate = 1;
+  Int16 shownRate = 0;  // the rate the transfer panel shows (0: none yet); a click there may be refused
+  Int16 sourceCountry = 0;
+  Int16 targetCountry = 0;
+  Int16 attackForce = 0;
+  Int16 retreatCount = 0;
+  bool mayAttack = true;
+  bool computerActing = false;  // a computer player's own press, let through the turn guard
+  Int16 computerClick = 0;      // the country the computer player on turn has chosen
+  bool victoryShown = true;
+  std::string victoryText;
+  // What Cancel Set Up restores.
+  Int16 savedState = stIdle;
+  rt::Color savedBorder = kPlainBorder;
+  bool savedTimer1 = false, savedTimer2 = false;
+};
+
+// What the war shows besides the board.
+struct ScreenState {
+  rt::Color border = kPlainBorder;  // the window round the map
+  std::vector<InfoLine> info;        // the info panel since it was last cleared
+  rt::Color infoColor = kWhite;
+  struct Buttons {
+    bool attack = false, move = false, pass = false;
+    bool exchange = false;  // Exchange and Cancel of the card box
+  } buttons;
+};
+
+// The dice of the last battle round.
+struct DiceState {
+  OneBased<Int16, 6> dice{};  // 1 to 3 the attacker's, 4 and 5 the defender's; 0 not thrown
+};
+
+// The supply-line rule of the current turn.
+struct SupplyState {
+  // 0 not supplied this turn; 1 supplied from an unmarked country; 2 supplied
+  // from a marked one, or its allowance of 5 is used up.
+  OneBased<Int16, kCountrySlots> supplyMark{};
+  OneBased<Int16, kCountrySlots> supplyMoved{};  // sent out while marked 1
+};
+
+// The deal of a new war.
+struct DealState {
+  OneBased<Int16, kCountrySlots> dealOrder{};  // the countries in the order they were dealt
+  Int16 dealStep = 0;
+};
+
+// The options of a war, chosen on the setup panel and in the Options menu.
+struct WarOptions {
+  Int16 cardMode = 1;  // 0 none, 1 fixed, 2 increasing
+  Int16 maxCardValue = 50;
+  bool missionsOn = false;
+  bool limitSupplyLines = false;
+  Int16 warSpeed = 100;      // ms; 12 with Fast war
+  Int16 diceInterval = 300;  // ms; 10 with Fast Dice
+  bool optimiseDefence = true;
+  bool borderShowsColor = false;
+};
+
+// Card kinds.
+inline constexpr Int16 kNoCard = 0, kArtillery = 1, kInfantry = 2, kCavalry = 3, kWild = 4;
+
+struct CardState {
+  Int16 setValue = 4;
+  bool cardsOpen = false;
+  bool conqueredThisTurn = false;
+  float cardFactor = 2.5f;
+  OneBased<Int16, 4> deckCount{};  // the cards of each kind still in the deck
+};
+
+struct MissionRecord {
+  std::string text;
+  bool available = true;
+};
+
+struct MissionState {
+  std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
+};
+
+// What the computer players carry from one tick of Timer2 to the next.
+struct ComputerState {
+  Int16 targetContinent = 0;  // the continent the next smart attack goes into; 0 none
+  Int16 nextDestination = 0;  // the second destination of a split move; 0 none
+  Int16 moveAmount = 0;       // the units of each leg of a split move
+  bool moveOn = false;        // plan another move from the destination reached
+  // The card check's copy of the hand, highest first, and where the set it
+  // found begins in it; the pick of the set's cards reads both.
+  OneBased<Int16, kHandSize> sortedHand{};
+  Int16 setStart = 0;
+};
+
+// What the setup panel says when Declare War is pressed.
+struct WarSetup {
+  std::array<Int16, kArmies> startCountries{};
+  std::array<Int16, kArmies> kinds{};
+  Int16 maxCardValue = 50;  // read with increasing cards only
+  bool cardsOpen = false;
+  bool playerOneFirst = false;
+  bool missions = false;
+  bool limitSupplyLines = true;
+  bool fastWar = false;
+  bool fastDice = false;
+  bool borderShowsColor = false;
+};
+
+class War : public WorldTables,
+            public WarState,
+            public ScreenState,
+            public DealState,
+            public DiceState,
+            public SupplyState,
+            public WarOptions,
+            public CardState,
+            public MissionState,
+            public ComputerState {
+ public:
+  // The war paces itself with two timers on `clock` and draws every chance
+  // from `random`; `view` (none: nothing is shown) sees what happens.
+  War(rt::Clock& clock, rt::Random& random, View* view = nullptr);
+  War(const War&) = delete;
+  War& operator=(const War&) = delete;
+
+  void SetView(View* view);
+  View& Shown() { return *view_; }
+  rt::Random& Random() { return random_; }
+  rt::Clock& Clock() { return clock_; }
+
+  // Timer1 runs the deal, the automatic battle rounds and the pause before the
+  // victory; Timer2 is the computer players' step.
+  rt::Timer timer1, timer2;
+
+  // --- The start: the world read, the tables built, nothing at war.
+  void Start(WorldTable worldTable);
+
+  // --- World queries
+  bool AreNeighbours(Int16 a, Int16 b) const;
+  bool BordersArmy(Int16 country, Int16 army) const;
+  bool ArmyHoldsContinent(Int16 continent, Int16 army) const;
+  bool HoldsContinent(Int16 continent) const { return ArmyHoldsContinent(continent, currentArmy); }
+  bool HoldsThirdContinent(Int16 k1, Int16 k2, Int16 army) const;
+  Int16 ContinentOf(Int16 country) const;
+  Int16 BaseReinforcement(Int16 army) const;
+  Int16 ContinentBonus() const;
+  Int16 ReinforcementCount() const;
+  // A human's commands are ignored while a computer player has the turn.
+  bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
+  bool Over() const { return gameState == stGameOver || gameState == stFinished; }
+
+  // --- The setup panel
+  void OpenSetup();    // New war: the war waits, its timers stopped, while the panel is open
+  void CancelSetup();  // Cancel Set Up: the war goes on as it was
+  void SetCardMode(Int16 mode);
+  void Declare(const WarSetup& setup);  // Declare War: the deal begins
+
+  // --- The four war options
+  void SetOptimiseDefence(bool on);
+  void SetFastWar(bool on);
+  void SetFastDice(bool on);
+  void SetBorderShowsColor(bool on);
+
+  // --- Commands: the turn buttons, the map, the transfer panel, the card box
+  void Attack();
+  void Move();
+  void Pass();
+  // A click on the map over `country` (0: over no country). While a computer
+  // army has the turn the click acts on the country that army chose last.
+  void ClickMap(Int16 country);
+  void DoubleClickMap(Int16 country);
+  void PickRate(Int16 rate);  // a click on the transfer panel
+  void ClickCards(int x);     // a click on the card box, x pixels from its left
+  void Exchange();
+  void CancelCards();
+
+  // --- The rules the commands and the computer players share
+  void ShowRate(Int16 rate);  // the panel selects `rate`, which clicks it when it was not selected
+  void SelectRateAll();       // the panel shows ALL and the click is made even if it did
+  void ResetTransferRate();   // " 1" shown and the rate 1, whatever the click did
+  void ChangeCountryUnits(Int16 country, Int16 count);
+  void PaintCountry(Int16 country, rt::Color color);
+  void RepaintMap();
+  void EnableTurnButtons(bool enabled);
+  void EnableAttack(bool enabled);
+  void ShowExchangeButtons(bool visible);
+  void ResetCardPicks();
+  void CheckFullHand();
+  void DrawCard(Int16 kind, int slot, bool kept);
+  void TestVictory(Int16 army);
+  Int16 ValueOfSet(Int16 a, Int16 b, Int16 c) const;
+
+  // --- The info panel
+  void InfoClear();
+  void InfoPrint(std::string text, bool continues = false, bool bold = false, bool large = false);
+  void SetInfoColor(rt::Color color);
+  void SetBorder(rt::Color color);
+
+  // --- Parts of the rules, public for the tests that try them alone
+  void InitContinents();
+  void InitArmies();
+  void InitMissions();
+  void ClearMissions();
+  void DealMissions();
+  void DealCountries();
+  bool NoContinentHeldWhole() const;
+  void ClearHands();
+  void RebuildDeck();
+  void AwardCard();
+  void AddCardToHand(Int16 kind);
+  void DrawHand();
+  void ShowPlacingInfo(bool firstTurn = false);
+  void PrintPlacingText(bool firstTurn);
+  void PlaceUnits(Int16 country);
+  void DispatchMapClick(Int16 country);
+  void ApplyIdleButtonRule();
+  void PickDefender(Int16 country);
+  void PickFirstAttacker(Int16 country);
+  void AddAttacker(Int16 country);
+  void BattleClick(Int16 country);
+  void RetreatClick(Int16 country);
+  void StopAutoBattle();
+  void AutoBattleTick();
+  Int16 ThrowDie();
+  void FightRound();
+  void ThrowDice();
+  Int16 ResolveDice();
+  void SortDice(int first, int last);
+  void PickMoveTarget(Int16 country);
+  void PickMoveSource(Int16 country);
+  void PickMoreSource(Int16 country);
+  void TransferUnits();
+  Int16 LimitSupply(Int16 amount);
+  void MoveUnits(Int16 amount);
+  void ClearSupplyMarks();
+  void CardPanelClick(int x);
+  void TogglePick(int x);
+  void CloseCardPanel();
+  void NextArmy();
+  bool TestHeldMission();
+  void TestWipeOutMissions();
+  void TestDomination(Int16 army);
+  void DeclareMissionWin(const std::string& text);
+  void ShowVictory();
+  void StartDealAnimation();
+  void DealTick();
+  void StartComputerTurn();
+  void Timer1Tick();
+
+ private:
+  rt::Clock& clock_;
+  rt::Random& random_;
+  View* view_;
+};
+
+}  // namespace kavlor
