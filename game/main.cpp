@@ -12,7 +12,7 @@
 
 #include "game/console/autoplay.h"
 #include "game/console/console.h"
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
@@ -27,6 +27,8 @@
 #include "runtime/win32/shell.h"
 
 #include "runtime/forbidden.h"
+
+using namespace kavlor;
 
 namespace {
 

@@ -3,12 +3,13 @@
 // looking at the mask, the mask's pixel, then the corners of the map.
 
 #include <cmath>
-#include <limits>
 
-#include "game/model/zarvo_form.h"
+#include "game/board/board.h"
 #include "game/rules/board_rules.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 board::CountryBox BoxOf(const CountryRecord& c) {
@@ -16,26 +17,31 @@ board::CountryBox BoxOf(const CountryRecord& c) {
 }
 }  // namespace
 
-Int16 ZarvoForm1::CountryAtPoint(int x, int y) const {
-  // A computer player has chosen its country already; the pointer has no say.
-  if (armies[currentArmy].kind != kHuman) return computerClick;
+Int16 Board::CountryAt(int x, int y) const {
   return static_cast<Int16>(
-      board::CountryAt([this](int c) { return BoxOf(world[c]); }, mask4.pctMsk.Image(), x, y));
+      board::CountryAt([this](int c) { return BoxOf(war_.world[c]); }, p_.sheets.pctMsk.Image(), x, y));
 }
 
-bool ZarvoForm1::PointInCountry(int x, int y, Int16 country) const {
-  return board::PointInCountry(BoxOf(world[country]), mask4.pctMsk.Image(), country, x, y);
+bool Board::PointInCountry(int x, int y, Int16 country) const {
+  return board::PointInCountry(BoxOf(war_.world[country]), p_.sheets.pctMsk.Image(), country, x, y);
 }
 
-bool ZarvoForm1::InLabelZone(int x, int y, Int16 country) const { return board::InLabelZone(x, y, country); }
-
-void ZarvoForm1::Map1_MouseMove(const rt::MouseEvent& e) {
-  auto toInt16 = [](double v) {
-    const double floor = std::floor(v);
-    if (!(floor >= std::numeric_limits<Int16>::min())) return std::numeric_limits<Int16>::min();
-    if (floor > std::numeric_limits<Int16>::max()) return std::numeric_limits<Int16>::max();
-    return static_cast<Int16>(floor);
-  };
-  mouseX = toInt16(e.x);
-  mouseY = toInt16(e.y);
+std::pair<int, int> Board::InteriorPoint(Int16 country) const {
+  const CountryRecord& c = war_.world[country];
+  const rt::Bitmap& mask = p_.sheets.pctMsk.Image();
+  const double cx = c.mapWidth / 2.0, cy = c.mapHeight / 2.0;
+  double best = -1;
+  std::pair<int, int> point{-1, -1};
+  for (int y = 0; y < c.mapHeight; ++y)
+    for (int x = 0; x < c.mapWidth; ++x) {
+      if (mask.GetPixel(c.maskLeft + x, c.maskTop + y) != kWhite) continue;
+      const double d = std::hypot(x - cx, y - cy);
+      if (best < 0 || d < best) {
+        best = d;
+        point = {c.mapLeft + x, c.mapTop + y};
+      }
+    }
+  return point;
 }
+
+}  // namespace kavlor

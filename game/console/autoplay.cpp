@@ -7,9 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/art/art.h"
 #include "runtime/raster/png.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 
@@ -68,51 +71,87 @@ Int16 ParseCardMode(const std::string& mode) {
   throw std::invalid_argument("--cards is none, fixed or increasing, not \"" + mode + "\"");
 }
 
-AutoWar::AutoWar(const AutoplayOptions& options, std::uint64_t seed, std::string appPath)
-    : options_(options), random_(seed), env_{clock_, random_, messages_, std::move(appPath)}, form_(env_) {
+AutoWar::AutoWar(const AutoplayOptions& options, std::uint64_t seed, std::string appPath, Display display)
+    : options_(options),
+      appPath_(std::move(appPath)),
+      random_(seed),
+      env_{clock_, random_, messages_, appPath_} {
   result_.seed = seed;
-  Wrap(form_.Timer1, false);
-  Wrap(form_.Timer2, true);
+  if (display == Display::Window) {
+    form_ = std::make_unique<ZarvoForm1>(env_);
+    war_ = &form_->war;
+  } else {
+    bare_ = std::make_unique<War>(clock_, random_);
+    war_ = bare_.get();
+  }
+  Wrap(war_->timer1, false);
+  Wrap(war_->timer2, true);
 }
 
 void AutoWar::Wrap(rt::Timer& timer, bool computer) {
   std::function<void()> tick = timer.onTimer;
   timer.onTimer = [this, tick, computer] {
-    stateBefore_ = form_.gameState;
-    handBefore_ = HandCount(form_.armies[form_.currentArmy]);
+    stateBefore_ = war_->gameState;
+    handBefore_ = HandCount(war_->armies[war_->currentArmy]);
     tick();
     Observe(computer);
   };
 }
 
-// The war is set up as a player would on the setup panel.
+// The setup panel as a player would fill it in; the rest stays as the panel
+// shows it at the start.
+WarSetup AutoWar::Setup() const {
+  WarSetup setup;
+  for (int k = 0; k < kArmies; ++k) {
+    setup.startCountries[k] = options_.countries[k];
+    setup.kinds[k] = options_.kind[k];
+  }
+  setup.maxCardValue = options_.maxCardValue;
+  setup.missions = options_.missions;
+  setup.limitSupplyLines = options_.limitSupplyLines;
+  setup.fastWar = options_.fastWar;
+  setup.fastDice = options_.fastDice;
+  return setup;
+}
+
 void AutoWar::Declare() {
   declared_ = true;
-  form_.Show();
-  if (form_.ExitCode() != 0)
-    throw std::runtime_error("the game could not start: the world data file is missing or damaged");
-  for (Int16 k = 1; k <= kArmies; ++k) form_.UpDown[k].SetValue(0);
-  for (Int16 k = 1; k <= kArmies; ++k) {
-    form_.UpDown[k].SetValue(options_.countries[k - 1]);
-    const Int16 kind = options_.kind[k - 1];
-    (kind == kHuman             ? form_.optHuman
-     : kind == kAverageComputer ? form_.optAuto1
-                                : form_.optAuto2)[k]
-        .SetValue(true);
+  if (form_) {
+    // In the window the war is set up on the setup panel, as a player would.
+    ZarvoForm1& form = *form_;
+    form.Show();
+    if (form.ExitCode() != 0)
+      throw std::runtime_error("the game could not start: the world data file is missing or damaged");
+    for (Int16 k = 1; k <= kArmies; ++k) form.UpDown[k].SetValue(0);
+    for (Int16 k = 1; k <= kArmies; ++k) {
+      form.UpDown[k].SetValue(options_.countries[k - 1]);
+      const Int16 kind = options_.kind[k - 1];
+      (kind == kHuman             ? form.optHuman
+       : kind == kAverageComputer ? form.optAuto1
+                                  : form.optAuto2)[k]
+          .SetValue(true);
+    }
+    rt::OptionButton* cards[] = {&form.OptionNone, &form.OptionFixed, &form.OptionIncrease};
+    cards[options_.cardMode]->SetValue(true);
+    if (options_.cardMode == 2) form.maxCard.SetText(std::to_string(options_.maxCardValue));
+    auto check = [](rt::CheckBox& box, bool on) { box.SetValue(on ? rt::kChecked : rt::kUnchecked); };
+    check(form.chkMissions, options_.missions);
+    check(form.chkLimitMoves, options_.limitSupplyLines);
+    check(form.chkFast, options_.fastWar);
+    check(form.chkFastDice, options_.fastDice);
+    form.cmdSetupOk_Click();
+    if (war_->gameState != stSetup || !messages_.TakeShown().empty())
+      throw std::runtime_error("the setup panel refused the war");
+  } else {
+    const auto [mapWidth, mapHeight] = art::Size(art::kMap);
+    const auto [maskWidth, maskHeight] = art::Size(art::kMask);
+    war_->Start(ReadWorldFile(appPath_ + "/" + kWorldFileName, {mapWidth, mapHeight, maskWidth, maskHeight}));
+    war_->OpenSetup();
+    war_->SetCardMode(options_.cardMode);
+    war_->Declare(Setup());
   }
-  rt::OptionButton* cards[] = {&form_.OptionNone, &form_.OptionFixed, &form_.OptionIncrease};
-  cards[options_.cardMode]->SetValue(true);
-  if (options_.cardMode == 2) form_.maxCard.SetText(std::to_string(options_.maxCardValue));
-  auto check = [](rt::CheckBox& box, bool on) { box.SetValue(on ? rt::kChecked : rt::kUnchecked); };
-  check(form_.chkMissions, options_.missions);
-  check(form_.chkLimitMoves, options_.limitSupplyLines);
-  check(form_.chkFast, options_.fastWar);
-  check(form_.chkFastDice, options_.fastDice);
-  form_.cmdSetupOk_Click();
-  if (form_.gameState != stSetup || !messages_.TakeShown().empty())
-    throw std::runtime_error("the setup panel refused the war");
   lastOwner_.fill(0);
-  for (Int16 c = 1; c <= kCountries; ++c) lastOwner_[c] = form_.owner[c];
+  for (Int16 c = 1; c <= kCountries; ++c) lastOwner_[c] = war_->owner[c];
 }
 
 void AutoWar::Observe(bool computer) {
@@ -120,27 +159,27 @@ void AutoWar::Observe(bool computer) {
     ++result_.steps;
     if (stateBefore_ == stAttackAdd) ++result_.battles;
     if (stateBefore_ == stComputerExchange)
-      result_.cardsTraded += std::max(0, handBefore_ - HandCount(form_.armies[form_.currentArmy]));
+      result_.cardsTraded += std::max(0, handBefore_ - HandCount(war_->armies[war_->currentArmy]));
   }
   for (Int16 c = 1; c <= kCountries; ++c) {
-    if (form_.owner[c] != lastOwner_[c]) ++result_.conquests;
-    lastOwner_[c] = form_.owner[c];
+    if (war_->owner[c] != lastOwner_[c]) ++result_.conquests;
+    lastOwner_[c] = war_->owner[c];
   }
   ++turnTicks_;
-  if (form_.gameState != stSetup && form_.currentArmy != lastArmy_) {
+  if (war_->gameState != stSetup && war_->currentArmy != lastArmy_) {
     ++result_.turns;
-    lastArmy_ = form_.currentArmy;
+    lastArmy_ = war_->currentArmy;
     turnTicks_ = 0;
   }
   result_.clockMs = clock_.Now();
-  if (observer_) observer_(form_, computer);
+  if (observer_) observer_(*war_, computer);
 }
 
 WarResult AutoWar::Play(const TickObserver& observer) {
   observer_ = observer;
   if (!declared_) Declare();
   for (;;) {
-    if (form_.gameState == stFinished) break;
+    if (war_->gameState == stFinished) break;
     if (result_.turns > options_.turnLimit) {
       result_.turns = options_.turnLimit;
       result_.how = "turn limit";
@@ -153,9 +192,9 @@ WarResult AutoWar::Play(const TickObserver& observer) {
     }
     clock_.AdvanceTo(*due);
   }
-  const std::string& text = form_.victoryText;
+  const std::string& text = war_->victoryText;
   for (Int16 k = 1; k <= kArmies; ++k)
-    if (text.starts_with(form_.armies[k].name)) result_.winner = k;
+    if (text.starts_with(war_->armies[k].name)) result_.winner = k;
   if (text.find("By dominating") != std::string::npos) {
     result_.how = "domination";
   } else if (text.find("By wiping out") != std::string::npos) {
@@ -173,9 +212,12 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
   std::array<int, kArmies + 1> winsByArmy{};
   int smartWins = 0, averageWins = 0, limited = 0, stalled = 0;
   for (int i = 0; i < wars; ++i) {
-    AutoWar war(options, seed + static_cast<std::uint64_t>(i));
+    // The last war is played in the window's form when its map is wanted.
+    const bool drawn = !png.empty() && i == wars - 1;
+    AutoWar war(options, seed + static_cast<std::uint64_t>(i), rt::ProgramDirectory(),
+                drawn ? AutoWar::Display::Window : AutoWar::Display::None);
     const WarResult result = war.Play();
-    const ZarvoForm1& form = war.Form();
+    const War& form = war.GetWar();
     json line{{"war", i + 1},
               {"seed", result.seed},
               {"winner", result.winner},
@@ -198,7 +240,7 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
       ++stalled;
     }
     out << line.dump() << '\n' << std::flush;
-    if (!png.empty() && i == wars - 1) rt::SavePng(war.Form().Map1.ScreenImage(), png);
+    if (drawn) rt::SavePng(war.Form().Map1.ScreenImage(), png);
   }
   int smartArmies = 0, averageArmies = 0;
   for (int k = 0; k < kArmies; ++k)
@@ -217,3 +259,5 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
   out << summary.dump() << '\n';
   return stalled == 0 ? 0 : 1;
 }
+
+}  // namespace kavlor

@@ -1,16 +1,22 @@
 #pragma once
-// Wars of computer armies played without a window on the virtual clock:
-// `kavlor --autoplay`, the soak test and the benchmark all play them here.
+// Wars of computer armies played on the virtual clock: `kavlor --autoplay`,
+// the soak test and the benchmark all play them here. A war is played bare,
+// with nothing shown, or in the main window's form (headless), painted as a
+// window would paint it.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/console/console.h"
-#include "game/model/zarvo_form.h"
+#include "game/war/war.h"
+#include "game/window/zarvo_form.h"
+
+namespace kavlor {
 
 struct AutoplayOptions {
   std::array<Int16, kArmies> kind{kSmartComputer, kSmartComputer, kSmartComputer,
@@ -50,17 +56,21 @@ struct WarResult {
 // One war, from the setup panel to the victory picture.
 class AutoWar {
  public:
+  enum class Display { None, Window };
   // Called after every tick of either timer, with whether it was Timer2's.
-  using TickObserver = std::function<void(const ZarvoForm1&, bool computerTick)>;
+  using TickObserver = std::function<void(const War&, bool computerTick)>;
 
-  AutoWar(const AutoplayOptions& options, std::uint64_t seed, std::string appPath = rt::ProgramDirectory());
+  AutoWar(const AutoplayOptions& options, std::uint64_t seed, std::string appPath = rt::ProgramDirectory(),
+          Display display = Display::None);
   AutoWar(const AutoWar&) = delete;
   AutoWar& operator=(const AutoWar&) = delete;
 
   // Plays to the end: a victory, the turn limit, or no timer left running.
   WarResult Play(const TickObserver& observer = {});
 
-  ZarvoForm1& Form() { return form_; }
+  War& GetWar() { return *war_; }
+  // The main window's form; only with Display::Window.
+  ZarvoForm1& Form() { return *form_; }
   ConsoleMessageBoxes& Messages() { return messages_; }
   rt::Clock& Clock() { return clock_; }
   // Declares the war; Play does it when it has not been done.
@@ -69,13 +79,17 @@ class AutoWar {
  private:
   void Wrap(rt::Timer& timer, bool computer);
   void Observe(bool computer);
+  WarSetup Setup() const;
 
   AutoplayOptions options_;
+  std::string appPath_;
   rt::Clock clock_;
   rt::Random random_;
   ConsoleMessageBoxes messages_;
   rt::Environment env_;
-  ZarvoForm1 form_;
+  std::unique_ptr<ZarvoForm1> form_;
+  std::unique_ptr<War> bare_;
+  War* war_ = nullptr;
   bool declared_ = false;
   WarResult result_;
   TickObserver observer_;
@@ -96,3 +110,5 @@ struct AutoplayClocks {
 // war and a summary line; `png` gets the last war's final map. The exit status.
 int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, const std::string& png,
                 const AutoplayClocks& clocks, std::ostream& out);
+
+}  // namespace kavlor

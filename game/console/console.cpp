@@ -1,9 +1,10 @@
 #include "game/console/console.h"
 
-#include <cmath>
 #include <istream>
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 
@@ -11,26 +12,6 @@ using rt::ConsoleError;
 using rt::console::ExpectArgs;
 using rt::console::ParseInteger;
 using rt::console::Quoted;
-
-// Where a click on the country lands: the silhouette pixel nearest the
-// middle of the silhouette, which the hit test gives to that country.
-std::pair<int, int> InteriorPoint(const ZarvoForm1& form, Int16 country) {
-  const CountryRecord& c = form.world[country];
-  const rt::Bitmap& mask = form.mask4.pctMsk.Image();
-  const double cx = c.mapWidth / 2.0, cy = c.mapHeight / 2.0;
-  double best = -1;
-  std::pair<int, int> point{-1, -1};
-  for (int y = 0; y < c.mapHeight; ++y)
-    for (int x = 0; x < c.mapWidth; ++x) {
-      if (mask.GetPixel(c.maskLeft + x, c.maskTop + y) != kWhite) continue;
-      const double d = std::hypot(x - cx, y - cy);
-      if (best < 0 || d < best) {
-        best = d;
-        point = {c.mapLeft + x, c.mapTop + y};
-      }
-    }
-  return point;
-}
 
 }  // namespace
 
@@ -85,7 +66,9 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
 
 void Console::MoveToCountry(const std::string& arg) {
   const auto country = static_cast<Int16>(ParseInteger(arg, 1, kCountries, "C"));
-  const auto [x, y] = InteriorPoint(form_, country);
+  const auto [x, y] = form_.board.InteriorPoint(country);
   if (x < 0) throw ConsoleError("country " + Quoted(arg) + " has no interior on the mask");
   form_.Map1.MouseMove({0, 0, static_cast<double>(x), static_cast<double>(y)});
 }
+
+}  // namespace kavlor

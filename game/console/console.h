@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 #include "runtime/forms/console.h"
+
+namespace kavlor {
 
 using ConsoleMessageBoxes = rt::ConsoleMessageBoxes;
 
@@ -33,3 +35,5 @@ class Console {
 // The whole game as the `state` command prints it: an object, and one JSON line.
 nlohmann::json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages);
 std::string StateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages);
+
+}  // namespace kavlor

@@ -6,6 +6,8 @@
 
 #include "runtime/forbidden.h"
 
+namespace kavlor {
+
 namespace {
 
 using nlohmann::json;
@@ -20,9 +22,10 @@ json CountryArray(const Table& table) {
 }  // namespace
 
 json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages) {
+  const War& war = form.war;
   json armies = json::array();
   for (int a = 1; a <= kArmies; ++a) {
-    const ArmyRecord& army = form.armies[a];
+    const ArmyRecord& army = war.armies[a];
     armies.push_back({{"name", army.name},
                       {"color", army.color},
                       {"kind", army.kind},
@@ -32,38 +35,38 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
                       {"handFree", army.handFree}});
   }
   json dice = json::array();
-  for (int i = 1; i <= 6; ++i) dice.push_back(form.dice[i]);
+  for (int i = 1; i <= 6; ++i) dice.push_back(war.dice[i]);
   json timers = json::object();
   for (rt::Timer* timer : form.Timers())
     timers[timer->name] = {{"enabled", timer->Enabled()}, {"interval", timer->Interval()}};
   return {
-      {"gameState", form.gameState},
-      {"gameStateName", StateName(form.gameState)},
-      {"currentArmy", form.currentArmy},
-      {"unitsToPlace", form.unitsToPlace},
-      {"transferRate", form.transferRate},
-      {"sourceCountry", form.sourceCountry},
-      {"targetCountry", form.targetCountry},
-      {"attackForce", form.attackForce},
-      {"mayAttack", form.mayAttack},
-      {"conqueredThisTurn", form.conqueredThisTurn},
-      {"cardMode", form.cardMode},
-      {"setValue", form.setValue},
-      {"missionsOn", form.missionsOn},
+      {"gameState", war.gameState},
+      {"gameStateName", StateName(war.gameState)},
+      {"currentArmy", war.currentArmy},
+      {"unitsToPlace", war.unitsToPlace},
+      {"transferRate", war.transferRate},
+      {"sourceCountry", war.sourceCountry},
+      {"targetCountry", war.targetCountry},
+      {"attackForce", war.attackForce},
+      {"mayAttack", war.mayAttack},
+      {"conqueredThisTurn", war.conqueredThisTurn},
+      {"cardMode", war.cardMode},
+      {"setValue", war.setValue},
+      {"missionsOn", war.missionsOn},
       {"computer",
-       {{"click", form.computerClick},
-        {"acting", form.computerActing},
-        {"targetContinent", form.targetContinent},
-        {"nextDestination", form.nextDestination},
-        {"moveOn", form.moveOn}}},
+       {{"click", war.computerClick},
+        {"acting", war.computerActing},
+        {"targetContinent", war.targetContinent},
+        {"nextDestination", war.nextDestination},
+        {"moveOn", war.moveOn}}},
       {"caption", form.caption},
       {"backColor", form.backColor},
       {"clock", form.Env().clock.Now()},
       {"mouse", {form.mouseX, form.mouseY}},
       {"armies", armies},
-      {"owner", CountryArray(form.owner)},
-      {"units", CountryArray(form.units)},
-      {"countryColor", CountryArray(form.countryColor)},
+      {"owner", CountryArray(war.owner)},
+      {"units", CountryArray(war.units)},
+      {"countryColor", CountryArray(war.countryColor)},
       {"dice", dice},
       {"info", form.pctInfo.TextLines()},
       {"controls", rt::console::ControlsJson(form)},
@@ -75,3 +78,5 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
 std::string StateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages) {
   return rt::console::Dump(GameStateJson(form, messages));
 }
+
+}  // namespace kavlor

@@ -4,8 +4,6 @@
 
 namespace kavlor {
 
-namespace kavlor {
-
 const char* StateName(Int16 state) {
   switch (state) {
     case stIdle:
@@ -50,7 +48,5 @@ const char* StateName(Int16 state) {
       return "";
   }
 }
-
-}  // namespace kavlor
 
 }  // namespace kavlor

@@ -110,11 +110,6 @@ void War::SetBorder(rt::Color color) {
 
 // --- Buttons
 
-// Brings the buttons back whenever a human has nothing pending.
-void War::ApplyIdleButtonRule() {
-  if (armies[currentArmy].kind == kHuman && attackForce == 0 && unitsToPlace == 0) EnableTurnButtons(true);
-}
-
 void War::EnableAttack(bool enabled) {
   buttons.attack = enabled;
   view_->ButtonsChanged();

@@ -2,9 +2,11 @@
 // design places, captions and fonts, and the events wired to their handlers.
 
 #include "game/art/art.h"
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 
@@ -13,30 +15,10 @@ const rt::Font kSansSerif10{"MS Sans Serif", 9.75};
 // The map's shown part, the margin left of the viewport and the scroll bars' thickness.
 constexpr int kMapWidth = 745, kMapHeight = 529, kMargin = 24, kBar = 17;
 
-void Picture(rt::PictureBox& box, std::string_view artName, int border) {
-  box.SetBorderStyle(border);
-  box.SetAutoRedraw(true);
-  const auto [width, height] = art::Size(artName);
-  box.SetPicture(width, height, [name = std::string(artName)] { return art::Shared(name); });
-}
-
 }  // namespace
 
-Mask4::Mask4(rt::Environment& env) : rt::Form(env) {
-  DeclareForm("Mask4", "Mask", 760, 560);
-  Declare(pctMsk, "pctMsk", nullptr, {0, 0, 738, 508});
-  Declare(Picture1, "Picture1", nullptr, {0, 0, 241, 231});
-  Declare(Picture2, "Picture2", nullptr, {0, 0, 114, 31});
-  Declare(Picture3, "Picture3", nullptr, {0, 0, 727, 52});
-  Declare(pctWin, "pctWin", nullptr, {0, 0, 466, 114});
-  Picture(pctMsk, art::kMask, 0);
-  Picture(Picture1, art::kDiceAndCards, 0);
-  Picture(Picture2, art::kSmallCards, 0);
-  Picture(Picture3, art::kStrip, 0);
-  Picture(pctWin, art::kVictory, 0);
-}
-
-ZarvoForm1::ZarvoForm1(rt::Environment& env) : rt::Form(env), mask4(env) {
+ZarvoForm1::ZarvoForm1(rt::Environment& env)
+    : rt::Form(env), war(env.clock, env.random, &view_), mask4(env) {
   DeclareControls();
   WireEvents();
 }
@@ -59,7 +41,7 @@ void ZarvoForm1::DeclareControls() {
   Map1.font = kSansSerif8;
   Map1.fillColor = 0x0000FF;
   Map1.foreColor = kBlack;
-  Picture(Map1, art::kMap, 0);
+  ShowArt(Map1, art::kMap, 0);
 
   // The dice box and the card box are plain blue, the colour of the sea they stand on.
   Declare(pctDice, "pctDice", &Picture1, {312, 64, 137, 73});
@@ -72,7 +54,7 @@ void ZarvoForm1::DeclareControls() {
 
   Declare(pctTransfer, "pctTransfer", &Picture1, {8, 256, 57, 137});
   pctTransfer.SetBackColor(kWhite);
-  Picture(pctTransfer, art::kTransfer, 1);
+  ShowArt(pctTransfer, art::kTransfer, 1);
   pctTransfer.font = kSansSerif8;
   struct Rate {
     rt::OptionButton& button;
@@ -120,8 +102,9 @@ void ZarvoForm1::DeclareControls() {
     bar->SetRange(0, 0);
   }
 
-  DeclareTimer(Timer1, "Timer1", 100, false);
-  DeclareTimer(Timer2, "Timer2", 100, false);
+  // The war's own timers pace it; the form lists them and stops them when it closes.
+  DeclareTimer(war.timer1, "Timer1", 100, false);
+  DeclareTimer(war.timer2, "Timer2", 100, false);
 
   DeclareMenu(mnuFile, "mnuFile", nullptr, "&File");
   DeclareMenu(mnuFileNew, "mnuFileNew", &mnuFile, "&New war", "Ctrl+N");
@@ -159,7 +142,10 @@ void ZarvoForm1::WireEvents() {
   const std::pair<rt::OptionButton*, Int16> rates[] = {{&tfRate1, 1},     {&tfRate2, 2},   {&tfRate5, 5},
                                                        {&tfRate10, 10},   {&tfRate20, 20}, {&tfRate50, 50},
                                                        {&tfRateAll, 9999}};
-  for (auto [button, rate] : rates) button->onClick = [this, rate = rate] { SetTransferRate(rate); };
+  for (auto [button, rate] : rates)
+    button->onClick = [this, rate = rate] {
+      if (!showingRate_) war.PickRate(rate);
+    };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
   mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
   mnuHelpContents.onClick = [this] { mnuHelpContents_Click(); };
@@ -167,15 +153,15 @@ void ZarvoForm1::WireEvents() {
   mnuHelpHome.onClick = [this] { mnuHelpHome_Click(); };
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
   onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
-  Timer1.onTimer = [this] { Timer1_Timer(); };
-  Timer2.onTimer = [this] { ComputerTick(); };
-  cmdAttack.onClick = [this] { cmdAttack_Click(); };
-  cmdMove.onClick = [this] { cmdMove_Click(); };
-  cmdEnd.onClick = [this] { cmdEnd_Click(); };
+  cmdAttack.onClick = [this] { war.Attack(); };
+  cmdMove.onClick = [this] { war.Move(); };
+  cmdEnd.onClick = [this] { war.Pass(); };
   pctCards.onMouseMove = [this](const rt::MouseEvent& e) { pctCards_MouseMove(e); };
   pctCards.onClick = [this] { pctCards_Click(); };
-  cmdExchange.onClick = [this] { cmdExchange_Click(); };
-  cmdCardCncl.onClick = [this] { cmdCardCncl_Click(); };
+  cmdExchange.onClick = [this] { war.Exchange(); };
+  cmdCardCncl.onClick = [this] { war.CancelCards(); };
   mnuMissionSee.onClick = [this] { mnuMissionSee_Click(); };
   WireSetupPanel();
 }
+
+}  // namespace kavlor

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 void ZarvoForm1::InitialLayout() {
   Picture1.Move(24, 24, ClientWidth() - VScroll1.Width() - 24, ClientHeight() - HScroll1.Height() - 24);
@@ -60,15 +62,4 @@ void ZarvoForm1::Form_MouseWheel(int delta, bool horizontal) {
   bar.SetValue(bar.Value() - delta * 3 * bar.smallChange / 120);
 }
 
-// Selecting " 1" raises no Click when it is selected already, so the rate is
-// set as well: the button and the rate always agree afterwards.
-void ZarvoForm1::ResetTransferRate() {
-  tfRate1.SetValue(true);
-  transferRate = 1;
-}
-
-void ZarvoForm1::SetTransferRate(Int16 rate) {
-  if (ComputerTurnGuard()) return;
-  transferRate = rate;
-  if (gameState == stCardPanel) CloseCardPanel();
-}
+}  // namespace kavlor

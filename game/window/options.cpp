@@ -4,9 +4,11 @@
 // handler works out the new value from what it read on entry and stores it
 // last: the second run reaches the same result, and each click toggles once.
 
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 int Checked(bool on) { return on ? rt::kChecked : rt::kUnchecked; }
@@ -24,32 +26,31 @@ void ZarvoForm1::WireOptions() {
 }
 
 void ZarvoForm1::ToggleOptimiseDefence() {
-  const bool on = !optimiseDefence;
+  const bool on = !war.optimiseDefence;
   mnuOptDiceOff.checked = on;
   chkOpDice.SetValue(Checked(on));
-  optimiseDefence = on;
+  war.SetOptimiseDefence(on);
 }
 
 void ZarvoForm1::ToggleFastWar() {
-  const Int16 speed = warSpeed == 100 ? 12 : 100;
-  optnFastWar.checked = speed == 12;
-  chkFast.SetValue(Checked(speed == 12));
-  warSpeed = speed;
+  const bool on = war.warSpeed == 100;
+  optnFastWar.checked = on;
+  chkFast.SetValue(Checked(on));
+  war.SetFastWar(on);
 }
 
 void ZarvoForm1::ToggleFastDice() {
-  const Int16 interval = diceInterval == 300 ? 10 : 300;
-  mnuDiceFast.checked = interval == 10;
-  chkFastDice.SetValue(Checked(interval == 10));
-  // The computer players' timer takes the new pace at once.
-  Timer2.SetInterval(interval);
-  diceInterval = interval;
+  const bool on = war.diceInterval == 300;
+  mnuDiceFast.checked = on;
+  chkFastDice.SetValue(Checked(on));
+  war.SetFastDice(on);
 }
 
 void ZarvoForm1::ToggleBorderColor() {
-  const bool on = !borderShowsColor;
+  const bool on = !war.borderShowsColor;
   optnBrdrClr.checked = on;
   chkBorder.SetValue(Checked(on));
-  if (!on) backColor = kLightGrey;
-  borderShowsColor = on;
+  war.SetBorderShowsColor(on);
 }
+
+}  // namespace kavlor

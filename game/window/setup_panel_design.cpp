@@ -1,9 +1,11 @@
 // The setup panel's controls: a box for each army, the card and war options,
 // the choice of the first player, and the two buttons.
 
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 namespace {
 
@@ -134,3 +136,5 @@ void ZarvoForm1::WireSetupPanel() {
   cmdSetupOk.onClick = [this] { cmdSetupOk_Click(); };
   cmdSUPcncl.onClick = [this] { cmdSUPcncl_Click(); };
 }
+
+}  // namespace kavlor

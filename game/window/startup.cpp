@@ -1,43 +1,30 @@
 // The start-up of the main window and the New war command.
 
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
+
+namespace kavlor {
 
 void ZarvoForm1::Form_Load() {
   mask4.pctMsk.SetAutoSize(true);
   InitialLayout();
   // The generator was seeded by whoever built the environment: from the clock
   // in a window, from --seed or the console in headless runs.
+  WorldTable world;
   try {
-    LoadWorld();
+    world = ReadWorldFile(Env().appPath + "/" + kWorldFileName,
+                          {Map1.PictureWidth(), Map1.PictureHeight(), mask4.pctMsk.PictureWidth(),
+                           mask4.pctMsk.PictureHeight()});
   } catch (const WorldFileError& error) {
     Fail(std::string("The world data file is damaged, so Kavlor cannot start.\r\n\r\n") + error.what());
     return;
   }
-  InitDicePositions();
-  InitCardPositions();
   Map1.SetAutoRedraw(true);
-  gameState = stIdle;
-  attackForce = 0;
-  transferRate = 1;
   pctTransfer.currentX = 0;
   pctTransfer.currentY = 0;
   pctTransfer.Print(" Transfer");
-  cardMode = 1;
-  maxCardValue = 50;
-  EnableTurnButtons(false);
-  cmdExchange.visible = false;
-  cmdCardCncl.visible = false;
-  InitContinents();
-  InitArmies();
-  InitMissions();
-  mayAttack = true;
-  warSpeed = 100;
-  diceInterval = 300;
-  borderShowsColor = false;
-  optimiseDefence = true;
-  victoryShown = true;
+  war.Start(std::move(world));
   mnuFileNew_Click();
 }
 
@@ -60,10 +47,6 @@ void ZarvoForm1::Form_QueryUnload(bool& cancel) {
   cancel = MsgBox("Do you really want to QUIT?", rt::MsgButtons::YesNo, "Kavlor") == rt::MsgResult::No;
 }
 
-void ZarvoForm1::mnuFileNew_Click() {
-  savedTimer1 = Timer1.Enabled();
-  savedTimer2 = Timer2.Enabled();
-  Timer1.SetEnabled(false);
-  Timer2.SetEnabled(false);
-  OpenSetupPanel();
-}
+void ZarvoForm1::mnuFileNew_Click() { OpenSetupPanel(); }
+
+}  // namespace kavlor

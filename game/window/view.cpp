@@ -1,0 +1,69 @@
+// The window's view of its war: every change the war reports, on the controls.
+
+#include "game/window/view.h"
+
+#include "game/window/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+namespace {
+constexpr double kInfoSize = 9.75, kInfoLargeSize = 15;
+}  // namespace
+
+void WindowView::InfoCleared() { form_.pctInfo.Cls(); }
+
+// Key lines are bold; bold goes off again after them.
+void WindowView::InfoPrinted(const InfoLine& line) {
+  rt::PictureBox& info = form_.pctInfo;
+  info.font.bold = line.bold;
+  if (line.large) info.font.size = kInfoLargeSize;
+  info.Print(line.text, line.continues ? rt::PrintEnd::Continue : rt::PrintEnd::NewLine);
+  info.font.bold = false;
+  if (line.large) info.font.size = kInfoSize;
+}
+
+void WindowView::InfoColored() { form_.pctInfo.SetBackColor(form_.war.infoColor); }
+
+void WindowView::MapCleared() { form_.Map1.Cls(); }
+
+void WindowView::CountryPainted(Int16 country) { form_.board.PaintCountry(country); }
+
+void WindowView::UnitsChanged(Int16 country, Int16 before) { form_.board.ChangeUnits(country, before); }
+
+void WindowView::MapRepainted() { form_.board.Repaint(); }
+
+void WindowView::MapRefreshed() { form_.Map1.Refresh(); }
+
+void WindowView::ArmyStripChanged() { form_.board.ArmyStrip(); }
+
+void WindowView::DiceCleared() { form_.pctDice.Cls(); }
+
+void WindowView::DiceShown(int first, int last) { form_.board.Dice(first, last); }
+
+void WindowView::CardsCleared() { form_.pctCards.Cls(); }
+
+void WindowView::CardShown(Int16 kind, int slot, bool kept, bool faceUp) {
+  form_.board.Card(kind, slot, kept, faceUp);
+}
+
+void WindowView::CardsRefreshed() { form_.pctCards.Refresh(); }
+
+void WindowView::BorderChanged() { form_.backColor = form_.war.border; }
+
+void WindowView::ButtonsChanged() { form_.ShowButtons(); }
+
+void WindowView::RateShown() { form_.ShowRate(); }
+
+void WindowView::VictoryShown() { form_.board.VictoryDots(form_.war.Random()); }
+
+void WindowView::Message(const std::string& text, const std::string& title) {
+  form_.MsgBox(text, rt::MsgButtons::Ok, title);
+}
+
+bool WindowView::Confirm(const std::string& text, const std::string& title) {
+  return form_.MsgBox(text, rt::MsgButtons::OkCancel, title) == rt::MsgResult::Ok;
+}
+
+}  // namespace kavlor

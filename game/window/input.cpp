@@ -1,0 +1,77 @@
+// A human's input, handed to the war: clicks on the map and the card box go
+// to its commands with the country or card under the pointer; the buttons and
+// the transfer panel show what the war allows.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/window/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+namespace {
+Int16 ToInt16(double v) {
+  const double floor = std::floor(v);
+  if (!(floor >= std::numeric_limits<Int16>::min())) return std::numeric_limits<Int16>::min();
+  if (floor > std::numeric_limits<Int16>::max()) return std::numeric_limits<Int16>::max();
+  return static_cast<Int16>(floor);
+}
+}  // namespace
+
+void ZarvoForm1::Map1_MouseMove(const rt::MouseEvent& e) {
+  mouseX = ToInt16(e.x);
+  mouseY = ToInt16(e.y);
+}
+
+void ZarvoForm1::Map1_Click() { war.ClickMap(board.CountryAt(mouseX, mouseY)); }
+
+void ZarvoForm1::Map1_DblClick() { war.DoubleClickMap(board.CountryAt(mouseX, mouseY)); }
+
+void ZarvoForm1::pctCards_MouseMove(const rt::MouseEvent& e) { cardMouseX = ToInt16(e.x); }
+
+void ZarvoForm1::pctCards_Click() { war.ClickCards(cardMouseX); }
+
+void ZarvoForm1::ShowButtons() {
+  cmdAttack.enabled = war.buttons.attack;
+  cmdMove.enabled = war.buttons.move;
+  cmdEnd.enabled = war.buttons.pass;
+  cmdExchange.visible = war.buttons.exchange;
+  cmdCardCncl.visible = war.buttons.exchange;
+}
+
+void ZarvoForm1::ShowRate() {
+  rt::OptionButton* button = nullptr;
+  switch (war.shownRate) {
+    case 1:
+      button = &tfRate1;
+      break;
+    case 2:
+      button = &tfRate2;
+      break;
+    case 5:
+      button = &tfRate5;
+      break;
+    case 10:
+      button = &tfRate10;
+      break;
+    case 20:
+      button = &tfRate20;
+      break;
+    case 50:
+      button = &tfRate50;
+      break;
+    case 9999:
+      button = &tfRateAll;
+      break;
+    default:
+      return;
+  }
+  showingRate_ = true;
+  button->SetValue(true);
+  showingRate_ = false;
+}
+
+}  // namespace kavlor

@@ -1,0 +1,40 @@
+#pragma once
+// What the war shows, brought onto the window's controls and painted by its
+// board.
+
+#include "game/war/view.h"
+
+namespace kavlor {
+
+class ZarvoForm1;
+
+class WindowView : public View {
+ public:
+  explicit WindowView(ZarvoForm1& form) : form_(form) {}
+
+  void InfoCleared() override;
+  void InfoPrinted(const InfoLine& line) override;
+  void InfoColored() override;
+  void MapCleared() override;
+  void CountryPainted(Int16 country) override;
+  void UnitsChanged(Int16 country, Int16 before) override;
+  void MapRepainted() override;
+  void MapRefreshed() override;
+  void ArmyStripChanged() override;
+  void DiceCleared() override;
+  void DiceShown(int first, int last) override;
+  void CardsCleared() override;
+  void CardShown(Int16 kind, int slot, bool kept, bool faceUp) override;
+  void CardsRefreshed() override;
+  void BorderChanged() override;
+  void ButtonsChanged() override;
+  void RateShown() override;
+  void VictoryShown() override;
+  void Message(const std::string& text, const std::string& title) override;
+  bool Confirm(const std::string& text, const std::string& title) override;
+
+ private:
+  ZarvoForm1& form_;
+};
+
+}  // namespace kavlor

@@ -1,0 +1,145 @@
+#pragma once
+// game/window: ZarvoForm1, the main window. It owns a War and shows it: the
+// controls at their design places, the menus, the setup panel, the layout and
+// scrolling, and the dispatch of a human's input (a click on the map, a
+// button, a rate, a card) to the war's commands. What the war changes comes
+// back through the window's view (view.h) and is painted by the board.
+//
+// The controls are runtime models, so the same form runs in a window, in the
+// headless console and in tests. May see everything below it; the rules of
+// the war are not here.
+
+#include <string>
+
+#include "game/board/board.h"
+#include "game/war/war.h"
+#include "game/window/view.h"
+#include "runtime/forms/form.h"
+
+class AboutBox;
+namespace rt {
+class ShellService;
+class HelpService;
+}  // namespace rt
+
+namespace kavlor {
+
+// The desktop services the Help menu reaches; set by the program before the
+// window shows. Unset, the commands do nothing.
+struct HelpMenuServices {
+  rt::ShellService* shell = nullptr;
+  rt::HelpService* help = nullptr;
+  AboutBox* about = nullptr;
+};
+
+class ZarvoForm1 : public rt::Form {
+ public:
+  explicit ZarvoForm1(rt::Environment& env);
+
+  // Non-zero when the program has to end, such as after a damaged world.
+  int ExitCode() const { return exitCode_; }
+
+ private:
+  WindowView view_{*this};
+
+ public:
+  War war;
+  Mask4 mask4;
+
+  // --- Start-up, the menus and the end
+  void Form_Load();
+  void mnuFileNew_Click();
+  void mnuFileExit_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpIndex_Click();
+  void mnuHelpHome_Click();
+  void mnuHelpAbout_Click();
+  void mnuMissionSee_Click();
+  HelpMenuServices helpServices;
+  void Form_QueryUnload(bool& cancel);
+
+  // --- A human's input on the map and the card box
+  void Map1_Click();
+  void Map1_DblClick();
+  void Map1_MouseMove(const rt::MouseEvent& e);
+  void pctCards_MouseMove(const rt::MouseEvent& e);
+  void pctCards_Click();
+  Int16 mouseX = 0, mouseY = 0;  // the last pointer position over the map, in map pixels
+  Int16 cardMouseX = 0;          // the last pointer x over the card box
+
+  // --- The setup panel
+  void OpenSetupPanel();
+  void cmdSetupOk_Click();  // Declare War
+  void cmdSUPcncl_Click();  // Cancel Set Up
+  void UpDown_Change(Int16 army);
+  void SetCardMode(Int16 mode);
+  Int16 CountPlayers() const;
+  Int16 SumStartCountries() const;
+  Int16 StartCountriesShown(Int16 army) const;
+  WarSetup ReadSetupPanel() const;
+
+  // --- The four war options, from the Options menu or the setup panel
+  void ToggleOptimiseDefence();
+  void ToggleFastWar();
+  void ToggleFastDice();
+  void ToggleBorderColor();
+  void WireOptions();  // the menu items and the check boxes to the handlers
+
+  // --- Layout and scrolling
+  void InitialLayout();
+  void LayoutWindow();
+  void ScrollMap(const rt::ScrollBar& bar);
+  void Form_MouseWheel(int delta, bool horizontal);
+
+  // --- What the war shows, brought onto the controls
+  void ShowButtons();
+  void ShowRate();
+
+  // --- Controls
+  rt::PictureBox Picture1;  // the viewport
+  rt::PictureBox Map1;
+  rt::PictureBox pctDice;
+  rt::PictureBox pctCards;
+  Board board{war, {Map1, pctDice, pctCards, mask4}};
+  rt::PictureBox pctTransfer;
+  rt::OptionButton tfRate1, tfRate2, tfRate5, tfRate10, tfRate20, tfRate50, tfRateAll;
+  rt::CommandButton cmdAttack, cmdMove, cmdEnd;
+  rt::PictureBox pctInfo;
+  rt::CommandButton cmdExchange, cmdCardCncl;
+  rt::PictureBox Setup;  // the setup panel
+  OneBased<rt::Frame, kArmies> fraPlayer;
+  OneBased<rt::PictureBox, kArmies> pctArmyColor;                    // pctRed, pctGreen, ... pctGrey
+  OneBased<rt::TextBox, kArmies> plrStrt;                            // plrStrt1 ... plrStrt6
+  OneBased<rt::UpDown, kArmies> UpDown;                              // UpDown1 ... UpDown6
+  OneBased<rt::OptionButton, kArmies> optHuman, optAuto1, optAuto2;  // optHuman1, optAuto11, optAuto21, ...
+  rt::Frame fraCards;
+  rt::OptionButton OptionNone, OptionFixed, OptionIncrease;
+  rt::Label lblMaximum;
+  rt::TextBox maxCard;
+  rt::UpDown UpDown7;
+  rt::CheckBox chkHidden;
+  rt::Frame fraOptions;
+  rt::CheckBox chkMissions, chkLimitMoves, chkOpDice, chkFast, chkFastDice, chkBorder;
+  rt::Frame fraFirst;
+  rt::OptionButton optRandom, optPlr1;
+  rt::CommandButton cmdSetupOk, cmdSUPcncl;
+  rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
+  rt::ScrollBar VScroll1{rt::Orientation::Vertical};
+  rt::MenuItem mnuFile, mnuFileNew, mnuFileExit;
+  rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
+  rt::MenuItem mnuMission, mnuMissionSee;
+  rt::MenuItem mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSep1, mnuHelpHome, mnuHelpSep2, mnuHelpAbout;
+
+ private:
+  void DeclareControls();
+  void DeclareSetupPanel();
+  void WireSetupPanel();
+  void WireEvents();
+  void Fail(const std::string& message);
+
+  int exitCode_ = 0;
+  bool quitting_ = false;  // the user has said yes to quitting
+  bool showingRate_ = false;  // the panel is being set to the war's rate: its clicks are not the user's
+};
+
+}  // namespace kavlor
