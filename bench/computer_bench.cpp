@@ -1,7 +1,8 @@
 // How fast the computer armies play: whole wars of six smart armies with
-// fixed cards, with all the drawing a window would show (map, unit counts,
-// army strip, info panel, dice) and without it, the cost of single Timer2
-// steps, and the start of a headless game. Times are CPU time of this thread.
+// fixed cards, in the window's form with all the drawing a window would show
+// (map, unit counts, army strip, info panel, dice) and without it, and bare as
+// autoplay plays them; the cost of single Timer2 steps, and the start of a
+// headless game. Times are CPU time of this thread.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include "game/console/console.h"
 #include "runtime/forms/picture_box.h"
 
+using namespace kavlor;
+
 namespace {
 
 constexpr int kWars = 40;  // the same seeded wars on every run
@@ -25,11 +28,11 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double PlayWar(std::uint64_t seed, bool drawing) {
+double PlayWar(std::uint64_t seed, AutoWar::Display display, bool drawing) {
   rt::SetDrawingEnabled(drawing);
   const double start = ThreadCpuSeconds();
   {
-    AutoWar war(AutoplayOptions{}, seed, KAVLOR_BUILD_DIR);
+    AutoWar war(AutoplayOptions{}, seed, KAVLOR_BUILD_DIR, display);
     benchmark::DoNotOptimize(war.Play());
   }
   const double seconds = ThreadCpuSeconds() - start;
@@ -37,19 +40,22 @@ double PlayWar(std::uint64_t seed, bool drawing) {
   return seconds;
 }
 
-// Each seeded war twice, drawn and not drawn: what drawing costs, as a ratio
-// that holds however busy the machine is.
+// Each seeded war three times: in the window's form drawn and not drawn, and
+// bare, as autoplay plays it. What the form and its drawing cost, as ratios
+// that hold however busy the machine is.
 void BM_DrawingOnAndOff(benchmark::State& state) {
   std::uint64_t seed = 1;
-  double on = 0, off = 0;
+  double on = 0, off = 0, bare = 0;
   for (auto _ : state) {
-    on += PlayWar(seed, true);
-    off += PlayWar(seed, false);
+    on += PlayWar(seed, AutoWar::Display::Window, true);
+    off += PlayWar(seed, AutoWar::Display::Window, false);
+    bare += PlayWar(seed, AutoWar::Display::None, true);
     ++seed;
   }
   const double wars = static_cast<double>(state.iterations());
   state.counters["wars_per_cpu_s_drawing"] = on > 0 ? wars / on : 0;
   state.counters["wars_per_cpu_s_no_drawing"] = off > 0 ? wars / off : 0;
+  state.counters["wars_per_cpu_s_bare"] = bare > 0 ? wars / bare : 0;
   state.counters["drawing_ratio"] = off > 0 ? on / off : 0;
 }
 BENCHMARK(BM_DrawingOnAndOff)->Unit(benchmark::kMillisecond)->Iterations(kWars);
@@ -59,8 +65,8 @@ void BM_Timer2Steps(benchmark::State& state) {
   std::uint64_t seed = 1;
   std::vector<double> steps;
   for (auto _ : state) {
-    AutoWar war(AutoplayOptions{}, seed++, KAVLOR_BUILD_DIR);
-    rt::Timer& timer = war.Form().Timer2;
+    AutoWar war(AutoplayOptions{}, seed++, KAVLOR_BUILD_DIR, AutoWar::Display::Window);
+    rt::Timer& timer = war.GetWar().timer2;
     std::function<void()> step = timer.onTimer;
     timer.onTimer = [&] {
       const double start = ThreadCpuSeconds();

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/model/zarvo_form.h"
+#include "game/window/zarvo_form.h"
 #include "tests/kit/headless.h"
+
+using namespace kavlor;
 
 class GameTest : public ::testing::Test, protected kit::Headless<> {
  protected:
@@ -19,7 +21,7 @@ class GameTest : public ::testing::Test, protected kit::Headless<> {
 
   // A user's click on the map, on an interior pixel of the country.
   void ClickOn(Int16 country) {
-    const CountryRecord& c = form.world[country];
+    const CountryRecord& c = form.war.world[country];
     for (int y = 0; y < c.mapHeight; ++y)
       for (int x = 0; x < c.mapWidth; ++x)
         if (form.mask4.pctMsk.Image().GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite) {
@@ -33,9 +35,9 @@ class GameTest : public ::testing::Test, protected kit::Headless<> {
   // Gives every country to an army in turn and a count, as a war would.
   void DealAll() {
     for (Int16 c = 1; c <= kCountries; ++c) {
-      form.owner[c] = static_cast<Int16>((c - 1) % kArmies + 1);
-      form.units[c] = static_cast<Int16>(c * 7 % 120 + 1);
-      form.countryColor[c] = form.armies[form.owner[c]].color;
+      form.war.owner[c] = static_cast<Int16>((c - 1) % kArmies + 1);
+      form.war.units[c] = static_cast<Int16>(c * 7 % 120 + 1);
+      form.war.countryColor[c] = form.war.armies[form.war.owner[c]].color;
     }
   }
 };

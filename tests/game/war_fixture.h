@@ -4,35 +4,37 @@
 
 #include "tests/game/game_fixture.h"
 
+using namespace kavlor;
+
 class WarTest : public GameTest {
  protected:
   void SetUp() override {
     Start();
     form.cmdSetupOk.Press();
     clock.Advance(42 * 100);
-    for (Int16 k = 1; k <= kArmies; ++k) form.armies[k].kind = kHuman;
+    for (Int16 k = 1; k <= kArmies; ++k) form.war.armies[k].kind = kHuman;
     for (Int16 c = 1; c <= kCountries; ++c) Set(c, 2, 3);
     Set(2, 1, 8);  // 2, 4 and 6 border 5; 1 borders 2 and 4 but not 5
     Set(4, 1, 2);
     Set(6, 1, 1);
     Set(1, 1, 4);
-    form.currentArmy = 1;
-    form.unitsToPlace = 0;
-    form.mayAttack = true;
-    form.RepaintMap();
-    form.EnableTurnButtons(true);
+    form.war.currentArmy = 1;
+    form.war.unitsToPlace = 0;
+    form.war.mayAttack = true;
+    form.war.RepaintMap();
+    form.war.EnableTurnButtons(true);
     form.cmdAttack.Press();
   }
   void Set(Int16 country, Int16 army, Int16 count) {
-    form.owner[country] = army;
-    form.units[country] = count;
-    form.countryColor[country] = form.armies[army].color;
+    form.war.owner[country] = army;
+    form.war.units[country] = count;
+    form.war.countryColor[country] = form.war.armies[army].color;
   }
   // The value of r that throws the face.
   static double Face(int face) { return (face - 1) / 6.0 + 0.05; }
   void QueueFaces(std::initializer_list<int> faces) {
     for (int face : faces) random.Queue(Face(face));
   }
-  void Click(Int16 country) { form.DispatchMapClick(country); }
+  void Click(Int16 country) { form.war.DispatchMapClick(country); }
   std::vector<std::string> Info() { return form.pctInfo.TextLines(); }
 };

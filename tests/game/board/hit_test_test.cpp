@@ -1,4 +1,7 @@
+#include "game/rules/board_rules.h"
 #include "tests/game/game_fixture.h"
+
+using namespace kavlor;
 
 namespace {
 
@@ -8,7 +11,7 @@ class HitTestTest : public GameTest {
 
   // Puts a test silhouette into the mask sheet and a rectangle into the world.
   void Place(Int16 country, int mapLeft, int mapTop, int w, int h, int maskLeft, int maskTop) {
-    CountryRecord& c = form.world[country];
+    CountryRecord& c = form.war.world[country];
     c.mapLeft = static_cast<Int16>(mapLeft);
     c.mapTop = static_cast<Int16>(mapTop);
     c.mapWidth = static_cast<Int16>(w);
@@ -27,12 +30,12 @@ class HitTestTest : public GameTest {
 TEST_F(HitTestTest, EveryInteriorPixelHitsItsOwnCountry) {
   const rt::Bitmap& mask = form.mask4.pctMsk.Image();
   for (Int16 country = 1; country <= kCountries; ++country) {
-    const CountryRecord& c = form.world[country];
+    const CountryRecord& c = form.war.world[country];
     int hits = 0;
     for (int y = 0; y < c.mapHeight; ++y)
       for (int x = 0; x < c.mapWidth; ++x) {
         if (mask.GetPixel(c.maskLeft + x, c.maskTop + y) != kWhite) continue;
-        ASSERT_EQ(form.CountryAtPoint(c.mapLeft + x, c.mapTop + y), country)
+        ASSERT_EQ(form.board.CountryAt(c.mapLeft + x, c.mapTop + y), country)
             << "at " << c.mapLeft + x << "," << c.mapTop + y;
         ++hits;
       }
@@ -41,11 +44,11 @@ TEST_F(HitTestTest, EveryInteriorPixelHitsItsOwnCountry) {
 }
 
 TEST_F(HitTestTest, CornerRegionsReachAcrossTheEdgeOfTheWorld) {
-  EXPECT_EQ(form.CountryAtPoint(2, 2), 38);
-  EXPECT_EQ(form.CountryAtPoint(51, 203), 38);
-  EXPECT_EQ(form.CountryAtPoint(743, 2), 1);
-  EXPECT_EQ(form.CountryAtPoint(697, 203), 1);
-  EXPECT_EQ(form.CountryAtPoint(400, 5), 0);
+  EXPECT_EQ(form.board.CountryAt(2, 2), 38);
+  EXPECT_EQ(form.board.CountryAt(51, 203), 38);
+  EXPECT_EQ(form.board.CountryAt(743, 2), 1);
+  EXPECT_EQ(form.board.CountryAt(697, 203), 1);
+  EXPECT_EQ(form.board.CountryAt(400, 5), 0);
 }
 
 TEST_F(HitTestTest, RectanglesIncludeTheirRightAndBottomEdgesAndLowerNumbersWin) {
@@ -57,17 +60,17 @@ TEST_F(HitTestTest, RectanglesIncludeTheirRightAndBottomEdgesAndLowerNumbersWin)
   Place(41, 605, 500, 10, 10, 715, 460);
 
   // 605..609 is white in both; 40 comes first.
-  EXPECT_EQ(form.CountryAtPoint(606, 503), 40);
+  EXPECT_EQ(form.board.CountryAt(606, 503), 40);
   // The right edge x = 610 passes 40's rectangle test and reads the black mask column beyond it;
   // 41 takes it (its rectangle is whole, a label zone).
-  EXPECT_TRUE(form.PointInCountry(610, 503, 41));
-  EXPECT_FALSE(form.PointInCountry(610, 503, 40));
-  EXPECT_FALSE(form.PointInCountry(611, 503, 40));
+  EXPECT_TRUE(form.board.PointInCountry(610, 503, 41));
+  EXPECT_FALSE(form.board.PointInCountry(610, 503, 40));
+  EXPECT_FALSE(form.board.PointInCountry(611, 503, 40));
   // The bottom edge y = 510 is inside the rectangle, judged by the mask row below.
-  EXPECT_FALSE(form.PointInCountry(603, 510, 40));
+  EXPECT_FALSE(form.board.PointInCountry(603, 510, 40));
   Silhouette({703, 470, 1, 1}, kWhite);
-  EXPECT_TRUE(form.PointInCountry(603, 510, 40));
-  EXPECT_FALSE(form.PointInCountry(603, 511, 40));
+  EXPECT_TRUE(form.board.PointInCountry(603, 510, 40));
+  EXPECT_FALSE(form.board.PointInCountry(603, 511, 40));
 }
 
 TEST_F(HitTestTest, LabelZonesCountWithoutTheMask) {
@@ -83,15 +86,20 @@ TEST_F(HitTestTest, LabelZonesCountWithoutTheMask) {
       {39, 560, 348, true}, {39, 614, 368, false}, {1, 10, 10, false},   {42, 600, 400, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(form.InLabelZone(c.x, c.y, c.country), c.inside) << c.country << " at " << c.x << "," << c.y;
+    EXPECT_EQ(board::InLabelZone(c.x, c.y, c.country), c.inside) << c.country << " at " << c.x << "," << c.y;
 }
 
 TEST_F(HitTestTest, ComputerPlayersClickTheirChosenCountryWhereverThePointerIs) {
   DealAll();
-  form.currentArmy = 2;
-  form.armies[2].kind = kAverageComputer;
-  form.computerClick = 17;
-  EXPECT_EQ(form.CountryAtPoint(400, 5), 17);
+  form.war.currentArmy = 2;
+  form.war.armies[2].kind = kAverageComputer;
+  form.war.computerClick = 14;  // the Green Army's
+  form.war.gameState = stPlacing;
+  form.war.unitsToPlace = 5;
+  const Int16 before = form.war.units[14];
+  form.Map1.MouseMove({0, 0, 400, 5});  // the sea
+  form.Map1.Press();
+  EXPECT_EQ(form.war.units[14], before + 1);
   form.Map1.MouseMove({0, 0, 12.7, -3.2});
   EXPECT_EQ(form.mouseX, 12);
   EXPECT_EQ(form.mouseY, -4);

@@ -1,5 +1,8 @@
 #include "runtime/raster/png.h"
+#include "game/rules/board_rules.h"
 #include "tests/game/game_fixture.h"
+
+using namespace kavlor;
 
 namespace {
 
@@ -14,53 +17,53 @@ class PaintTest : public GameTest {
 
 TEST_F(PaintTest, PaintingFillsExactlyTheInteriorAndWritesTheCount) {
   const Int16 country = 5;
-  const CountryRecord& c = form.world[country];
+  const CountryRecord& c = form.war.world[country];
   rt::Bitmap expected = Map();
   const rt::Bitmap& mask = form.mask4.pctMsk.Image();
   for (int y = 0; y < c.mapHeight; ++y)
     for (int x = 0; x < c.mapWidth; ++x)
       if (mask.GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite)
         expected.SetPixel(c.mapLeft + x, c.mapTop + y, 0x0000FF);
-  rt::DrawText(expected, c.labelX, c.labelY, form.Map1.font, rt::PrintedNumber(form.units[country]), kBlack);
+  rt::DrawText(expected, c.labelX, c.labelY, form.Map1.font, rt::PrintedNumber(form.war.units[country]), kBlack);
 
-  form.PaintCountry(country, 0x0000FF);
+  form.war.PaintCountry(country, 0x0000FF);
   EXPECT_TRUE(Map() == expected) << "border, sea or neighbours changed";
-  EXPECT_EQ(form.countryColor[country], 0x0000FFu);
-  form.PaintCountry(country, 0x0000FF);
+  EXPECT_EQ(form.war.countryColor[country], 0x0000FFu);
+  form.war.PaintCountry(country, 0x0000FF);
   EXPECT_TRUE(Map() == expected) << "painting twice changed the picture";
 }
 
 TEST_F(PaintTest, ChangingACountErasesTheOldOneExactly) {
   for (Int16 country : {5, 15, 26, 37, 42}) {
-    form.RepaintMap();
-    form.ChangeCountryUnits(country, 888);
-    form.ChangeCountryUnits(country, 7);
+    form.war.RepaintMap();
+    form.war.ChangeCountryUnits(country, 888);
+    form.war.ChangeCountryUnits(country, 7);
     const rt::Bitmap changed = Map();
-    form.RepaintMap();  // paints every country afresh with the new count
+    form.war.RepaintMap();  // paints every country afresh with the new count
     EXPECT_TRUE(changed == Map()) << "a trace of the old count is left in country " << country;
-    EXPECT_EQ(form.units[country], 7);
+    EXPECT_EQ(form.war.units[country], 7);
   }
 }
 
 TEST_F(PaintTest, SeaLabelledCountriesKeepTheirWhiteLabelWhenRepainted) {
-  form.RepaintMap();
+  form.war.RepaintMap();
   for (Int16 country : {15, 26, 37}) {
-    EXPECT_EQ(form.LabelColor(country), kWhite);
+    EXPECT_TRUE(board::IsSeaLabelled(country));
     const rt::Bitmap before = Map();
-    const rt::Color colour = form.countryColor[country];
-    form.PaintCountry(country, 0x00FF00);
-    form.PaintCountry(country, colour);
+    const rt::Color colour = form.war.countryColor[country];
+    form.war.PaintCountry(country, 0x00FF00);
+    form.war.PaintCountry(country, colour);
     EXPECT_TRUE(before == Map()) << country;
   }
-  EXPECT_EQ(form.LabelColor(14), kBlack);
+  EXPECT_FALSE(board::IsSeaLabelled(14));
 }
 
 // The board a player sees: every country in an army colour with its count.
 TEST_F(PaintTest, PaintedBoardScreenshot) {
-  form.RepaintMap();
+  form.war.RepaintMap();
   EXPECT_EQ(form.Map1.mousePointer, rt::kPointerDefault);
   rt::SavePng(form.Map1.ScreenImage(), std::string(KAVLOR_TEST_OUTPUT_DIR) + "/painted_map.png");
-  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.countryColor[c], form.armies[form.owner[c]].color);
+  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.countryColor[c], form.war.armies[form.war.owner[c]].color);
 }
 
 }  // namespace

@@ -2,21 +2,23 @@
 
 #include "tests/game/war_fixture.h"
 
+using namespace kavlor;
+
 namespace {
 
 class DiceBattleTest : public WarTest {
  protected:
   // A round of a force against country 5 with the given defenders.
   void Round(Int16 force, Int16 defenders, std::initializer_list<int> faces) {
-    form.targetCountry = 5;
-    form.attackForce = force;
-    form.units[5] = defenders;
-    form.gameState = stBattle;
+    form.war.targetCountry = 5;
+    form.war.attackForce = force;
+    form.war.units[5] = defenders;
+    form.war.gameState = stBattle;
     QueueFaces(faces);
-    form.FightRound();
+    form.war.FightRound();
     EXPECT_EQ(random.Queued(), 0u) << "not every queued die was thrown";
   }
-  std::vector<Int16> Dice() { return {form.dice.begin() + 1, form.dice.begin() + 6}; }
+  std::vector<Int16> Dice() { return {form.war.dice.begin() + 1, form.war.dice.begin() + 6}; }
 };
 
 TEST_F(DiceBattleTest, DiceThrownFollowTheForceTheDefendersAndTheOptimisedDefence) {
@@ -38,16 +40,16 @@ TEST_F(DiceBattleTest, DiceThrownFollowTheForceTheDefendersAndTheOptimisedDefenc
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (form.optimiseDefence != c.optimise) form.mnuOptDiceOff.Press();
-    form.owner[5] = 2;
+    if (form.war.optimiseDefence != c.optimise) form.mnuOptDiceOff.Press();
+    form.war.owner[5] = 2;
     Round(c.force, c.defenders, c.faces);
     EXPECT_EQ(Dice(), c.dice);
     if (c.defendersAfter == 0) {
-      EXPECT_EQ(form.owner[5], 1);
-      EXPECT_EQ(form.units[5], c.force) << "the whole force moves in";
+      EXPECT_EQ(form.war.owner[5], 1);
+      EXPECT_EQ(form.war.units[5], c.force) << "the whole force moves in";
     } else {
-      EXPECT_EQ(form.units[5], c.defendersAfter);
-      EXPECT_EQ(form.attackForce, c.forceAfter);
+      EXPECT_EQ(form.war.units[5], c.defendersAfter);
+      EXPECT_EQ(form.war.attackForce, c.forceAfter);
     }
   }
 }
@@ -69,24 +71,24 @@ TEST_F(DiceBattleTest, ConquestMovesTheForceInAndTheReportCountsUnits) {
   Round(1, 3, {6, 2, 1});
   EXPECT_EQ(Info()[2], "with 1 unit.");
   Round(4, 2, {6, 3, 1, 3, 2});
-  EXPECT_EQ(form.owner[5], 1);
-  EXPECT_EQ(form.units[5], 4);
-  EXPECT_EQ(form.countryColor[5], form.armies[1].color);
-  EXPECT_EQ(form.attackForce, 0);
-  EXPECT_TRUE(form.conqueredThisTurn);
-  EXPECT_EQ(form.gameState, stAttackTarget);
+  EXPECT_EQ(form.war.owner[5], 1);
+  EXPECT_EQ(form.war.units[5], 4);
+  EXPECT_EQ(form.war.countryColor[5], form.war.armies[1].color);
+  EXPECT_EQ(form.war.attackForce, 0);
+  EXPECT_TRUE(form.war.conqueredThisTurn);
+  EXPECT_EQ(form.war.gameState, stAttackTarget);
 }
 
 TEST_F(DiceBattleTest, ForceRunningOutPutsAHumanBackAndAComputerToIdle) {
   Round(1, 3, {1, 6, 6});
-  EXPECT_EQ(form.attackForce, 0);
-  EXPECT_EQ(form.gameState, stAttackTarget);
+  EXPECT_EQ(form.war.attackForce, 0);
+  EXPECT_EQ(form.war.gameState, stAttackTarget);
   EXPECT_TRUE(form.cmdEnd.enabled);
 
-  form.armies[1].kind = kSmartComputer;
-  form.computerActing = true;
+  form.war.armies[1].kind = kSmartComputer;
+  form.war.computerActing = true;
   Round(1, 3, {1, 6, 6});
-  EXPECT_EQ(form.gameState, stIdle);
+  EXPECT_EQ(form.war.gameState, stIdle);
 }
 
 // The dice are fair: each face one time in six, which the old rounding rule was not.
@@ -94,11 +96,11 @@ TEST_F(DiceBattleTest, EveryFaceComesUpEquallyOften) {
   const std::pair<double, Int16> queued[] = {{0.0, 1}, {0.9999, 6}, {1.0 / 6, 2}, {0.5, 4}};
   for (auto [r, face] : queued) {
     random.Queue(r);
-    EXPECT_EQ(form.ThrowDie(), face) << r;
+    EXPECT_EQ(form.war.ThrowDie(), face) << r;
   }
   constexpr int kThrows = 60000;
   int counts[7] = {};
-  for (int i = 0; i < kThrows; ++i) ++counts[form.ThrowDie()];
+  for (int i = 0; i < kThrows; ++i) ++counts[form.war.ThrowDie()];
   const double expected = kThrows / 6.0, sigma = std::sqrt(kThrows * (1 / 6.0) * (5 / 6.0));
   for (int face = 1; face <= 6; ++face) EXPECT_NEAR(counts[face], expected, 4 * sigma) << "face " << face;
 }

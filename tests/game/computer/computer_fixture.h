@@ -6,35 +6,38 @@
 
 #include <numeric>
 
+#include "game/computer/computer.h"
 #include "tests/game/game_fixture.h"
+
+using namespace kavlor;
 
 class ComputerTest : public GameTest {
  protected:
   void SetUp() override {
     Start();
-    for (Int16 k = 1; k <= kArmies; ++k) form.armies[k].kind = kSmartComputer;
+    for (Int16 k = 1; k <= kArmies; ++k) form.war.armies[k].kind = kSmartComputer;
     for (Int16 c = 1; c <= kCountries; ++c) Set(c, 2, 3);
-    form.currentArmy = 1;
-    form.unitsToPlace = 0;
-    form.gameState = stIdle;
+    form.war.currentArmy = 1;
+    form.war.unitsToPlace = 0;
+    form.war.gameState = stIdle;
   }
   void Set(Int16 country, Int16 army, Int16 count) {
-    form.owner[country] = army;
-    form.units[country] = count;
-    form.countryColor[country] = form.armies[army].color;
+    form.war.owner[country] = army;
+    form.war.units[country] = count;
+    form.war.countryColor[country] = form.war.armies[army].color;
   }
   void Own(std::initializer_list<Int16> countries, Int16 count = 3) {
     for (Int16 c : countries) Set(c, 1, count);
   }
   int Total() const {
-    return std::accumulate(form.units.begin() + 1, form.units.begin() + 1 + kCountries, 0);
+    return std::accumulate(form.war.units.begin() + 1, form.war.units.begin() + 1 + kCountries, 0);
   }
   // Puts the rest of `total` units on Malagor (26), far from every test's front.
   void Balance(int total = 126) {
-    form.units[26] = 0;
-    form.units[26] = static_cast<Int16>(total - Total());
+    form.war.units[26] = 0;
+    form.war.units[26] = static_cast<Int16>(total - Total());
   }
-  void Tick() { form.ComputerTick(); }
+  void Tick() { Computer(form.war).Tick(); }
   // r that makes a random pick among 1 to n, CInt(r * (n - 1) + 1), come out as `value`.
   static double Pick(int value, int n) { return value == n ? 0.9999 : (value - 1.0) / (n - 1); }
   void Queue(std::initializer_list<double> values) {

@@ -1,5 +1,7 @@
 #include "tests/game/computer/computer_fixture.h"
 
+using namespace kavlor;
+
 namespace {
 
 using MeasuresTest = ComputerTest;
@@ -17,10 +19,10 @@ TEST_F(MeasuresTest, ReferenceSizeScalesWithTheBoardAndTheCardMode) {
       {1, 4, 125, 20},   // the average is an integer part: 125 / 42 is 2
   };
   for (const Case& c : cases) {
-    form.cardMode = c.cardMode;
-    form.setValue = c.setValue;
+    form.war.cardMode = c.cardMode;
+    form.war.setValue = c.setValue;
     Balance(c.total);
-    EXPECT_EQ(form.ReferenceSize(), c.expected) << c.cardMode << " " << c.setValue << " " << c.total;
+    EXPECT_EQ(Computer(form.war).ReferenceSize(), c.expected) << c.cardMode << " " << c.setValue << " " << c.total;
   }
 }
 
@@ -42,10 +44,10 @@ TEST_F(MeasuresTest, ExposureCountsHostileCountriesOfTheBaseContinent) {
   for (const Case& c : cases) {
     for (Int16 country = 1; country <= kCountries; ++country) Set(country, 1, 3);
     for (Int16 enemy : c.enemies) Set(enemy, 2, 3);
-    form.continents[6].borders =
+    form.war.continents[6].borders =
         c.australiaBorders42 ? std::array<Int16, 5>{39, 42} : std::array<Int16, 5>{39};
-    form.computerClick = c.base;
-    EXPECT_EQ(form.ExposureScore(c.target), c.expected) << c.what;
+    form.war.computerClick = c.base;
+    EXPECT_EQ(Computer(form.war).ExposureScore(c.target), c.expected) << c.what;
   }
 }
 
@@ -69,42 +71,42 @@ TEST_F(MeasuresTest, ContinentValueWeighsTheMissionAndHoldsMoreThan16Bits) {
       {"to 0.75 .. 1.25", 0, true, 125, 5, 0.5, 16},
   };
   for (const Case& c : cases) {
-    for (Int16 k = 1; k <= kArmies; ++k) form.plrStrt[k].SetText(c.twoPlayers && k > 2 ? "0" : "7");
-    form.armies[1].mission = c.mission;
+    form.war.playerCount = c.twoPlayers ? 2 : 6;
+    form.war.armies[1].mission = c.mission;
     Own({39, 40});
     Balance(c.total);
     random.Queue(c.r);
-    EXPECT_EQ(form.ContinentValue(6, 1, c.base), c.expected) << c.what;
+    EXPECT_EQ(Computer(form.war).ContinentValue(6, 1, c.base), c.expected) << c.what;
   }
 }
 
 TEST_F(MeasuresTest, NeighbourTests) {
   Own({39, 40, 41, 42});
-  EXPECT_TRUE(form.HasHostileNeighbour(39, 1, 0));
-  EXPECT_FALSE(form.HasHostileNeighbour(39, 1, 30)) << "its only hostile neighbour is excluded";
-  EXPECT_FALSE(form.HasHostileNeighbour(0, 1, 0));
-  EXPECT_FALSE(form.IsSheltered(39)) << "Asia, beyond 30, is not held";
-  EXPECT_TRUE(form.IsSheltered(40));
-  EXPECT_EQ(form.PlacementAdvantage(40), -10000) << "no rival inside Australia";
+  EXPECT_TRUE(Computer(form.war).HasHostileNeighbour(39, 1, 0));
+  EXPECT_FALSE(Computer(form.war).HasHostileNeighbour(39, 1, 30)) << "its only hostile neighbour is excluded";
+  EXPECT_FALSE(Computer(form.war).HasHostileNeighbour(0, 1, 0));
+  EXPECT_FALSE(Computer(form.war).IsSheltered(39)) << "Asia, beyond 30, is not held";
+  EXPECT_TRUE(Computer(form.war).IsSheltered(40));
+  EXPECT_EQ(Computer(form.war).PlacementAdvantage(40), -10000) << "no rival inside Australia";
   Set(30, 2, 9);
-  EXPECT_EQ(form.StrongestThreat(6, 1), 9);
+  EXPECT_EQ(Computer(form.war).StrongestThreat(6, 1), 9);
   Set(41, 2, 5);
-  form.unitsToPlace = 4;
-  EXPECT_EQ(form.PlacementAdvantage(39), 3 + 4 - 5) << "the rival abroad, 30, does not count";
+  form.war.unitsToPlace = 4;
+  EXPECT_EQ(Computer(form.war).PlacementAdvantage(39), 3 + 4 - 5) << "the rival abroad, 30, does not count";
 }
 
 TEST_F(MeasuresTest, NeighbourDrawReachesAllSevenSlotsOfAFullList) {
-  form.world[18].neighbours = {16, 17, 19, 27, 28, 32, 14};
+  form.war.world[18].neighbours = {16, 17, 19, 27, 28, 32, 14};
   std::vector<Int16> seen;
   for (int slot = 1; slot <= 7; ++slot) {
     random.Queue(Pick(slot, 7));
-    seen.push_back(form.NeighbourDraw(18));
+    seen.push_back(Computer(form.war).NeighbourDraw(18));
   }
   EXPECT_EQ(seen, (std::vector<Int16>{16, 17, 19, 27, 28, 32, 14}));
   random.Queue(0.999);
-  EXPECT_EQ(form.NeighbourDraw(17), 20) << "a list of four ends at its fourth slot";
+  EXPECT_EQ(Computer(form.war).NeighbourDraw(17), 20) << "a list of four ends at its fourth slot";
   random.Queue(0.16);  // 1.48 rounds to 1: the end slots are half as likely
-  EXPECT_EQ(form.NeighbourDraw(17), 16);
+  EXPECT_EQ(Computer(form.war).NeighbourDraw(17), 16);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "tests/game/computer/computer_fixture.h"
 
+using namespace kavlor;
+
 namespace {
 
 class PlacementTest : public ComputerTest {
  protected:
   void Place(Int16 count) {
-    form.unitsToPlace = count;
-    form.gameState = stPlacing;
+    form.war.unitsToPlace = count;
+    form.war.gameState = stPlacing;
     Tick();
   }
   // The six continent values are drawn in the order Australia, South
@@ -15,17 +17,17 @@ class PlacementTest : public ComputerTest {
 };
 
 TEST_F(PlacementTest, AverageArmyPutsEverythingOnOneFrontCountry) {
-  form.armies[1].kind = kAverageComputer;
+  form.war.armies[1].kind = kAverageComputer;
   Own({13});
   Queue({Pick(20, 42), Pick(13, 42)});  // 20 is not its own
   Place(5);
-  EXPECT_EQ(form.units[13], 8);
-  EXPECT_EQ(form.unitsToPlace, 0);
-  EXPECT_EQ(form.gameState, stIdle);
-  EXPECT_EQ(form.computerClick, 13) << "the base of the first attack";
-  EXPECT_EQ(form.transferRate, 9999);
-  EXPECT_EQ(form.Timer2.Interval(), 10 * form.warSpeed);
-  EXPECT_TRUE(form.Timer2.Enabled());
+  EXPECT_EQ(form.war.units[13], 8);
+  EXPECT_EQ(form.war.unitsToPlace, 0);
+  EXPECT_EQ(form.war.gameState, stIdle);
+  EXPECT_EQ(form.war.computerClick, 13) << "the base of the first attack";
+  EXPECT_EQ(form.war.transferRate, 9999);
+  EXPECT_EQ(form.war.timer2.Interval(), 10 * form.war.warSpeed);
+  EXPECT_TRUE(form.war.timer2.Enabled());
 }
 
 TEST_F(PlacementTest, HalfOfTenGoesToTheNeedyBorderOfAustralia) {
@@ -34,10 +36,10 @@ TEST_F(PlacementTest, HalfOfTenGoesToTheNeedyBorderOfAustralia) {
   // Of the rest, Asia is worth most and 30 is the country to push from.
   QueueContinentDraws({0, 0, 0, 0, 0, 0.999});
   Place(10);
-  EXPECT_EQ(form.units[39], 3 + 5);
-  EXPECT_EQ(form.units[30], 3 + 5);
-  EXPECT_EQ(form.unitsToPlace, 0);
-  EXPECT_EQ(form.gameState, stIdle);
+  EXPECT_EQ(form.war.units[39], 3 + 5);
+  EXPECT_EQ(form.war.units[30], 3 + 5);
+  EXPECT_EQ(form.war.unitsToPlace, 0);
+  EXPECT_EQ(form.war.gameState, stIdle);
 }
 
 TEST_F(PlacementTest, WithThreeUnitsTheNeediestGetsAnEmptyClickAndTheFirstListedOne) {
@@ -47,16 +49,16 @@ TEST_F(PlacementTest, WithThreeUnitsTheNeediestGetsAnEmptyClickAndTheFirstListed
   // borders it: the last two gather there to break in.
   QueueContinentDraws({0, 0.999, 0.999, 0, 0, 0});
   Place(3);
-  EXPECT_EQ(form.units[10], 3 + 1 + 2);
-  EXPECT_EQ(form.units[12], 3);
-  EXPECT_EQ(form.targetContinent, 1);
-  EXPECT_EQ(form.gameState, stIdle);
+  EXPECT_EQ(form.war.units[10], 3 + 1 + 2);
+  EXPECT_EQ(form.war.units[12], 3);
+  EXPECT_EQ(form.war.targetContinent, 1);
+  EXPECT_EQ(form.war.gameState, stIdle);
 }
 
 TEST_F(PlacementTest, WithoutCardsTheNeedOfAWeakBorderDividesByTheStored32BitFactor) {
-  form.cardMode = 0;
-  form.cardFactor = 1.2f;
-  form.setValue = 6;
+  form.war.cardMode = 0;
+  form.war.cardFactor = 1.2f;
+  form.war.setValue = 6;
   Own({10, 11, 13});
   Own({12}, 23);
   Set(21, 2, 33);  // the reference size is 4 + 18 = 22
@@ -65,30 +67,30 @@ TEST_F(PlacementTest, WithoutCardsTheNeedOfAWeakBorderDividesByTheStored32BitFac
   // half; both get 2 of the rest. The last 5 gather on 10 to break into North America.
   QueueContinentDraws({0, 0, 0.999, 0, 0, 0});
   Place(10);
-  EXPECT_EQ(form.units[12], 23 + 1 + 2);
-  EXPECT_EQ(form.units[10], 3 + 2 + 5);
+  EXPECT_EQ(form.war.units[12], 23 + 1 + 2);
+  EXPECT_EQ(form.war.units[10], 3 + 2 + 5);
 }
 
 TEST_F(PlacementTest, AStrongNeighbourOutsideGathersTheUnitsWhenTheBestInsideIsWeak) {
   Own({12}, 30);
   Own({25}, 1);
-  form.unitsToPlace = 4;
-  form.gameState = stPlacing;
+  form.war.unitsToPlace = 4;
+  form.war.gameState = stPlacing;
   // 25 would reach 5; 12 beside Africa's border 21 reaches CInt(30 + 4 - 1 - 8.4) = 25 and more.
-  ASSERT_TRUE(form.PlaceInContinent(4));
-  EXPECT_EQ(form.units[12], 34);
-  EXPECT_EQ(form.units[25], 1);
-  EXPECT_EQ(form.targetContinent, 4);
+  ASSERT_TRUE(Computer(form.war).PlaceInContinent(4));
+  EXPECT_EQ(form.war.units[12], 34);
+  EXPECT_EQ(form.war.units[25], 1);
+  EXPECT_EQ(form.war.targetContinent, 4);
 }
 
 TEST_F(PlacementTest, AContinentWithNowhereToPlaceIsPassedOver) {
   Own({10, 11, 12, 13});
-  form.unitsToPlace = 4;
-  form.gameState = stPlacing;
-  form.targetContinent = 4;
-  EXPECT_FALSE(form.PlaceInContinent(2)) << "no enemy inside, and its borders face none from an own country";
-  EXPECT_EQ(form.targetContinent, 0);
-  EXPECT_EQ(form.unitsToPlace, 4);
+  form.war.unitsToPlace = 4;
+  form.war.gameState = stPlacing;
+  form.war.targetContinent = 4;
+  EXPECT_FALSE(Computer(form.war).PlaceInContinent(2)) << "no enemy inside, and its borders face none from an own country";
+  EXPECT_EQ(form.war.targetContinent, 0);
+  EXPECT_EQ(form.war.unitsToPlace, 4);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 
+using namespace kavlor;
+
 namespace {
 
 const std::string kExpected = std::string(KAVLOR_SOURCE_DIR) + "/tests/game/computer/expected/seeded_war.txt";
@@ -40,7 +42,7 @@ std::string Snapshot(ZarvoForm1& form, const std::string& label) {
   const rt::Bitmap window = rt::RenderForm(form);
   rt::SavePng(window, std::string(KAVLOR_TEST_OUTPUT_DIR) + "/seeded_war_" + label + ".png");
   std::ostringstream line;
-  line << label << " state " << form.gameState << " army " << form.currentArmy << " window " << std::hex
+  line << label << " state " << form.war.gameState << " army " << form.war.currentArmy << " window " << std::hex
        << Fnv1a(window);
   return line.str();
 }
@@ -52,14 +54,14 @@ TEST(SeededWarReplay, PlaysAndPaintsExactlyAsRecorded) {
   options.kind = {kSmartComputer, kAverageComputer, kSmartComputer, kAverageComputer, kSmartComputer, 0};
   options.countries = {9, 9, 8, 8, 8, 0};
   options.missions = true;
-  AutoWar war(options, 7, KAVLOR_BUILD_DIR);
+  AutoWar war(options, 7, KAVLOR_BUILD_DIR, AutoWar::Display::Window);
   war.Declare();
 
   std::ostringstream record;
   record << Snapshot(war.Form(), "declared") << '\n';
   const std::set<std::int64_t> photographed{1, 150, 400, 700};
   std::int64_t steps = 0;
-  const WarResult result = war.Play([&](const ZarvoForm1&, bool computerTick) {
+  const WarResult result = war.Play([&](const War&, bool computerTick) {
     if (!computerTick || !photographed.contains(++steps)) return;
     record << Snapshot(war.Form(), "step" + std::to_string(steps)) << '\n';
   });
@@ -67,9 +69,9 @@ TEST(SeededWarReplay, PlaysAndPaintsExactlyAsRecorded) {
   record << "result winner " << result.winner << " how " << result.how << " turns " << result.turns
          << " steps " << result.steps << " clock " << result.clockMs << '\n';
   record << "owners";
-  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.Form().owner[c];
+  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.GetWar().owner[c];
   record << "\nunits";
-  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.Form().units[c];
+  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.GetWar().units[c];
   record << '\n';
 
   if (const char* update = std::getenv("KAVLOR_UPDATE_EXPECTED"); update && *update == '1') {
@@ -83,18 +85,35 @@ TEST(SeededWarReplay, PlaysAndPaintsExactlyAsRecorded) {
   EXPECT_EQ(record.str(), expected.str());
 }
 
-// The measurement switch that turns drawing off must not change the war.
-TEST(SeededWarReplay, TheSameWarIsPlayedWithoutDrawing) {
-  auto play = [](bool drawing) {
+// Neither the window nor the measurement switch that turns drawing off
+// changes a war: a seed plays the same war bare, in the window's form, and in
+// the form with nothing drawn.
+TEST(SeededWarReplay, TheSameWarIsPlayedWithoutAWindowOrDrawing) {
+  auto play = [](const AutoplayOptions& options, AutoWar::Display display, bool drawing) {
     rt::SetDrawingEnabled(drawing);
-    AutoWar war(AutoplayOptions{}, 3, KAVLOR_BUILD_DIR);
+    AutoWar war(options, 3, KAVLOR_BUILD_DIR, display);
     const WarResult result = war.Play();
     rt::SetDrawingEnabled(true);
     std::ostringstream board;
     board << result.winner << ' ' << result.how << ' ' << result.turns << ' ' << result.steps << ' '
-          << result.battles << ' ' << result.cardsTraded;
-    for (Int16 c = 1; c <= kCountries; ++c) board << ' ' << war.Form().owner[c] << ':' << war.Form().units[c];
+          << result.battles << ' ' << result.cardsTraded << ' ' << result.clockMs;
+    for (Int16 c = 1; c <= kCountries; ++c)
+      board << ' ' << war.GetWar().owner[c] << ':' << war.GetWar().units[c];
     return board.str();
   };
-  EXPECT_EQ(play(true), play(false));
+  AutoplayOptions mixed;
+  mixed.kind = {kSmartComputer, kAverageComputer, kSmartComputer, kAverageComputer, kSmartComputer, 0};
+  mixed.countries = {9, 9, 8, 8, 8, 0};
+  mixed.missions = true;
+  mixed.cardMode = 2;
+  mixed.maxCardValue = 60;
+  AutoplayOptions plain;
+  plain.cardMode = 0;
+  plain.limitSupplyLines = false;
+  plain.fastWar = plain.fastDice = true;
+  for (const AutoplayOptions& options : {AutoplayOptions{}, mixed, plain}) {
+    const std::string bare = play(options, AutoWar::Display::None, true);
+    EXPECT_EQ(bare, play(options, AutoWar::Display::Window, true));
+    EXPECT_EQ(bare, play(options, AutoWar::Display::Window, false));
+  }
 }

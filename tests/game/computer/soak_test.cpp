@@ -8,6 +8,8 @@
 
 #include "game/console/autoplay.h"
 
+using namespace kavlor;
+
 namespace {
 
 // What a set of three is worth, worked out apart from the game.
@@ -25,7 +27,7 @@ int SetWorth(const ArmyRecord& army, Int16 cardMode, Int16 setValue) {
   return kind == kArtillery ? 4 : kind == kInfantry ? 6 : 8;
 }
 
-int Reinforcements(const ZarvoForm1& form, Int16 army) {
+int Reinforcements(const War& form, Int16 army) {
   static constexpr int kBonus[kContinents + 1] = {0, 5, 2, 5, 3, 7, 2};
   int held = 0;
   for (Int16 c = 1; c <= kCountries; ++c) held += form.owner[c] == army;
@@ -42,9 +44,9 @@ int Reinforcements(const ZarvoForm1& form, Int16 army) {
 // Watches one war tick by tick.
 class Inspector {
  public:
-  explicit Inspector(AutoWar& war) : war_(war) { Snapshot(war.Form()); }
+  explicit Inspector(AutoWar& war) : war_(war) { Snapshot(war.GetWar()); }
 
-  void AfterTick(const ZarvoForm1& form) {
+  void AfterTick(const War& form) {
     ++ticks_;
     ++turnTicks_;
     ASSERT_STRNE(StateName(form.gameState), "") << "state code " << form.gameState;
@@ -89,10 +91,10 @@ class Inspector {
  private:
   static constexpr int kMostTicksInATurn = 3000;
 
-  static int Units(const ZarvoForm1& form) {
+  static int Units(const War& form) {
     return std::accumulate(form.units.begin() + 1, form.units.begin() + 1 + kCountries, 0) + form.attackForce;
   }
-  void Snapshot(const ZarvoForm1& form) {
+  void Snapshot(const War& form) {
     board_ = Units(form);
     toPlace_ = form.unitsToPlace;
     state_ = form.gameState;
@@ -131,7 +133,7 @@ TEST_P(ComputerSoakTest, AWarKeepsTheBoardWholeAndEveryUnitAccounted) {
   AutoWar war(options, c.seed, KAVLOR_BUILD_DIR);
   war.Declare();
   Inspector inspector(war);
-  const WarResult result = war.Play([&](const ZarvoForm1& form, bool) {
+  const WarResult result = war.Play([&](const War& form, bool) {
     if (!::testing::Test::HasFatalFailure()) inspector.AfterTick(form);
   });
   ASSERT_FALSE(::testing::Test::HasFatalFailure());

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace kavlor;
+
 namespace {
 
 // A country cut off from the rest after the world was read: its army can never
@@ -11,16 +13,16 @@ namespace {
 TEST(AutoplayTest, ATurnThatNeverEndsEndsTheWarAsStalled) {
   AutoplayOptions options;
   ParseArmies("smart,smart,0,0,0,0", options);
-  AutoWar war(options, 7, KAVLOR_BUILD_DIR);
-  war.Declare();
-  ZarvoForm1& form = war.Form();
+  AutoWar autoWar(options, 7, KAVLOR_BUILD_DIR);
+  autoWar.Declare();
+  War& war = autoWar.GetWar();
   for (Int16 c = 1; c <= kCountries; ++c) {
-    std::array<Int16, kNeighbourSlots>& list = form.world[c].neighbours;
+    std::array<Int16, kNeighbourSlots>& list = war.world[c].neighbours;
     auto end = std::remove(list.begin(), list.end(), Int16{5});
     std::fill(end, list.end(), Int16{0});
   }
-  form.world[5].neighbours.fill(0);
-  const WarResult result = war.Play();
+  war.world[5].neighbours.fill(0);
+  const WarResult result = autoWar.Play();
   EXPECT_EQ(result.how, "stalled");
   EXPECT_EQ(result.winner, 0);
 }

@@ -9,6 +9,8 @@
 #include "runtime/raster/png.h"
 #include "tests/kit/console_answers.h"
 
+using namespace kavlor;
+
 namespace {
 
 using nlohmann::json;
@@ -70,7 +72,7 @@ TEST_F(ConsoleTest, CommandsDriveTheFormAndBadOnesAnswerWithAnError) {
 
 TEST_F(ConsoleTest, ClickOnACountryMovesThePointerIntoIt) {
   Run("click 23\n");
-  EXPECT_EQ(form.CountryAtPoint(form.mouseX, form.mouseY), 23);
+  EXPECT_EQ(form.board.CountryAt(form.mouseX, form.mouseY), 23);
 }
 
 TEST_F(ConsoleTest, UnansweredBoxGetsItsDefaultButtonAndIsReported) {

@@ -9,6 +9,8 @@
 
 #include "game/console/console.h"
 
+using namespace kavlor;
+
 namespace {
 
 class ScriptedWarTest : public ::testing::Test {
@@ -24,35 +26,35 @@ class ScriptedWarTest : public ::testing::Test {
     out.str("");
   }
   bool BordersEnemy(Int16 c) const {
-    for (Int16 n : form.world[c].neighbours)
-      if (n != 0 && form.owner[n] != form.currentArmy) return true;
+    for (Int16 n : form.war.world[c].neighbours)
+      if (n != 0 && form.war.owner[n] != form.war.currentArmy) return true;
     return false;
   }
   // The army's strongest country on a front; 0 when it has none worth attacking from.
   Int16 Front(Int16 least) const {
     Int16 best = 0;
     for (Int16 c = 1; c <= kCountries; ++c)
-      if (form.owner[c] == form.currentArmy && BordersEnemy(c) && form.units[c] >= least &&
-          (best == 0 || form.units[c] > form.units[best]))
+      if (form.war.owner[c] == form.war.currentArmy && BordersEnemy(c) && form.war.units[c] >= least &&
+          (best == 0 || form.war.units[c] > form.war.units[best]))
         best = c;
     return best;
   }
   Int16 WeakestEnemyBeside(Int16 c) const {
     Int16 weakest = 0;
-    for (Int16 n : form.world[c].neighbours)
-      if (n != 0 && form.owner[n] != form.currentArmy &&
-          (weakest == 0 || form.units[n] < form.units[weakest]))
+    for (Int16 n : form.war.world[c].neighbours)
+      if (n != 0 && form.war.owner[n] != form.war.currentArmy &&
+          (weakest == 0 || form.war.units[n] < form.war.units[weakest]))
         weakest = n;
     return weakest;
   }
   // Five cards must be traded: the first set found among them.
   void TradeCards() {
-    const auto& hand = form.armies[form.currentArmy].hand;
+    const auto& hand = form.war.armies[form.war.currentArmy].hand;
     Run("press cmdExchange");
     for (int a = 0; a < 5; ++a)
       for (int b = a + 1; b < 5; ++b)
         for (int c = b + 1; c < 5; ++c)
-          if (form.ValueOfSet(hand[a], hand[b], hand[c]) > 0) {
+          if (form.war.ValueOfSet(hand[a], hand[b], hand[c]) > 0) {
             for (int slot : {a, b, c}) Run("cards " + std::to_string(46 * slot + 20));
             Run("answer OK");
             Run("press cmdExchange");
@@ -60,25 +62,25 @@ class ScriptedWarTest : public ::testing::Test {
           }
   }
   void PlayTurn() {
-    if (form.gameState == stMustExchange) {
+    if (form.war.gameState == stMustExchange) {
       TradeCards();
       ++trades;
     }
-    while (form.gameState == stPlacing) {
+    while (form.war.gameState == stPlacing) {
       Run("press tfRateAll");
       Run("click " + std::to_string(Front(1)));
     }
-    while (form.gameState == stAttackTarget) {
+    while (form.war.gameState == stAttackTarget) {
       const Int16 from = Front(3);
       if (from == 0) break;
       const Int16 target = WeakestEnemyBeside(from);
       Run("click " + std::to_string(target));
       Run("press tfRateAll");
       Run("click " + std::to_string(from));
-      while (form.gameState == stAttackAdd || form.gameState == stBattle)
+      while (form.war.gameState == stAttackAdd || form.war.gameState == stBattle)
         Run("click " + std::to_string(target));
     }
-    if (form.gameState != stGameOver) Run("press cmdEnd");
+    if (form.war.gameState != stGameOver) Run("press cmdEnd");
   }
 
   rt::Clock clock;
@@ -100,17 +102,17 @@ TEST_F(ScriptedWarTest, TwoHumansPlayAWarToItsEnd) {
   Run("press optPlr1");
   Run("press cmdSetupOk");
   Run("tick 4200");
-  ASSERT_EQ(form.gameState, stPlacing);
-  ASSERT_EQ(form.playerCount, 2);
+  ASSERT_EQ(form.war.gameState, stPlacing);
+  ASSERT_EQ(form.war.playerCount, 2);
 
-  for (int turn = 0; turn < 400 && form.gameState != stGameOver; ++turn) {
+  for (int turn = 0; turn < 400 && form.war.gameState != stGameOver; ++turn) {
     ASSERT_NO_FATAL_FAILURE(PlayTurn());
   }
-  ASSERT_EQ(form.gameState, stGameOver);
-  const Int16 winner = form.currentArmy;
-  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.owner[c], winner);
+  ASSERT_EQ(form.war.gameState, stGameOver);
+  const Int16 winner = form.war.currentArmy;
+  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.owner[c], winner);
   Run("tick 2000");
-  EXPECT_EQ(form.gameState, stFinished);
+  EXPECT_EQ(form.war.gameState, stFinished);
   EXPECT_EQ(form.pctInfo.TextLines().at(2), "has WON THE GAME!");
   Run("screenshot " + std::string(KAVLOR_TEST_OUTPUT_DIR) + "/victory.png");
   RecordProperty("commands", commands);

@@ -1,5 +1,7 @@
-#include "game/model/vb_math.h"
+#include "game/war/vb_math.h"
 #include "tests/game/game_fixture.h"
+
+using namespace kavlor;
 
 namespace {
 
@@ -7,14 +9,14 @@ class DealTest : public GameTest {
  protected:
   void SetUp() override { Start(); }
   void Deal(std::array<Int16, kArmies> counts, std::uint64_t seed) {
-    for (Int16 k = 1; k <= kArmies; ++k) form.armies[k].startCountries = counts[k - 1];
+    for (Int16 k = 1; k <= kArmies; ++k) form.war.armies[k].startCountries = counts[k - 1];
     random.Seed(seed);
-    form.DealCountries();
+    form.war.DealCountries();
   }
   void ExpectExactCounts(std::array<Int16, kArmies> counts, std::uint64_t seed) {
     for (Int16 k = 1; k <= kArmies; ++k) {
       int held = 0;
-      for (Int16 c = 1; c <= kCountries; ++c) held += form.owner[c] == k;
+      for (Int16 c = 1; c <= kCountries; ++c) held += form.war.owner[c] == k;
       EXPECT_EQ(held, counts[k - 1]) << "army " << k << " seed " << seed;
     }
   }
@@ -27,12 +29,12 @@ TEST_F(DealTest, EveryArmyGetsItsCountAndNoContinentIsWhole) {
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
       Deal(counts, seed);
       ExpectExactCounts(counts, seed);
-      EXPECT_TRUE(form.NoContinentHeldWhole()) << "seed " << seed;
+      EXPECT_TRUE(form.war.NoContinentHeldWhole()) << "seed " << seed;
       for (Int16 i = 1; i <= kCountries; ++i) {
-        const Int16 c = form.dealOrder[i];
+        const Int16 c = form.war.dealOrder[i];
         ASSERT_GE(c, 1);
-        EXPECT_EQ(form.units[c], 1);
-        EXPECT_EQ(form.countryColor[c], form.armies[form.owner[c]].color);
+        EXPECT_EQ(form.war.units[c], 1);
+        EXPECT_EQ(form.war.countryColor[c], form.war.armies[form.war.owner[c]].color);
       }
     }
 }
@@ -42,7 +44,7 @@ TEST_F(DealTest, FourHundredthDealStandsWhenNoneDividesTheContinents) {
   const std::array<Int16, kArmies> counts = {41, 1, 0, 0, 0, 0};
   Deal(counts, 3);
   ExpectExactCounts(counts, 3);
-  EXPECT_FALSE(form.NoContinentHeldWhole());
+  EXPECT_FALSE(form.war.NoContinentHeldWhole());
 }
 
 TEST(VbMathTest, HalvesRoundToTheEvenNeighbour) {

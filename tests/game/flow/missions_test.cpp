@@ -2,6 +2,8 @@
 
 #include "tests/game/war_fixture.h"
 
+using namespace kavlor;
+
 namespace {
 
 class MissionsTest : public WarTest {
@@ -9,7 +11,7 @@ class MissionsTest : public WarTest {
   void HoldContinents(Int16 army, std::initializer_list<Int16> continents) {
     for (Int16 c = 1; c <= kCountries; ++c) Set(c, army == 1 ? 2 : 1, 1);
     for (Int16 k : continents)
-      for (Int16 c = form.continents[k].firstCountry; c <= form.continents[k].lastCountry; ++c)
+      for (Int16 c = form.war.continents[k].firstCountry; c <= form.war.continents[k].lastCountry; ++c)
         Set(c, army, 1);
   }
 };
@@ -17,20 +19,20 @@ class MissionsTest : public WarTest {
 TEST_F(MissionsTest, DealGivesEveryArmyADifferentFairMission) {
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
     random.Seed(seed);
-    for (Int16 k = 1; k <= kArmies; ++k) form.armies[k].startCountries = k <= 3 ? 14 : 0;
-    form.playerCount = 3;
-    form.DealMissions();
+    for (Int16 k = 1; k <= kArmies; ++k) form.war.armies[k].startCountries = k <= 3 ? 14 : 0;
+    form.war.playerCount = 3;
+    form.war.DealMissions();
     std::set<Int16> dealt;
     for (Int16 k = 1; k <= 3; ++k) {
-      const Int16 m = form.armies[k].mission;
+      const Int16 m = form.war.armies[k].mission;
       EXPECT_NE(m, k);
       EXPECT_TRUE(m >= 7 || m <= 3) << "no wipe-out of an army not in the war";
       EXPECT_TRUE(dealt.insert(m).second);
     }
-    form.armies[3].startCountries = 0;
-    form.playerCount = 2;
-    form.DealMissions();
-    for (Int16 k = 1; k <= 2; ++k) EXPECT_GE(form.armies[k].mission, 7) << "a war of two has no wipe-out";
+    form.war.armies[3].startCountries = 0;
+    form.war.playerCount = 2;
+    form.war.DealMissions();
+    for (Int16 k = 1; k <= 2; ++k) EXPECT_GE(form.war.armies[k].mission, 7) << "a war of two has no wipe-out";
   }
 }
 
@@ -45,45 +47,45 @@ TEST_F(MissionsTest, HeldMissionsAreJudgedWhenTheTurnBegins) {
   };
   for (const Case& c : cases) {
     HoldContinents(1, c.held);
-    form.gameState = stPlacing;
-    form.armies[1].mission = c.mission;
-    EXPECT_EQ(form.TestHeldMission(), c.wins) << "mission " << c.mission;
-    EXPECT_EQ(form.gameState == stGameOver, c.wins);
+    form.war.gameState = stPlacing;
+    form.war.armies[1].mission = c.mission;
+    EXPECT_EQ(form.war.TestHeldMission(), c.wins) << "mission " << c.mission;
+    EXPECT_EQ(form.war.gameState == stGameOver, c.wins);
   }
-  form.armies[1].mission = 13;
+  form.war.armies[1].mission = 13;
   for (Int16 held : {23, 24}) {
-    form.gameState = stPlacing;
+    form.war.gameState = stPlacing;
     for (Int16 c = 1; c <= kCountries; ++c) Set(c, c <= held ? 1 : 2, 1);
-    EXPECT_EQ(form.TestHeldMission(), held == 24);
+    EXPECT_EQ(form.war.TestHeldMission(), held == 24);
   }
-  EXPECT_EQ(form.victoryText,
+  EXPECT_EQ(form.war.victoryText,
             "The Red Army \r\nhas WON THE GAME!\r\n\r\nBy occupying and holding\r\n24 countries.");
 }
 
 TEST_F(MissionsTest, WipeOutWinsAtOnceDuringAnotherArmysTurn) {
   for (Int16 c = 1; c <= kCountries; ++c) Set(c, c % 3 + 1, 2);  // armies 1, 2, 3
-  form.armies[3].mission = 2;
-  form.armies[1].mission = 13;
-  form.TestWipeOutMissions();
-  EXPECT_EQ(form.gameState, stAttackTarget);
+  form.war.armies[3].mission = 2;
+  form.war.armies[1].mission = 13;
+  form.war.TestWipeOutMissions();
+  EXPECT_EQ(form.war.gameState, stAttackTarget);
   for (Int16 c = 1; c <= kCountries; ++c)
-    if (form.owner[c] == 2) Set(c, 1, 2);  // army 1 takes army 2's last countries
-  form.TestWipeOutMissions();
-  EXPECT_EQ(form.gameState, stGameOver);
-  EXPECT_EQ(form.backColor, form.armies[3].color);
-  EXPECT_EQ(form.victoryText, "The Blue Army \r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\nThe Green Army.");
+    if (form.war.owner[c] == 2) Set(c, 1, 2);  // army 1 takes army 2's last countries
+  form.war.TestWipeOutMissions();
+  EXPECT_EQ(form.war.gameState, stGameOver);
+  EXPECT_EQ(form.backColor, form.war.armies[3].color);
+  EXPECT_EQ(form.war.victoryText, "The Blue Army \r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\nThe Green Army.");
 }
 
 TEST_F(MissionsTest, WipeOutHolderWithoutCountriesDoesNotWin) {
   for (Int16 c = 1; c <= kCountries; ++c) Set(c, 1, 2);
-  form.armies[4].mission = 2;
-  form.TestWipeOutMissions();
-  EXPECT_NE(form.gameState, stGameOver);
+  form.war.armies[4].mission = 2;
+  form.war.TestWipeOutMissions();
+  EXPECT_NE(form.war.gameState, stGameOver);
 }
 
 TEST_F(MissionsTest, SeeMissionShowsAHumansMissionAndMocksAComputer) {
-  form.missionsOn = true;
-  form.armies[1].mission = 8;
+  form.war.missionsOn = true;
+  form.war.armies[1].mission = 8;
   messages.Answer(rt::MsgResult::Ok);
   form.mnuMissionSee.Press();
   EXPECT_EQ(messages.Shown().back(),
@@ -91,7 +93,7 @@ TEST_F(MissionsTest, SeeMissionShowsAHumansMissionAndMocksAComputer) {
                 "The Red Army :\r\nYou must conquer Asia and Africa \r\nand hold them for your next turn.",
                 "Missions"}));
 
-  form.armies[1].kind = kSmartComputer;
+  form.war.armies[1].kind = kSmartComputer;
   struct Case {
     std::vector<double> r;
     const char* title;
@@ -107,8 +109,8 @@ TEST_F(MissionsTest, SeeMissionShowsAHumansMissionAndMocksAComputer) {
     EXPECT_EQ(messages.Shown().back().title, c.title);
     EXPECT_EQ(random.Queued(), 0u) << c.title;
   }
-  form.missionsOn = false;
-  form.ClearMissions();
+  form.war.missionsOn = false;
+  form.war.ClearMissions();
   messages.Answer(rt::MsgResult::Ok);
   form.mnuMissionSee.Press();
   EXPECT_EQ(messages.Shown().back().text,

@@ -1,5 +1,7 @@
 #include "tests/game/game_fixture.h"
 
+using namespace kavlor;
+
 namespace {
 
 class ReinforcementTest : public GameTest {
@@ -8,12 +10,12 @@ class ReinforcementTest : public GameTest {
     Start();
     form.cmdSetupOk.Press();  // a war of the default armies
     clock.Advance(42 * 100);
-    ASSERT_EQ(form.gameState, stPlacing);
+    ASSERT_EQ(form.war.gameState, stPlacing);
   }
   void Hold(Int16 army, std::initializer_list<std::pair<Int16, Int16>> ranges) {
-    form.owner.fill(0);
+    form.war.owner.fill(0);
     for (auto [first, last] : ranges)
-      for (Int16 c = first; c <= last; ++c) form.owner[c] = army;
+      for (Int16 c = first; c <= last; ++c) form.war.owner[c] = army;
   }
 };
 
@@ -29,62 +31,62 @@ TEST_F(ReinforcementTest, CountsFromCountriesAndWholeContinents) {
       {"the whole world", {{1, 42}}, 14 + 24},
       {"nothing", {}, 0},
   };
-  form.currentArmy = 4;
+  form.war.currentArmy = 4;
   for (const Case& c : cases) {
     Hold(4, c.held);
-    EXPECT_EQ(form.ReinforcementCount(), c.expected) << c.what;
+    EXPECT_EQ(form.war.ReinforcementCount(), c.expected) << c.what;
   }
   Hold(4, {{1, 42}});
-  EXPECT_EQ(form.ContinentBonus(), 24);
+  EXPECT_EQ(form.war.ContinentBonus(), 24);
 }
 
 TEST_F(ReinforcementTest, PlacingTextsAreExact) {
-  form.unitsToPlace = 1;
-  form.ShowPlacingInfo();
-  const std::string& name = form.armies[form.currentArmy].name;
+  form.war.unitsToPlace = 1;
+  form.war.ShowPlacingInfo();
+  const std::string& name = form.war.armies[form.war.currentArmy].name;
   EXPECT_EQ(form.pctInfo.TextLines(), (std::vector<std::string>{name, "You have  1  unit  to place.", "", "",
                                                                 "", "<Click destination country>"}));
 }
 
 TEST_F(ReinforcementTest, PlacingFollowsTheTransferRate) {
-  form.currentArmy = 1;
-  form.armies[1].kind = kHuman;
-  form.unitsToPlace = 7;
+  form.war.currentArmy = 1;
+  form.war.armies[1].kind = kHuman;
+  form.war.unitsToPlace = 7;
   Int16 mine = 0, theirs = 0;
-  for (Int16 c = kCountries; c >= 1; --c) (form.owner[c] == 1 ? mine : theirs) = c;
+  for (Int16 c = kCountries; c >= 1; --c) (form.war.owner[c] == 1 ? mine : theirs) = c;
 
   form.tfRate5.Press();
-  form.DispatchMapClick(theirs);
-  EXPECT_EQ(form.unitsToPlace, 7) << "another army's country is ignored";
-  form.DispatchMapClick(mine);
-  EXPECT_EQ(form.units[mine], 6);
-  EXPECT_EQ(form.unitsToPlace, 2);
+  form.war.DispatchMapClick(theirs);
+  EXPECT_EQ(form.war.unitsToPlace, 7) << "another army's country is ignored";
+  form.war.DispatchMapClick(mine);
+  EXPECT_EQ(form.war.units[mine], 6);
+  EXPECT_EQ(form.war.unitsToPlace, 2);
   EXPECT_FALSE(form.cmdEnd.enabled);
-  form.DispatchMapClick(mine);
-  EXPECT_EQ(form.units[mine], 8);
-  EXPECT_EQ(form.unitsToPlace, 0);
+  form.war.DispatchMapClick(mine);
+  EXPECT_EQ(form.war.units[mine], 8);
+  EXPECT_EQ(form.war.unitsToPlace, 0);
   EXPECT_TRUE(form.cmdEnd.enabled);
-  EXPECT_EQ(form.gameState, stAttackTarget) << "the last unit hands over to the Attack command";
+  EXPECT_EQ(form.war.gameState, stAttackTarget) << "the last unit hands over to the Attack command";
   EXPECT_EQ(form.pctInfo.TextLines(),
             (std::vector<std::string>{"The Red Army attacks", "", "", "", "<Click defending country>"}));
 
-  form.gameState = stPlacing;
-  form.unitsToPlace = 7;
+  form.war.gameState = stPlacing;
+  form.war.unitsToPlace = 7;
   form.tfRateAll.Press();
-  form.DispatchMapClick(mine);
-  EXPECT_EQ(form.units[mine], 15);
-  EXPECT_EQ(form.unitsToPlace, 0);
+  form.war.DispatchMapClick(mine);
+  EXPECT_EQ(form.war.units[mine], 15);
+  EXPECT_EQ(form.war.unitsToPlace, 0);
 }
 
 TEST_F(ReinforcementTest, BorderFollowsTheArmyOnlyWithTheOption) {
-  form.currentArmy = 2;
-  form.backColor = 0x123456;
-  form.ShowPlacingInfo();
+  form.war.currentArmy = 2;
+  form.war.SetBorder(0x123456);
+  form.war.ShowPlacingInfo();
   EXPECT_EQ(form.backColor, 0x123456u);
-  EXPECT_EQ(form.pctInfo.backColor, form.armies[2].color);
+  EXPECT_EQ(form.pctInfo.backColor, form.war.armies[2].color);
   form.optnBrdrClr.Press();  // the setup panel is closed: the menu it is
-  form.ShowPlacingInfo();
-  EXPECT_EQ(form.backColor, form.armies[2].color);
+  form.war.ShowPlacingInfo();
+  EXPECT_EQ(form.backColor, form.war.armies[2].color);
 }
 
 }  // namespace

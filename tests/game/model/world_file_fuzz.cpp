@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "game/model/world_file.h"
+#include "game/rules/world_file.h"
+
+using namespace kavlor;
 
 namespace {
 

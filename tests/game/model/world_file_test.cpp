@@ -1,4 +1,4 @@
-#include "game/model/world_file.h"
+#include "game/rules/world_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/console/console.h"
+
+using namespace kavlor;
 
 namespace {
 
