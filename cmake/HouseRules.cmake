@@ -4,7 +4,11 @@
 # system's clocks and random generators a compile error there. This build step
 # checks that each source does, so a new file cannot forget it.
 #
-# As a script (cmake -P): checks the files listed in the file SOURCE_LIST.
+# The second rule keeps the game's layers apart: the rules of a war
+# (game/war, game/computer, game/rules) include nothing of a window, a form or
+# what shows them.
+#
+# As a script (cmake -P): checks the files listed in the files SOURCE_LIST and LAYER_LIST.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(STRINGS "${SOURCE_LIST}" sources)
@@ -24,6 +28,16 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(faults)
     message(FATAL_ERROR "Game and installer sources must include runtime/forbidden.h last:${faults}")
   endif()
+  file(STRINGS "${LAYER_LIST}" rules_sources)
+  foreach(source IN LISTS rules_sources)
+    file(STRINGS "${source}" includes REGEX "^#include \"(runtime/(forms|qt|win32)|game/(window|board|console|shell|art))/")
+    foreach(line IN LISTS includes)
+      string(APPEND faults "\n  ${source}: ${line}")
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "The rules of a war see no window, form or screen:${faults}")
+  endif()
   file(TOUCH "${STAMP}")
   return()
 endif()
@@ -32,10 +46,14 @@ file(GLOB_RECURSE kavlor_ruled_sources CONFIGURE_DEPENDS
      "${PROJECT_SOURCE_DIR}/game/*.cpp" "${PROJECT_SOURCE_DIR}/setup/*.cpp")
 string(REPLACE ";" "\n" kavlor_ruled_list "${kavlor_ruled_sources}")
 file(WRITE "${PROJECT_BINARY_DIR}/house_rules_sources.txt" "${kavlor_ruled_list}\n")
+file(GLOB_RECURSE kavlor_rules_sources CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/game/war/*" "${PROJECT_SOURCE_DIR}/game/computer/*" "${PROJECT_SOURCE_DIR}/game/rules/*")
+string(REPLACE ";" "\n" kavlor_rules_list "${kavlor_rules_sources}")
+file(WRITE "${PROJECT_BINARY_DIR}/house_rules_layers.txt" "${kavlor_rules_list}\n")
 add_custom_command(
   OUTPUT "${PROJECT_BINARY_DIR}/house_rules.stamp"
   COMMAND "${CMAKE_COMMAND}" -DSOURCE_LIST=${PROJECT_BINARY_DIR}/house_rules_sources.txt
-          -DSTAMP=${PROJECT_BINARY_DIR}/house_rules.stamp -P "${CMAKE_CURRENT_LIST_FILE}"
-  DEPENDS ${kavlor_ruled_sources} "${CMAKE_CURRENT_LIST_FILE}"
-  COMMENT "Checking that game and installer sources keep the system's clocks and chance out")
+          -DLAYER_LIST=${PROJECT_BINARY_DIR}/house_rules_layers.txt -DSTAMP=${PROJECT_BINARY_DIR}/house_rules.stamp -P "${CMAKE_CURRENT_LIST_FILE}"
+  DEPENDS ${kavlor_ruled_sources} ${kavlor_rules_sources} "${CMAKE_CURRENT_LIST_FILE}"
+  COMMENT "Checking that game and installer sources keep the system's clocks and chance out, and the rules their windows")
 add_custom_target(house_rules ALL DEPENDS "${PROJECT_BINARY_DIR}/house_rules.stamp")

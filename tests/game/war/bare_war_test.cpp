@@ -1,0 +1,171 @@
+// A war with no window at all: two human armies play it to the end through the
+// war's commands alone, and a view that only keeps count checks that every
+// change of the board was reported to it, in order.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "game/art/art.h"
+#include "game/war/war.h"
+#include "runtime/base/clock.h"
+#include "runtime/base/random.h"
+
+using namespace kavlor;
+
+namespace {
+
+// The board as a screen would show it, built only from what the war reports.
+class CountingView : public View {
+ public:
+  explicit CountingView(const War& war) : war_(war) {}
+
+  void CountryPainted(Int16 country) override {
+    shownUnits[country] = war_.units[country];
+    shownColor[country] = war_.countryColor[country];
+  }
+  void UnitsChanged(Int16 country, Int16 before) override {
+    EXPECT_EQ(before, shownUnits[country]) << "country " << country << " showed another count";
+    shownUnits[country] = war_.units[country];
+  }
+  void InfoPrinted(const InfoLine&) override { ++infoLines; }
+  void Message(const std::string& text, const std::string&) override { messages.push_back(text); }
+
+  OneBased<Int16, kCountrySlots> shownUnits{};
+  OneBased<rt::Color, kCountrySlots> shownColor{};
+  int infoLines = 0;
+  std::vector<std::string> messages;
+
+ private:
+  const War& war_;
+};
+
+WorldTable ReadWorld() {
+  const auto [mapWidth, mapHeight] = art::Size(art::kMap);
+  const auto [maskWidth, maskHeight] = art::Size(art::kMask);
+  return ReadWorldFile(std::string(KAVLOR_BUILD_DIR) + "/" + kWorldFileName,
+                       {mapWidth, mapHeight, maskWidth, maskHeight});
+}
+
+// The attack with the largest margin: from an own country of two or more
+// units into a neighbour it outnumbers. {0, 0} when there is none.
+std::pair<Int16, Int16> BestAttack(const War& war) {
+  std::pair<Int16, Int16> best{0, 0};
+  int margin = 0;
+  for (Int16 from = 1; from <= kCountries; ++from) {
+    if (war.owner[from] != war.currentArmy || war.units[from] < 2) continue;
+    for (Int16 to : war.world[from].neighbours) {
+      if (to == 0) break;
+      if (war.owner[to] == war.currentArmy) continue;
+      if (const int m = war.units[from] - war.units[to]; m > margin) {
+        margin = m;
+        best = {from, to};
+      }
+    }
+  }
+  return best;
+}
+
+// The own country with the most units that borders an enemy.
+Int16 Front(const War& war) {
+  Int16 front = 0;
+  for (Int16 c = 1; c <= kCountries; ++c)
+    if (war.owner[c] == war.currentArmy &&
+        [&] {
+          for (Int16 n : war.world[c].neighbours)
+            if (n != 0 && war.owner[n] != war.currentArmy) return true;
+          return false;
+        }() &&
+        (front == 0 || war.units[c] > war.units[front]))
+      front = c;
+  return front;
+}
+
+TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
+  rt::Clock clock;
+  rt::Random random(11);
+  War war(clock, random);
+  CountingView view(war);
+  war.SetView(&view);
+  war.Start(ReadWorld());
+  war.OpenSetup();
+  war.SetCardMode(1);
+  WarSetup setup;
+  setup.startCountries = {21, 21, 0, 0, 0, 0};
+  setup.kinds = {kHuman, kHuman, kHuman, kHuman, kHuman, kHuman};
+  setup.playerOneFirst = true;
+  war.Declare(setup);
+  ASSERT_EQ(war.gameState, stSetup);
+  clock.Advance(42 * war.warSpeed);  // the deal, one country a tick
+  ASSERT_EQ(war.gameState, stPlacing);
+  for (Int16 c = 1; c <= kCountries; ++c) {
+    ASSERT_EQ(view.shownUnits[c], 1) << c;
+    ASSERT_EQ(view.shownColor[c], war.armies[war.owner[c]].color) << c;
+  }
+
+  int turns = 0, conquests = 0, trades = 0;
+  for (int step = 0; step < 20000 && war.gameState != stGameOver; ++step) {
+    const OneBased<Int16, kCountrySlots> before = war.owner;
+    switch (war.gameState) {
+      case stMustExchange:
+      case stCardPanel: {
+        // Pick the first set the hand holds and trade it.
+        const auto& hand = war.armies[war.currentArmy].hand;
+        bool traded = false;
+        for (int a = 0; a < kHandSize && !traded; ++a)
+          for (int b = a + 1; b < kHandSize && !traded; ++b)
+            for (int c = b + 1; c < kHandSize && !traded; ++c) {
+              if (war.ValueOfSet(hand[a], hand[b], hand[c]) == 0) continue;
+              if (war.gameState == stMustExchange) war.Exchange();  // opens the card box
+              for (int slot : {a, b, c}) war.ClickCards(46 * slot + 10);
+              war.Exchange();
+              traded = true;
+            }
+        ASSERT_TRUE(traded) << "a full hand always holds a set";
+        ++trades;
+        break;
+      }
+      case stPlacing:
+        war.PickRate(9999);
+        war.ClickMap(Front(war));
+        break;
+      case stAttackTarget: {
+        const auto [from, to] = BestAttack(war);
+        if (to == 0) {
+          war.Pass();
+          ++turns;
+          break;
+        }
+        war.ClickMap(to);    // the defender
+        war.ClickMap(from);  // the attacker, with all but one unit
+        war.ClickMap(to);    // the first round
+        break;
+      }
+      case stBattle:
+        war.ClickMap(war.targetCountry);
+        break;
+      default:
+        FAIL() << "a human has nothing to do in " << StateName(war.gameState);
+    }
+    for (Int16 c = 1; c <= kCountries; ++c) {
+      conquests += war.owner[c] != before[c];
+      ASSERT_EQ(view.shownUnits[c], war.units[c]) << "country " << c << " after step " << step;
+      ASSERT_EQ(view.shownColor[c], war.armies[war.owner[c]].color) << "country " << c;
+    }
+  }
+  ASSERT_EQ(war.gameState, stGameOver);
+  const Int16 winner = war.owner[1];
+  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(war.owner[c], winner);
+  EXPECT_TRUE(war.victoryText.starts_with(war.armies[winner].name)) << war.victoryText;
+  EXPECT_GT(turns, 2);
+  EXPECT_GT(conquests, 21);
+  EXPECT_GT(trades, 0);
+  EXPECT_GT(view.infoLines, 0);
+  EXPECT_TRUE(view.messages.empty());
+  // The victory picture follows after two seconds.
+  clock.Advance(2000);
+  EXPECT_EQ(war.gameState, stFinished);
+  EXPECT_EQ(war.info.back().text, war.victoryText);
+}
+
+}  // namespace
