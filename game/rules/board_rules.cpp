@@ -2,7 +2,7 @@
 
 #include "runtime/forbidden.h"
 
-namespace board {
+namespace kavlor::board {
 
 bool IsSeaLabelled(int country) { return country == 15 || country == 26 || country == 37; }
 
@@ -63,4 +63,4 @@ int WrapAroundCorner(int x, int y) {
   return 0;
 }
 
-}  // namespace board
+}  // namespace kavlor::board

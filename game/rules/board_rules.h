@@ -2,11 +2,12 @@
 // The rules of the board that the game plays by and the world generator
 // draws for: which counts stand on the sea, the zones of a country's
 // rectangle that count as the country without a look at the mask, the
-// corners where the line round the world leaves the map, and the hit test.
+// corners where the line round the world leaves the map, the hit test, and
+// the controls that stand over the map.
 
 #include "runtime/raster/bitmap.h"
 
-namespace board {
+namespace kavlor::board {
 
 inline constexpr int kCountries = 42;
 inline constexpr rt::Color kMaskLand = 0xFFFFFF;  // a silhouette's pixels on the mask sheet
@@ -46,4 +47,32 @@ int CountryAt(BoxOf boxOf, const rt::Bitmap& mask, int x, int y) {
   return WrapAroundCorner(x, y);
 }
 
-}  // namespace board
+// A control that stands over the map, at its design place in map pixels.
+// One with a `foot` is laid out that far (its top) above the foot of the
+// map's view, so it moves with the window's height.
+struct MapControl {
+  const char* name;
+  rt::Rect place;
+  int foot = 0;
+};
+inline constexpr MapControl kArmyStrip{"the army strip", {24, 0, 721, 52}};
+inline constexpr MapControl kDiceBox{"the dice box", {312, 64, 137, 73}};
+inline constexpr MapControl kCardBox{"the card box", {424, 440, 225, 65}};
+inline constexpr MapControl kExchangeButton{"the Exchange button", {360, 448, 65, 25}};
+inline constexpr MapControl kCardCancelButton{"the Cancel button", {360, 472, 65, 25}};
+inline constexpr MapControl kTransferPanel{"the transfer panel", {8, 256, 57, 137}, 257};
+inline constexpr MapControl kAttackButton{"the Attack button", {72, 320, 49, 33}, 233};
+inline constexpr MapControl kMoveButton{"the Move button", {72, 360, 49, 33}, 193};
+inline constexpr MapControl kPassButton{"the Pass button", {72, 400, 49, 33}, 153};
+inline constexpr MapControl kInfoPanel{"the info panel", {8, 400, 177, 105}, 113};
+inline constexpr MapControl kMapControls[] = {kArmyStrip,    kDiceBox,      kCardBox,    kExchangeButton,
+                                              kCardCancelButton, kTransferPanel, kAttackButton, kMoveButton,
+                                              kPassButton,   kInfoPanel};
+// Where a control stands when the map's view is `viewHeight` high.
+inline rt::Rect LaidOut(const MapControl& control, int viewHeight) {
+  rt::Rect r = control.place;
+  if (control.foot > 0) r.top = viewHeight - control.foot;
+  return r;
+}
+
+}  // namespace kavlor::board

@@ -1,5 +1,6 @@
 #pragma once
-// The world, continent and army tables and the numbers they are indexed by.
+// The world, continent and army tables and the numbers they are indexed by,
+// shared by the game and the world generator.
 //
 // Countries, continents and armies are numbered from 1; entry 0 of every
 // table is unused and number 0 means "none" wherever such a number is stored.
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/rules/world_record.h"
 #include "runtime/raster/bitmap.h"
 
 namespace kavlor {
@@ -27,13 +29,38 @@ inline constexpr int kHandSize = 5;
 template <typename T, int N>
 using OneBased = std::array<T, N + 1>;
 
-struct CountryRecord {
-  std::string name;  // 30 characters, padded with blanks; shown through Trimmed()
-  Int16 mapLeft = 0, mapTop = 0, mapWidth = 0, mapHeight = 0;
-  Int16 maskLeft = 0, maskTop = 0;
-  Int16 labelX = 0, labelY = 0;
-  std::array<Int16, kNeighbourSlots> neighbours{};  // ends at the first 0
+static_assert(kNeighbourSlots == kWorldNeighbours && kCountrySlots == kWorldRecordCount,
+              "the game reads the records the generator writes");
+
+// The continents: their names, their countries, the bonus for holding one
+// whole, and its border countries (rising, the list ends at the first 0).
+struct Continent {
+  std::string_view name;
+  int first, last, bonus;
+  std::array<int, kBorderSlots> borders;
 };
+inline constexpr std::array<Continent, kContinents> kContinentTable = {{
+    {"North America", 1, 9, 5, {1, 3, 9}},
+    {"South America", 10, 13, 2, {10, 12}},
+    {"Europe", 14, 20, 5, {14, 18, 19, 20}},
+    {"Africa", 21, 26, 3, {21, 22, 23}},
+    {"Asia", 27, 38, 7, {27, 28, 30, 32, 38}},
+    {"Australia", 39, 42, 2, {39}},
+}};
+
+// The armies' names and colours, Player 1 first.
+struct Army {
+  std::string_view name;
+  rt::Color color;
+};
+inline constexpr std::array<Army, kArmies> kArmyTable = {{
+    {"The Red Army", 0x0000FF},
+    {"The Green Army", 0x00FF00},
+    {"The Blue Army", 0xFFFF00},
+    {"The Yellow Army", 0x00FFFF},
+    {"The Purple Army", 0xFF00FF},
+    {"The Grey Army", 0xC0C0C0},
+}};
 
 struct ContinentRecord {
   Int16 firstCountry = 0, lastCountry = 0;

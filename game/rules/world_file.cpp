@@ -4,14 +4,10 @@
 #include <fstream>
 #include <vector>
 
-#include "game/rules/world_record.h"
 
 #include "runtime/forbidden.h"
 
 namespace kavlor {
-
-static_assert(kWorldRecordSize == board::kWorldRecordSize && kNeighbourSlots == board::kWorldNeighbours,
-              "the game reads the records the generator writes");
 
 namespace {
 
@@ -49,7 +45,7 @@ void ForEachNeighbour(const CountryRecord& record, Visit visit) {
 
 bool Names(const CountryRecord& record, int country) {
   bool found = false;
-  ForEachNeighbour(record, [&](Int16 n) { found = found || n == country; });
+  ForEachNeighbour(record, [&](int n) { found = found || n == country; });
   return found;
 }
 
@@ -129,16 +125,9 @@ WorldTable ParseWorld(std::span<const std::uint8_t> bytes, const std::string& fi
   for (int n = 1; n <= kCountrySlots; ++n) {
     const std::span<const std::uint8_t> bytesOf =
         bytes.subspan(static_cast<std::size_t>(n - 1) * kWorldRecordSize, kWorldRecordSize);
-    const board::WorldRecord record = board::DecodeWorldRecord(bytesOf.first<board::kWorldRecordSize>());
     CountryRecord& r = world[n];
-    r.name = AnsiToUtf8(bytesOf.first(board::kWorldNameSize));
-    const int fields[] = {record.mapLeft,  record.mapTop,  record.mapWidth, record.mapHeight,
-                          record.maskLeft, record.maskTop, record.labelX,   record.labelY};
-    Int16* targets[] = {&r.mapLeft,  &r.mapTop,  &r.mapWidth, &r.mapHeight,
-                        &r.maskLeft, &r.maskTop, &r.labelX,   &r.labelY};
-    for (std::size_t i = 0; i < std::size(fields); ++i) *targets[i] = static_cast<Int16>(fields[i]);
-    for (std::size_t i = 0; i < r.neighbours.size(); ++i)
-      r.neighbours[i] = static_cast<Int16>(record.neighbours[i]);
+    r = DecodeWorldRecord(bytesOf.first<kWorldRecordSize>());
+    r.name = AnsiToUtf8(bytesOf.first(kWorldNameSize));
   }
   Check(world, fileName, pictures);
   return world;

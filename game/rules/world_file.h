@@ -18,7 +18,6 @@
 namespace kavlor {
 
 inline constexpr const char* kWorldFileName = "Zarvo44INI.dat";
-inline constexpr int kWorldRecordSize = 60;
 
 class WorldFileError : public std::runtime_error {
  public:

@@ -2,7 +2,7 @@
 
 #include "runtime/forbidden.h"
 
-namespace board {
+namespace kavlor {
 
 namespace {
 
@@ -14,8 +14,17 @@ auto Fields(Record& r) {
 
 }  // namespace
 
-WorldRecord DecodeWorldRecord(std::span<const std::uint8_t, kWorldRecordSize> bytes) {
-  WorldRecord r;
+std::vector<int> CountryRecord::NeighbourList() const {
+  std::vector<int> list;
+  for (int n : neighbours) {
+    if (n == 0) break;
+    list.push_back(n);
+  }
+  return list;
+}
+
+CountryRecord DecodeWorldRecord(std::span<const std::uint8_t, kWorldRecordSize> bytes) {
+  CountryRecord r;
   r.name.assign(bytes.begin(), bytes.begin() + kWorldNameSize);
   std::size_t at = kWorldNameSize;
   auto next = [&] {
@@ -28,7 +37,7 @@ WorldRecord DecodeWorldRecord(std::span<const std::uint8_t, kWorldRecordSize> by
   return r;
 }
 
-void EncodeWorldRecord(const WorldRecord& record, std::span<std::uint8_t, kWorldRecordSize> bytes) {
+void EncodeWorldRecord(const CountryRecord& record, std::span<std::uint8_t, kWorldRecordSize> bytes) {
   if (record.name.size() > kWorldNameSize)
     throw std::invalid_argument("the name is longer than " + std::to_string(kWorldNameSize) + " characters");
   for (std::size_t k = 0; k < kWorldNameSize; ++k)
@@ -46,4 +55,4 @@ void EncodeWorldRecord(const WorldRecord& record, std::span<std::uint8_t, kWorld
   for (int n : record.neighbours) put(n);
 }
 
-}  // namespace board
+}  // namespace kavlor

@@ -8,33 +8,22 @@
 namespace kavlor {
 
 void War::InitContinents() {
-  struct Row {
-    Int16 first, last, bonus;
-    std::array<Int16, kBorderSlots> borders;
-  };
-  static constexpr Row rows[kContinents] = {
-      {1, 9, 5, {1, 3, 9}},               // North America
-      {10, 13, 2, {10, 12}},              // South America
-      {14, 20, 5, {14, 18, 19, 20}},      // Europe
-      {21, 26, 3, {21, 22, 23}},          // Africa
-      {27, 38, 7, {27, 28, 30, 32, 38}},  // Asia
-      {39, 42, 2, {39}},                  // Australia
-  };
   for (int k = 1; k <= kContinents; ++k) {
-    const Row& row = rows[k - 1];
-    continents[k] = {row.first, row.last, row.bonus, row.borders};
+    const Continent& row = kContinentTable[k - 1];
+    ContinentRecord& continent = continents[k];
+    continent.firstCountry = static_cast<Int16>(row.first);
+    continent.lastCountry = static_cast<Int16>(row.last);
+    continent.bonus = static_cast<Int16>(row.bonus);
+    for (int b = 0; b < kBorderSlots; ++b) continent.borders[b] = static_cast<Int16>(row.borders[b]);
   }
   continentOrder = {6, 2, 1, 4, 3, 5};
 }
 
 void War::InitArmies() {
-  static const std::pair<const char*, rt::Color> named[kArmies] = {
-      {"The Red Army ", 0x000000FF},    {"The Green Army ", 0x0000FF00},  {"The Blue Army ", 0x00FFFF00},
-      {"The Yellow Army ", 0x0000FFFF}, {"The Purple Army ", 0x00FF00FF}, {"The Grey Army ", 0x00C0C0C0}};
   for (int a = 1; a <= kArmies; ++a) {
     ArmyRecord& army = armies[a];
-    army.name = named[a - 1].first;
-    army.color = named[a - 1].second;
+    army.name = std::string(kArmyTable[a - 1].name) + " ";
+    army.color = kArmyTable[a - 1].color;
     army.startCountries = 7;
     army.mission = 0;
     army.kind = kHuman;

@@ -2,6 +2,7 @@
 // design places, captions and fonts, and the events wired to their handlers.
 
 #include "game/art/art.h"
+#include "game/rules/board_rules.h"
 #include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
@@ -44,15 +45,15 @@ void ZarvoForm1::DeclareControls() {
   ShowArt(Map1, art::kMap, 0);
 
   // The dice box and the card box are plain blue, the colour of the sea they stand on.
-  Declare(pctDice, "pctDice", &Picture1, {312, 64, 137, 73});
-  Declare(pctCards, "pctCards", &Picture1, {424, 440, 225, 65});
+  Declare(pctDice, "pctDice", &Picture1, board::kDiceBox.place);
+  Declare(pctCards, "pctCards", &Picture1, board::kCardBox.place);
   for (rt::PictureBox* box : {&pctDice, &pctCards}) {
     box->SetBorderStyle(0);
     box->SetAutoRedraw(true);
     box->SetBackColor(kSeaColor);
   }
 
-  Declare(pctTransfer, "pctTransfer", &Picture1, {8, 256, 57, 137});
+  Declare(pctTransfer, "pctTransfer", &Picture1, board::kTransferPanel.place);
   pctTransfer.SetBackColor(kWhite);
   ShowArt(pctTransfer, art::kTransfer, 1);
   pctTransfer.font = kSansSerif8;
@@ -73,20 +74,20 @@ void ZarvoForm1::DeclareControls() {
     top += 16;
   }
 
-  Declare(cmdAttack, "cmdAttack", &Picture1, {72, 320, 49, 33}, "&Attack");
-  Declare(cmdMove, "cmdMove", &Picture1, {72, 360, 49, 33}, "&Move");
-  Declare(cmdEnd, "cmdEnd", &Picture1, {72, 400, 49, 33}, "&Pass");
+  Declare(cmdAttack, "cmdAttack", &Picture1, board::kAttackButton.place, "&Attack");
+  Declare(cmdMove, "cmdMove", &Picture1, board::kMoveButton.place, "&Move");
+  Declare(cmdEnd, "cmdEnd", &Picture1, board::kPassButton.place, "&Pass");
   for (rt::CommandButton* b : {&cmdAttack, &cmdMove, &cmdEnd}) b->font = kSansSerif8;
 
-  Declare(pctInfo, "pctInfo", &Picture1, {8, 400, 177, 105});
+  Declare(pctInfo, "pctInfo", &Picture1, board::kInfoPanel.place);
   pctInfo.SetBorderStyle(1);
   pctInfo.SetAutoRedraw(true);
   pctInfo.font = kSansSerif10;
   pctInfo.keepText = true;
   pctInfo.SetBackColor(kWhite);
 
-  Declare(cmdExchange, "cmdExchange", &Map1, {360, 448, 65, 25}, "Exchange");
-  Declare(cmdCardCncl, "cmdCardCncl", &Map1, {360, 472, 65, 25}, "Cancel");
+  Declare(cmdExchange, "cmdExchange", &Map1, board::kExchangeButton.place, "Exchange");
+  Declare(cmdCardCncl, "cmdCardCncl", &Map1, board::kCardCancelButton.place, "Cancel");
 
   Declare(Setup, "Setup", &Picture1, {0, 0, 760, 553});
   Setup.SetBorderStyle(0);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/rules/board_rules.h"
 #include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
@@ -32,11 +33,11 @@ void ZarvoForm1::LayoutWindow() {
   VScroll1.SetMax(std::max(0, Map1.Height() - h));
   VScroll1.visible = h < Map1.Height();
   HScroll1.visible = w < Map1.Width();
-  pctInfo.SetTop(h - 113);
-  pctTransfer.SetTop(h - 257);
-  cmdAttack.SetTop(h - 233);
-  cmdMove.SetTop(h - 193);
-  cmdEnd.SetTop(h - 153);
+  pctInfo.SetTop(board::LaidOut(board::kInfoPanel, h).top);
+  pctTransfer.SetTop(board::LaidOut(board::kTransferPanel, h).top);
+  cmdAttack.SetTop(board::LaidOut(board::kAttackButton, h).top);
+  cmdMove.SetTop(board::LaidOut(board::kMoveButton, h).top);
+  cmdEnd.SetTop(board::LaidOut(board::kPassButton, h).top);
 }
 
 void ZarvoForm1::ScrollMap(const rt::ScrollBar& bar) {
@@ -44,13 +45,13 @@ void ZarvoForm1::ScrollMap(const rt::ScrollBar& bar) {
   if (bar.orientation == rt::Orientation::Horizontal) {
     Map1.SetLeft(-v);
     Setup.SetLeft(-v);
-    pctCards.SetLeft(424 - v);
-    pctDice.SetLeft(312 - v);
+    pctCards.SetLeft(board::kCardBox.place.left - v);
+    pctDice.SetLeft(board::kDiceBox.place.left - v);
   } else {
     Map1.SetTop(-v);
     Setup.SetTop(-v);
-    pctCards.SetTop(440 - v);
-    pctDice.SetTop(64 - v);
+    pctCards.SetTop(board::kCardBox.place.top - v);
+    pctDice.SetTop(board::kDiceBox.place.top - v);
   }
 }
 

@@ -16,7 +16,6 @@ const char* const kPlayerCaptions[kArmies] = {"Player 1 - The Red Army",    "Pla
                                               "Player 5 - The Purple Army", "Player 6 - The Grey Army"};
 const char* const kArmyWords[kArmies] = {"Red Army",    "Green Army",  "Blue Army",
                                          "Yellow Army", "Purple Army", "Grey Army"};
-const rt::Color kArmyColours[kArmies] = {0x0000FF, 0x00FF00, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xC0C0C0};
 // The design defaults: two humans, two smart and two average computer players.
 const Int16 kDefaultKinds[kArmies] = {kHuman,         kHuman,           kSmartComputer,
                                       kSmartComputer, kAverageComputer, kAverageComputer};
@@ -34,7 +33,7 @@ void ZarvoForm1::DeclareSetupPanel() {
                              kPlayerCaptions[k - 1]);
     Declare(pctArmyColor[k], kColourBoxNames[k - 1], &box, {12, 22, 40, 34});
     pctArmyColor[k].SetAutoRedraw(true);
-    pctArmyColor[k].SetBackColor(kArmyColours[k - 1]);
+    pctArmyColor[k].SetBackColor(kArmyTable[k - 1].color);
     Declare(plrStrt[k], N("plrStrt", k), &box, {12, 64, 26, 21});
     plrStrt[k].locked = true;
     plrStrt[k].tabStop = false;  // Tab stops at its arrows: the box hands the focus on to Declare War

@@ -23,20 +23,16 @@ rt::Rect LabelCell(int labelX, int labelY) {
 const std::vector<Overlay>& Overlays() {
   // Controls at their design places with the whole map in view; the turn
   // buttons and panels keep their distance to the bottom of the 529-pixel view.
-  static const std::vector<Overlay> overlays = {
-      {"the army strip", {24, 0, 721, 52}},
-      {"the dice box", {312, 64, 137, 73}},
-      {"the card box", {424, 440, 225, 65}},
-      {"the Exchange button", {360, 448, 65, 25}},
-      {"the Cancel button", {360, 472, 65, 25}},
-      {"the transfer panel", {8, 272, 57, 137}},
-      {"the Attack button", {72, 296, 49, 33}},
-      {"the Move button", {72, 336, 49, 33}},
-      {"the Pass button", {72, 376, 49, 33}},
-      {"the info panel", {8, 416, 177, 105}},
-      {"the hidden right part of the map", {kVisibleWidth, 0, kMapWidth - kVisibleWidth, kMapHeight}},
-      {"the hidden bottom part of the map", {0, kVisibleHeight, kMapWidth, kMapHeight - kVisibleHeight}},
-  };
+  static const std::vector<Overlay> overlays = [] {
+    std::vector<Overlay> list;
+    for (const kavlor::board::MapControl& control : kavlor::board::kMapControls)
+      list.push_back({control.name, kavlor::board::LaidOut(control, kVisibleHeight)});
+    list.push_back({"the hidden right part of the map",
+                    {kVisibleWidth, 0, kMapWidth - kVisibleWidth, kMapHeight}});
+    list.push_back({"the hidden bottom part of the map",
+                    {0, kVisibleHeight, kMapWidth, kMapHeight - kVisibleHeight}});
+    return list;
+  }();
   return overlays;
 }
 
@@ -46,19 +42,19 @@ const Overlay* OverlayAt(int x, int y) {
   return nullptr;
 }
 
-board::CountryBox BoxOf(const CountryRecord& r) {
+kavlor::board::CountryBox BoxOf(const CountryRecord& r) {
   return {r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight, r.maskLeft, r.maskTop};
 }
 
 int CountryClaiming(const std::vector<CountryRecord>& records, const rt::Bitmap& mask, int x, int y) {
-  for (int c = 1; c <= board::kCountries && c <= static_cast<int>(records.size()); ++c)
-    if (board::PointInCountry(BoxOf(records[c - 1]), mask, c, x, y)) return c;
+  for (int c = 1; c <= kavlor::board::kCountries && c <= static_cast<int>(records.size()); ++c)
+    if (kavlor::board::PointInCountry(BoxOf(records[c - 1]), mask, c, x, y)) return c;
   return 0;
 }
 
 int CountryAtPoint(const std::vector<CountryRecord>& records, const rt::Bitmap& mask, int x, int y) {
   if (const int c = CountryClaiming(records, mask, x, y)) return c;
-  return board::WrapAroundCorner(x, y);
+  return kavlor::board::WrapAroundCorner(x, y);
 }
 
 }  // namespace worldgen

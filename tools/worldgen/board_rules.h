@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/rules/board_rules.h"
+#include "game/rules/tables.h"
 #include "runtime/raster/bitmap.h"
 #include "runtime/raster/text.h"
 #include "tools/worldgen/world_file.h"
@@ -19,31 +20,20 @@ inline constexpr int kMapWidth = 800, kMapHeight = 550;
 inline constexpr int kMaskWidth = 738, kMaskHeight = 508;
 inline constexpr int kVisibleWidth = 745, kVisibleHeight = 529;  // the part of the map the window shows
 
-inline constexpr rt::Color kSea = 0xFF0000;
-inline constexpr rt::Color kWhite = 0xFFFFFF;
-inline constexpr rt::Color kBlack = 0x000000;
+inline constexpr rt::Color kSea = kavlor::kSeaColor;
+inline constexpr rt::Color kWhite = kavlor::kWhite;
+inline constexpr rt::Color kBlack = kavlor::kBlack;
 
-struct Continent {
-  std::string_view name;
-  int first, last;
-  std::array<int, 5> borders;  // rising, ends at the first 0
-};
-inline constexpr std::array<Continent, 6> kContinents = {{
-    {"North America", 1, 9, {1, 3, 9}},
-    {"South America", 10, 13, {10, 12}},
-    {"Europe", 14, 20, {14, 18, 19, 20}},
-    {"Africa", 21, 26, {21, 22, 23}},
-    {"Asia", 27, 38, {27, 28, 30, 32, 38}},
-    {"Australia", 39, 42, {39}},
-}};
+using kavlor::Continent;
+inline constexpr const auto& kContinents = kavlor::kContinentTable;
 int ContinentOf(int country);  // 1 to 6, 0 outside 1..42
 
 // The game's own rules: the counts on the sea and the label zones.
-using board::HasLabelZone;
-using board::InLabelZone;
-using board::IsSeaLabelled;
-using board::LabelZone;
-using board::LabelZoneOf;
+using kavlor::board::HasLabelZone;
+using kavlor::board::InLabelZone;
+using kavlor::board::IsSeaLabelled;
+using kavlor::board::LabelZone;
+using kavlor::board::LabelZoneOf;
 
 // The font of the counts, and the cell of the widest count a country must hold.
 const rt::Font& LabelFont();
@@ -59,7 +49,7 @@ const Overlay* OverlayAt(int x, int y);
 
 // The game's hit test over the rectangles, the label zones and the mask, before
 // its corner fallback; 0 when no country claims the point.
-board::CountryBox BoxOf(const CountryRecord& record);
+kavlor::board::CountryBox BoxOf(const CountryRecord& record);
 int CountryClaiming(const std::vector<CountryRecord>& records, const rt::Bitmap& mask, int x, int y);
 // The whole hit test, corner regions included.
 int CountryAtPoint(const std::vector<CountryRecord>& records, const rt::Bitmap& mask, int x, int y);

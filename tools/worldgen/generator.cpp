@@ -86,11 +86,10 @@ std::vector<IconFile> IconFiles(const GeneratedWorld& world) {
 
 rt::Bitmap PaintPreview(const std::vector<CountryRecord>& records, const rt::Bitmap& map,
                         const rt::Bitmap& mask) {
-  static constexpr rt::Color kArmyColors[6] = {0x0000FF, 0x00FF00, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xC0C0C0};
   rt::Bitmap out = map;
   for (int c = 1; c <= static_cast<int>(records.size()); ++c) {
     const CountryRecord& r = records[c - 1];
-    const rt::Color color = kArmyColors[(c * 5) % 6];
+    const rt::Color color = kavlor::kArmyTable[(c * 5) % 6].color;
     rt::BitBlt(out, r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight, mask, r.maskLeft, r.maskTop,
                rt::RasterOp::SrcPaint);
     rt::BitBlt(out, r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight, mask, r.maskLeft, r.maskTop,

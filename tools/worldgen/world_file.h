@@ -15,21 +15,13 @@
 namespace worldgen {
 
 // The record's layout is the game's own (game/rules/world_record.h).
-inline constexpr int kRecordCount = board::kWorldRecordCount;
-inline constexpr int kRecordSize = board::kWorldRecordSize;
-inline constexpr int kNameSize = board::kWorldNameSize;
-inline constexpr int kMaxNeighbours = board::kWorldNeighbours;
+inline constexpr int kRecordCount = kavlor::kWorldRecordCount;
+inline constexpr int kRecordSize = kavlor::kWorldRecordSize;
+inline constexpr int kNameSize = kavlor::kWorldNameSize;
+inline constexpr int kMaxNeighbours = kavlor::kWorldNeighbours;
 
-struct CountryRecord {
-  std::string name;  // without the padding
-  int mapLeft = 0, mapTop = 0, mapWidth = 0, mapHeight = 0;
-  int maskLeft = 0, maskTop = 0;
-  int labelX = 0, labelY = 0;
-  std::array<int, kMaxNeighbours> neighbours{};  // the list ends at the first 0
-
-  std::vector<int> NeighbourList() const;
-  bool operator==(const CountryRecord&) const = default;
-};
+// The game's own record of a country; the generator's names carry no padding.
+using kavlor::CountryRecord;
 
 class WorldFileError : public std::runtime_error {
  public:

@@ -17,9 +17,9 @@ TEST(AutoplayTest, ATurnThatNeverEndsEndsTheWarAsStalled) {
   autoWar.Declare();
   War& war = autoWar.GetWar();
   for (Int16 c = 1; c <= kCountries; ++c) {
-    std::array<Int16, kNeighbourSlots>& list = war.world[c].neighbours;
-    auto end = std::remove(list.begin(), list.end(), Int16{5});
-    std::fill(end, list.end(), Int16{0});
+    auto& list = war.world[c].neighbours;
+    auto end = std::remove(list.begin(), list.end(), 5);
+    std::fill(end, list.end(), 0);
   }
   war.world[5].neighbours.fill(0);
   const WarResult result = autoWar.Play();

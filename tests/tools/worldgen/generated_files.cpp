@@ -77,9 +77,9 @@ rt::Bitmap LoadArt(const std::string& fileName) {
 const std::vector<Zone>& LabelZones() {
   static const std::vector<Zone> zones = [] {
     std::vector<Zone> list;
-    for (int c = 1; c <= board::kCountries; ++c) {
-      if (!board::HasLabelZone(c)) continue;
-      const board::LabelZone zone = board::LabelZoneOf(c);
+    for (int c = 1; c <= kavlor::board::kCountries; ++c) {
+      if (!kavlor::board::HasLabelZone(c)) continue;
+      const kavlor::board::LabelZone zone = kavlor::board::LabelZoneOf(c);
       list.push_back({c, zone.x0, zone.x1, zone.y0, zone.y1, zone.whole});
     }
     return list;
@@ -87,22 +87,22 @@ const std::vector<Zone>& LabelZones() {
   return zones;
 }
 
-bool InZone(int country, int x, int y) { return board::InLabelZone(x, y, country); }
+bool InZone(int country, int x, int y) { return kavlor::board::InLabelZone(x, y, country); }
 
 namespace {
-board::CountryBox BoxOf(const Record& r) {
+kavlor::board::CountryBox BoxOf(const Record& r) {
   return {r.mapLeft, r.mapTop, r.mapWidth, r.mapHeight, r.maskLeft, r.maskTop};
 }
 }  // namespace
 
 int CountryClaiming(const GeneratedWorld& world, int x, int y) {
-  for (int c = 1; c <= board::kCountries; ++c)
-    if (board::PointInCountry(BoxOf(world.Country(c)), world.mask, c, x, y)) return c;
+  for (int c = 1; c <= kavlor::board::kCountries; ++c)
+    if (kavlor::board::PointInCountry(BoxOf(world.Country(c)), world.mask, c, x, y)) return c;
   return 0;
 }
 
 int CountryAtPoint(const GeneratedWorld& world, int x, int y) {
-  return board::CountryAt([&](int c) { return BoxOf(world.Country(c)); }, world.mask, x, y);
+  return kavlor::board::CountryAt([&](int c) { return BoxOf(world.Country(c)); }, world.mask, x, y);
 }
 
 int ContinentOf(int country) {
@@ -111,6 +111,6 @@ int ContinentOf(int country) {
   return 0;
 }
 
-bool IsSeaLabelled(int country) { return board::IsSeaLabelled(country); }
+bool IsSeaLabelled(int country) { return kavlor::board::IsSeaLabelled(country); }
 
 }  // namespace worldtest
