@@ -8,7 +8,7 @@
 
 #include "runtime/raster/bitmap.h"
 
-namespace art {
+namespace kavlor::art {
 
 inline constexpr std::string_view kMap = "map.png";                 // 800 x 550 world map
 inline constexpr std::string_view kMask = "mask.png";               // 738 x 508 country silhouettes
@@ -27,4 +27,4 @@ std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName);
 // An embedded picture's width and height, read without decoding it.
 std::pair<int, int> Size(std::string_view fileName);
 
-}  // namespace art
+}  // namespace kavlor::art

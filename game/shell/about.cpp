@@ -10,6 +10,8 @@
 
 #include "runtime/forbidden.h"
 
+namespace kavlor {
+
 namespace {
 
 constexpr const char* kUnavailable = "System Information Is Unavailable At This Time";
@@ -146,3 +148,5 @@ frmAbout& AboutBox::Show() {
   box_->Show();
   return *box_;
 }
+
+}  // namespace kavlor

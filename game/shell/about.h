@@ -12,6 +12,8 @@
 #include "runtime/win32/registry.h"
 #include "runtime/win32/shell.h"
 
+namespace kavlor {
+
 // The program's title, as its windows and message boxes show it.
 inline constexpr std::string_view kAppTitle = "Kavlor";
 // "Version 1.0.2": major, minor and revision, each without blanks.
@@ -65,3 +67,5 @@ class AboutBox {
   std::unique_ptr<frmAbout> box_;
   std::shared_ptr<void> window_;  // declared after the box, so it goes first
 };
+
+}  // namespace kavlor

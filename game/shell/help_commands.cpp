@@ -2,6 +2,8 @@
 
 #include "runtime/forbidden.h"
 
+namespace kavlor {
+
 std::string HelpFilePath(const std::string& programDir) { return programDir + "/Kavlor.hlp"; }
 
 void ShowHelpContents(rt::HelpService& help, const std::string& programDir) {
@@ -11,3 +13,5 @@ void ShowHelpContents(rt::HelpService& help, const std::string& programDir) {
 void ShowHelpIndex(rt::HelpService& help, const std::string& programDir) {
   help.ShowHelp(HelpFilePath(programDir), rt::HELP_FINDER);
 }
+
+}  // namespace kavlor

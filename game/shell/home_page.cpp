@@ -10,6 +10,8 @@
 
 #include "runtime/forbidden.h"
 
+namespace kavlor {
+
 namespace {
 
 // Removes the page however the command ends.
@@ -79,3 +81,5 @@ void OpenHomePage(const std::string& programDir, const std::string& address, rt:
   if (!shell.ShellExecute(TrimBlanks(program), address))
     owner.MsgBox("Web Page '" + address + "' not Opened", rt::MsgButtons::Ok, title);
 }
+
+}  // namespace kavlor

@@ -7,6 +7,8 @@
 #include "runtime/forms/form.h"
 #include "runtime/win32/shell.h"
 
+namespace kavlor {
+
 // The page about the game that is shipped and installed beside the program.
 inline constexpr const char* kHomePageFile = "Kavlor.html";
 
@@ -24,3 +26,5 @@ std::string FileUrl(const std::string& path);
 // it would not start.
 void OpenHomePage(const std::string& programDir, const std::string& address, rt::ShellService& shell,
                   rt::Form& owner);
+
+}  // namespace kavlor

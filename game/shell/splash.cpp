@@ -7,6 +7,8 @@
 
 #include "runtime/forbidden.h"
 
+namespace kavlor {
+
 namespace {
 constexpr rt::Color kBlue = 0xFF0000;
 constexpr rt::Color kWhite = 0xFFFFFF;
@@ -83,3 +85,5 @@ void frmSplash::NextStep() {
 void frmSplash::ShowMainWindow() {
   if (showMainWindow) showMainWindow();
 }
+
+}  // namespace kavlor

@@ -7,6 +7,8 @@
 
 #include "runtime/forms/form.h"
 
+namespace kavlor {
+
 class frmSplash : public rt::Form {
  public:
   explicit frmSplash(rt::Environment& env);
@@ -35,3 +37,5 @@ class frmSplash : public rt::Form {
   void ShowMainWindow();
   void NextStep();
 };
+
+}  // namespace kavlor

@@ -16,13 +16,14 @@
 #include "game/window/view.h"
 #include "runtime/forms/form.h"
 
-class AboutBox;
 namespace rt {
 class ShellService;
 class HelpService;
 }  // namespace rt
 
 namespace kavlor {
+
+class AboutBox;
 
 // The desktop services the Help menu reaches; set by the program before the
 // window shows. Unset, the commands do nothing.

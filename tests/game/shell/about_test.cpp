@@ -6,6 +6,8 @@
 #include "runtime/raster/png.h"
 #include "tests/runtime/win32/temp_dir.h"
 
+using namespace kavlor;
+
 namespace {
 
 const std::string kUnavailable = "System Information Is Unavailable At This Time";

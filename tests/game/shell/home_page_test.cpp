@@ -9,6 +9,8 @@
 #include "game/shell/help_commands.h"
 #include "tests/runtime/win32/temp_dir.h"
 
+using namespace kavlor;
+
 namespace {
 
 const std::string kAddress = "https://kavlor.example.org/home";

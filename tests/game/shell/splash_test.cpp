@@ -5,6 +5,8 @@
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 
+using namespace kavlor;
+
 namespace {
 
 class SplashTest : public ::testing::Test {

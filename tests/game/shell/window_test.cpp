@@ -9,6 +9,8 @@
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/presenter.h"
 
+using namespace kavlor;
+
 namespace {
 
 const std::string kOutput = KAVLOR_TEST_OUTPUT_DIR;

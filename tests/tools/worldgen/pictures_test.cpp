@@ -11,6 +11,8 @@
 #include "runtime/raster/png.h"
 #include "tests/tools/worldgen/generated_files.h"
 
+using namespace kavlor;
+
 namespace worldtest {
 namespace {
 
