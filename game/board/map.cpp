@@ -67,7 +67,8 @@ void Board::StripEntry(Int16 army, int place) {
   for (Int16 card : war_.armies[army].hand) {
     if (card == kNoCard) break;
     // With hidden cards the strip tells how many, not which.
-    rt::BitBlt(map, x, 15, 22, 31, p_.sheets.Picture2, war_.cardsOpen ? 23 * card : 0, 0, rt::RasterOp::SrcCopy);
+    rt::BitBlt(map, x, 15, 22, 31, p_.sheets.Picture2, war_.cardsOpen ? 23 * card : 0, 0,
+               rt::RasterOp::SrcCopy);
     x += 23;
   }
 }

@@ -2,8 +2,8 @@
 // units into the force, and whether to go on after a battle. An attack goes
 // out from the base, the country in computerClick when it begins.
 
-#include "game/war/vb_math.h"
 #include "game/computer/computer.h"
+#include "game/war/vb_math.h"
 
 #include "runtime/forbidden.h"
 
@@ -62,7 +62,9 @@ bool Computer::TargetInContinent() {
   for (int draw = 0; draw < 40; ++draw) {
     const Int16 target = NeighbourDraw(base);
     const Int16 t = war_.units[target];
-    if (target <= 0 || war_.owner[target] == war_.currentArmy || war_.ContinentOf(target) != war_.ContinentOf(base)) continue;
+    if (target <= 0 || war_.owner[target] == war_.currentArmy ||
+        war_.ContinentOf(target) != war_.ContinentOf(base))
+      continue;
     if (!(s > t + 1 || s > x)) continue;
     if (t - s / 2.0 + 1 > bestUnits) continue;
     const Int16 score = ExposureScore(target);
@@ -151,7 +153,8 @@ bool Computer::KeepAttacking() const {
   const Int16 u = war_.units[war_.targetCountry];
   const Int16 x = ReferenceSize();
   if (u >= x) return true;
-  return war_.armies[war_.currentArmy].kind == kSmartComputer && u >= 3 && !war_.HoldsContinent(war_.ContinentOf(war_.targetCountry));
+  return war_.armies[war_.currentArmy].kind == kSmartComputer && u >= 3 &&
+         !war_.HoldsContinent(war_.ContinentOf(war_.targetCountry));
 }
 
 }  // namespace kavlor

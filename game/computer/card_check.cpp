@@ -40,7 +40,8 @@ void Computer::ComputerCardCheck() {
   // A wild card and the two highest others.
   if (war_.sortedHand[1] == kWild) return found(1);
   for (int c = 1; c <= count - 2; ++c)
-    if (war_.sortedHand[c] == war_.sortedHand[c + 1] && war_.sortedHand[c + 1] == war_.sortedHand[c + 2]) return found(c);
+    if (war_.sortedHand[c] == war_.sortedHand[c + 1] && war_.sortedHand[c + 1] == war_.sortedHand[c + 2])
+      return found(c);
   // One of each kind: drop the duplicates and see whether three kinds remain.
   int distinct = count;
   for (int j = 1; j <= count - 1; ++j) {
@@ -51,7 +52,8 @@ void Computer::ComputerCardCheck() {
   }
   if (distinct < 3) return;
   SortFirst(war_.sortedHand, count);
-  if (war_.sortedHand[1] != war_.sortedHand[2] && war_.sortedHand[2] != war_.sortedHand[3] && war_.sortedHand[1] != war_.sortedHand[3])
+  if (war_.sortedHand[1] != war_.sortedHand[2] && war_.sortedHand[2] != war_.sortedHand[3] &&
+      war_.sortedHand[1] != war_.sortedHand[3])
     found(1);
 }
 

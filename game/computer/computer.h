@@ -32,7 +32,7 @@ class Computer {
   explicit Computer(War& war) : war_(war) {}
 
   // --- The turn driver
-  void Tick();  // a tick of Timer2
+  void Tick();                       // a tick of Timer2
   void ClickCountry(Int16 country);  // the country chosen, and the war's map command on it
   void PressAttack();
   void ComputerPass();

@@ -24,8 +24,8 @@ void Computer::ComputerPass() {
   war_.Pass();
 }
 
-// Only the panel shows ALL: without computerActing the rate handler leaves
-// the rate alone.
+// Only the panel shows ALL: without computerActing the war leaves the rate
+// alone.
 void Computer::LaunchAttack() {
   war_.SelectRateAll();
   ClickCountry(war_.targetCountry);

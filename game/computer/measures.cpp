@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/war/vb_math.h"
 #include "game/computer/computer.h"
+#include "game/war/vb_math.h"
 
 #include "runtime/forbidden.h"
 
@@ -72,7 +72,8 @@ Int16 Computer::FirstOwnNeighbour(Int16 country, Int16 army) const {
 
 // Every country round it lies in a continent the army holds whole: nobody can attack it.
 bool Computer::IsSheltered(Int16 country) const {
-  return !AnyNeighbour(war_.world[country], [&](Int16 n) { return !war_.HoldsContinent(war_.ContinentOf(n)); });
+  return !AnyNeighbour(war_.world[country],
+                       [&](Int16 n) { return !war_.HoldsContinent(war_.ContinentOf(n)); });
 }
 
 Int16 Computer::StrongestThreat(Int16 continent, int borderIndex) const {
@@ -116,7 +117,8 @@ Int16 Computer::ExposureScore(Int16 country) const {
     });
   }
   AnyNeighbour(war_.world[country], [&](Int16 m) {
-    if (war_.owner[m] != war_.currentArmy && war_.ContinentOf(m) == reference) score = static_cast<Int16>(score + 2);
+    if (war_.owner[m] != war_.currentArmy && war_.ContinentOf(m) == reference)
+      score = static_cast<Int16>(score + 2);
     return false;
   });
   return score;

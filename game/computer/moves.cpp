@@ -1,9 +1,9 @@
 // The computer players' moves: once the attacks are over, the units standing
 // idle in a country conquered inside the army's own land go to the front, by
-// the same Move button and clicks a human uses.
+// the same Move command and choices of countries a human makes.
 
-#include "game/war/vb_math.h"
 #include "game/computer/computer.h"
+#include "game/war/vb_math.h"
 
 #include "runtime/forbidden.h"
 
@@ -67,7 +67,9 @@ void Computer::ChooseMoveDestination() {
   if (s == 42) {
     // The move handler must be able to take one of the two, or the step
     // would come back at every tick.
-    auto accepted = [this](Int16 c) { return war_.owner[c] == war_.currentArmy && war_.BordersArmy(c, war_.currentArmy); };
+    auto accepted = [this](Int16 c) {
+      return war_.owner[c] == war_.currentArmy && war_.BordersArmy(c, war_.currentArmy);
+    };
     if (accepted(40) || accepted(41)) {
       ClickCountry(static_cast<Int16>(Int(2 * war_.Random().Next()) + 40));
       war_.moveOn = true;

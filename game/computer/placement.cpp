@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/war/vb_math.h"
 #include "game/computer/computer.h"
+#include "game/war/vb_math.h"
 
 #include "runtime/forbidden.h"
 
@@ -54,7 +54,8 @@ void Computer::SmartPlacement() {
         need = 0;
       } else {
         // Weakly held: needy whatever the threat.
-        need = static_cast<Int16>(Int(war_.setValue / static_cast<double>(war_.cardFactor) + AverageUnits()) + 1);
+        need = static_cast<Int16>(Int(war_.setValue / static_cast<double>(war_.cardFactor) + AverageUnits()) +
+                                  1);
       }
       if (need == 0) continue;
       needy.push_back(b);
@@ -122,9 +123,11 @@ bool Computer::PlaceInContinent(Int16 continent) {
     if (b == 0) break;
     const Int16 m = FirstOwnNeighbour(b, war_.currentArmy);
     if (m < 1) continue;
-    Int16 e = CInt(war_.units[m] + war_.unitsToPlace - 1 - ReferenceSize() / static_cast<double>(war_.cardFactor));
+    Int16 e =
+        CInt(war_.units[m] + war_.unitsToPlace - 1 - ReferenceSize() / static_cast<double>(war_.cardFactor));
     if (e < 1) e = 1;
-    if (war_.owner[m] == war_.currentArmy && strength < e && HostileNeighbourIn(continent, m, war_.currentArmy)) {
+    if (war_.owner[m] == war_.currentArmy && strength < e &&
+        HostileNeighbourIn(continent, m, war_.currentArmy)) {
       best = m;
       war_.targetContinent = continent;
       strength = static_cast<Int16>(war_.units[m] + war_.unitsToPlace);

@@ -65,9 +65,9 @@ inline constexpr MapControl kAttackButton{"the Attack button", {72, 320, 49, 33}
 inline constexpr MapControl kMoveButton{"the Move button", {72, 360, 49, 33}, 193};
 inline constexpr MapControl kPassButton{"the Pass button", {72, 400, 49, 33}, 153};
 inline constexpr MapControl kInfoPanel{"the info panel", {8, 400, 177, 105}, 113};
-inline constexpr MapControl kMapControls[] = {kArmyStrip,    kDiceBox,      kCardBox,    kExchangeButton,
-                                              kCardCancelButton, kTransferPanel, kAttackButton, kMoveButton,
-                                              kPassButton,   kInfoPanel};
+inline constexpr MapControl kMapControls[] = {
+    kArmyStrip,     kDiceBox,      kCardBox,    kExchangeButton, kCardCancelButton,
+    kTransferPanel, kAttackButton, kMoveButton, kPassButton,     kInfoPanel};
 // Where a control stands when the map's view is `viewHeight` high.
 inline rt::Rect LaidOut(const MapControl& control, int viewHeight) {
   rt::Rect r = control.place;

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <vector>
 
-
 #include "runtime/forbidden.h"
 
 namespace kavlor {

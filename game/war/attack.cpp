@@ -65,8 +65,7 @@ void War::AddAttacker(Int16 country) {
   InfoClear();
   InfoPrint(armies[currentArmy].name + "attacks");
   InfoPrint(Trimmed(world[targetCountry].name));
-  InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit." : " units."),
-            false, true);
+  InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit." : " units."), false, true);
   InfoPrint("");
   InfoPrint(attackForce == 0 ? "" : "<Click defending country>");
   if (units[sourceCountry] >= 2) InfoPrint("<Click attacking country(s)>");

@@ -22,8 +22,8 @@ void War::FightRound() {
       InfoClear();
       InfoPrint(armies[currentArmy].name + "attacks");
       InfoPrint(Trimmed(world[targetCountry].name));
-      InfoPrint("with" + rt::NumberText(attackForce) + (attackForce == 1 ? " unit." : " units."),
-                false, true);
+      InfoPrint("with" + rt::NumberText(attackForce) + (attackForce == 1 ? " unit." : " units."), false,
+                true);
       InfoPrint("");
       InfoPrint("<Click defending country>");
       InfoPrint("<Click attacking country>");

@@ -102,7 +102,8 @@ void War::Exchange() {
   if (picked.size() != 3) return;
   const Int16 value = ValueOfSet(picked[0], picked[1], picked[2]);
   if (value == 0) return;
-  if (army.kind == kHuman && !view_->Confirm("Trade cards in for" + rt::PrintedNumber(value) + "units?", "Kavlor"))
+  if (army.kind == kHuman &&
+      !view_->Confirm("Trade cards in for" + rt::PrintedNumber(value) + "units?", "Kavlor"))
     return;
 
   if (setValue < 22) {

@@ -31,12 +31,12 @@ class View {
   virtual void InfoColored() {}
 
   // The map.
-  virtual void MapCleared() {}                       // the map picture alone, before a deal
-  virtual void CountryPainted(Int16) {}              // in its countryColor, with its count
+  virtual void MapCleared() {}                           // the map picture alone, before a deal
+  virtual void CountryPainted(Int16) {}                  // in its countryColor, with its count
   virtual void UnitsChanged(Int16, Int16 /*before*/) {}  // its count, the old one erased
-  virtual void MapRepainted() {}                     // every country again, and the army strip
-  virtual void MapRefreshed() {}                     // a step of the deal is on screen
-  virtual void ArmyStripChanged() {}                 // the armies in the war and their cards
+  virtual void MapRepainted() {}                         // every country again, and the army strip
+  virtual void MapRefreshed() {}                         // a step of the deal is on screen
+  virtual void ArmyStripChanged() {}                     // the armies in the war and their cards
 
   // The dice box: cleared, then dice first to last of the dice table shown.
   virtual void DiceCleared() {}

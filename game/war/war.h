@@ -67,7 +67,7 @@ struct WarState {
 // What the war shows besides the board.
 struct ScreenState {
   rt::Color border = kPlainBorder;  // the window round the map
-  std::vector<InfoLine> info;        // the info panel since it was last cleared
+  std::vector<InfoLine> info;       // the info panel since it was last cleared
   rt::Color infoColor = kWhite;
   struct Buttons {
     bool attack = false, move = false, pass = false;
@@ -172,7 +172,6 @@ class War : public WorldTables,
   void SetView(View* view);
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
-  rt::Clock& Clock() { return clock_; }
 
   // Timer1 runs the deal, the automatic battle rounds and the pause before the
   // victory; Timer2 is the computer players' step.

@@ -18,8 +18,7 @@ constexpr int kMapWidth = 745, kMapHeight = 529, kMargin = 24, kBar = 17;
 
 }  // namespace
 
-ZarvoForm1::ZarvoForm1(rt::Environment& env)
-    : rt::Form(env), war(env.clock, env.random, &view_), mask4(env) {
+ZarvoForm1::ZarvoForm1(rt::Environment& env) : rt::Form(env), war(env.clock, env.random, &view_), mask4(env) {
   DeclareControls();
   WireEvents();
 }

@@ -1,10 +1,10 @@
 // The Mission and Help menus of the main window.
 
-#include "game/war/vb_math.h"
-#include "game/window/zarvo_form.h"
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/home_page.h"
+#include "game/war/vb_math.h"
+#include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
 

@@ -139,7 +139,7 @@ class ZarvoForm1 : public rt::Form {
   void Fail(const std::string& message);
 
   int exitCode_ = 0;
-  bool quitting_ = false;  // the user has said yes to quitting
+  bool quitting_ = false;     // the user has said yes to quitting
   bool showingRate_ = false;  // the panel is being set to the war's rate: its clicks are not the user's
 };
 

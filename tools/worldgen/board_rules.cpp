@@ -27,10 +27,10 @@ const std::vector<Overlay>& Overlays() {
     std::vector<Overlay> list;
     for (const kavlor::board::MapControl& control : kavlor::board::kMapControls)
       list.push_back({control.name, kavlor::board::LaidOut(control, kVisibleHeight)});
-    list.push_back({"the hidden right part of the map",
-                    {kVisibleWidth, 0, kMapWidth - kVisibleWidth, kMapHeight}});
-    list.push_back({"the hidden bottom part of the map",
-                    {0, kVisibleHeight, kMapWidth, kMapHeight - kVisibleHeight}});
+    list.push_back(
+        {"the hidden right part of the map", {kVisibleWidth, 0, kMapWidth - kVisibleWidth, kMapHeight}});
+    list.push_back(
+        {"the hidden bottom part of the map", {0, kVisibleHeight, kMapWidth, kMapHeight - kVisibleHeight}});
     return list;
   }();
   return overlays;

@@ -1,5 +1,5 @@
-#include "runtime/raster/png.h"
 #include "game/rules/board_rules.h"
+#include "runtime/raster/png.h"
 #include "tests/game/game_fixture.h"
 
 using namespace kavlor;
@@ -24,7 +24,8 @@ TEST_F(PaintTest, PaintingFillsExactlyTheInteriorAndWritesTheCount) {
     for (int x = 0; x < c.mapWidth; ++x)
       if (mask.GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite)
         expected.SetPixel(c.mapLeft + x, c.mapTop + y, 0x0000FF);
-  rt::DrawText(expected, c.labelX, c.labelY, form.Map1.font, rt::PrintedNumber(form.war.units[country]), kBlack);
+  rt::DrawText(expected, c.labelX, c.labelY, form.Map1.font, rt::PrintedNumber(form.war.units[country]),
+               kBlack);
 
   form.war.PaintCountry(country, 0x0000FF);
   EXPECT_TRUE(Map() == expected) << "border, sea or neighbours changed";
@@ -63,7 +64,8 @@ TEST_F(PaintTest, PaintedBoardScreenshot) {
   form.war.RepaintMap();
   EXPECT_EQ(form.Map1.mousePointer, rt::kPointerDefault);
   rt::SavePng(form.Map1.ScreenImage(), std::string(KAVLOR_TEST_OUTPUT_DIR) + "/painted_map.png");
-  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.countryColor[c], form.war.armies[form.war.owner[c]].color);
+  for (Int16 c = 1; c <= kCountries; ++c)
+    EXPECT_EQ(form.war.countryColor[c], form.war.armies[form.war.owner[c]].color);
 }
 
 }  // namespace

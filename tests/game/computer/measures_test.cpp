@@ -22,7 +22,8 @@ TEST_F(MeasuresTest, ReferenceSizeScalesWithTheBoardAndTheCardMode) {
     form.war.cardMode = c.cardMode;
     form.war.setValue = c.setValue;
     Balance(c.total);
-    EXPECT_EQ(Computer(form.war).ReferenceSize(), c.expected) << c.cardMode << " " << c.setValue << " " << c.total;
+    EXPECT_EQ(Computer(form.war).ReferenceSize(), c.expected)
+        << c.cardMode << " " << c.setValue << " " << c.total;
   }
 }
 

@@ -88,7 +88,8 @@ TEST_F(PlacementTest, AContinentWithNowhereToPlaceIsPassedOver) {
   form.war.unitsToPlace = 4;
   form.war.gameState = stPlacing;
   form.war.targetContinent = 4;
-  EXPECT_FALSE(Computer(form.war).PlaceInContinent(2)) << "no enemy inside, and its borders face none from an own country";
+  EXPECT_FALSE(Computer(form.war).PlaceInContinent(2))
+      << "no enemy inside, and its borders face none from an own country";
   EXPECT_EQ(form.war.targetContinent, 0);
   EXPECT_EQ(form.war.unitsToPlace, 4);
 }

@@ -73,7 +73,8 @@ TEST_F(MissionsTest, WipeOutWinsAtOnceDuringAnotherArmysTurn) {
   form.war.TestWipeOutMissions();
   EXPECT_EQ(form.war.gameState, stGameOver);
   EXPECT_EQ(form.backColor, form.war.armies[3].color);
-  EXPECT_EQ(form.war.victoryText, "The Blue Army \r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\nThe Green Army.");
+  EXPECT_EQ(form.war.victoryText,
+            "The Blue Army \r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\nThe Green Army.");
 }
 
 TEST_F(MissionsTest, WipeOutHolderWithoutCountriesDoesNotWin) {
