@@ -3,7 +3,8 @@
 // army on turn takes one step, chosen by the game state: it judges the board,
 // chooses a country or a rate, and calls the war's commands as a human's
 // clicks would. It keeps nothing of its own; what it carries from one tick to
-// the next is the war's ComputerState.
+// the next is the war's ComputerState. A war is given them as its
+// ComputerPlayers (TheComputerPlayers()).
 //
 // May see: game/war and what it sees. Never: runtime/forms, runtime/qt,
 // game/window, game/board, game/console.
@@ -27,6 +28,10 @@ class ComputerActing {
   bool& acting_;
 };
 
+// The computer players as a war calls them; one serves every war.
+ComputerPlayers& TheComputerPlayers();
+
+// The computer player on turn in `war`, for one step.
 class Computer {
  public:
   explicit Computer(War& war) : war_(war) {}

@@ -9,6 +9,15 @@
 
 namespace kavlor {
 
+ComputerPlayers& TheComputerPlayers() {
+  class Players final : public ComputerPlayers {
+    void BeginTurn(War& war) override { Computer(war).ComputerCardCheck(); }
+    void Step(War& war) override { Computer(war).Tick(); }
+  };
+  static Players players;
+  return players;
+}
+
 void Computer::ClickCountry(Int16 country) {
   war_.computerClick = country;
   war_.ClickMap(country);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/art/art.h"
+#include "game/computer/computer.h"
 #include "runtime/raster/png.h"
 
 #include "runtime/forbidden.h"
@@ -81,7 +82,7 @@ AutoWar::AutoWar(const AutoplayOptions& options, std::uint64_t seed, std::string
     form_ = std::make_unique<ZarvoForm1>(env_);
     war_ = &form_->war;
   } else {
-    bare_ = std::make_unique<War>(clock_, random_);
+    bare_ = std::make_unique<War>(clock_, random_, nullptr, &TheComputerPlayers());
     war_ = bare_.get();
   }
   Wrap(war_->timer1, false);

@@ -4,8 +4,6 @@
 
 #include "game/war/war.h"
 
-#include "game/computer/computer.h"
-
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -18,8 +16,8 @@ View& NullView() {
 }
 }  // namespace
 
-War::War(rt::Clock& clock, rt::Random& random, View* view)
-    : clock_(clock), random_(random), view_(view ? view : &NullView()) {
+War::War(rt::Clock& clock, rt::Random& random, View* view, ComputerPlayers* computer)
+    : clock_(clock), random_(random), view_(view ? view : &NullView()), computer_(computer) {
   for (rt::Timer* timer : {&timer1, &timer2}) {
     timer->SetClock(&clock_);
     timer->SetInterval(100);
@@ -27,7 +25,9 @@ War::War(rt::Clock& clock, rt::Random& random, View* view)
   timer1.name = "Timer1";
   timer2.name = "Timer2";
   timer1.onTimer = [this] { Timer1Tick(); };
-  timer2.onTimer = [this] { Computer(*this).Tick(); };
+  timer2.onTimer = [this] {
+    if (computer_) computer_->Step(*this);
+  };
 }
 
 void War::SetView(View* view) { view_ = view ? view : &NullView(); }
@@ -80,8 +80,8 @@ void War::StartComputerTurn() {
     timer2.SetEnabled(false);
     return;
   }
-  if (armies[currentArmy].kind == kHuman) return;
-  Computer(*this).ComputerCardCheck();
+  if (armies[currentArmy].kind == kHuman || !computer_) return;
+  computer_->BeginTurn(*this);
   timer2.SetInterval(16 * warSpeed);
   timer2.SetEnabled(true);
 }

@@ -7,8 +7,8 @@
 // with the two timers that pace it on the clock it is given. The rules change
 // it only through the commands below; what a change shows goes out through
 // the View (view.h). A human's commands come from whoever shows the war (the
-// window, the console); the computer players (game/computer) choose and call
-// the same commands.
+// window, the console); the computer players (game/computer), given to the
+// war as its ComputerPlayers, choose and call the same commands.
 //
 // May see: game/rules, runtime/base (clock, random, number texts),
 // runtime/raster (colours). Never: runtime/forms, runtime/qt, game/window,
@@ -152,6 +152,18 @@ struct WarSetup {
   bool borderShowsColor = false;
 };
 
+class War;
+
+// Who plays the computer armies: the card check that opens their turn, and
+// their step at each tick of Timer2 (game/computer). A war without them
+// leaves a computer army's turn waiting, as a war of humans never needs them.
+class ComputerPlayers {
+ public:
+  virtual ~ComputerPlayers() = default;
+  virtual void BeginTurn(War& war) = 0;
+  virtual void Step(War& war) = 0;
+};
+
 class War : public WorldTables,
             public WarState,
             public ScreenState,
@@ -164,12 +176,14 @@ class War : public WorldTables,
             public ComputerState {
  public:
   // The war paces itself with two timers on `clock` and draws every chance
-  // from `random`; `view` (none: nothing is shown) sees what happens.
-  War(rt::Clock& clock, rt::Random& random, View* view = nullptr);
+  // from `random`; `view` (none: nothing is shown) sees what happens, and
+  // `computer` plays the computer armies.
+  War(rt::Clock& clock, rt::Random& random, View* view = nullptr, ComputerPlayers* computer = nullptr);
   War(const War&) = delete;
   War& operator=(const War&) = delete;
 
   void SetView(View* view);
+  void SetComputerPlayers(ComputerPlayers* computer) { computer_ = computer; }
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
 
@@ -296,6 +310,7 @@ class War : public WorldTables,
   rt::Clock& clock_;
   rt::Random& random_;
   View* view_;
+  ComputerPlayers* computer_;
 };
 
 }  // namespace kavlor

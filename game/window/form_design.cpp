@@ -2,6 +2,7 @@
 // design places, captions and fonts, and the events wired to their handlers.
 
 #include "game/art/art.h"
+#include "game/computer/computer.h"
 #include "game/rules/board_rules.h"
 #include "game/window/zarvo_form.h"
 
@@ -18,7 +19,8 @@ constexpr int kMapWidth = 745, kMapHeight = 529, kMargin = 24, kBar = 17;
 
 }  // namespace
 
-ZarvoForm1::ZarvoForm1(rt::Environment& env) : rt::Form(env), war(env.clock, env.random, &view_), mask4(env) {
+ZarvoForm1::ZarvoForm1(rt::Environment& env)
+    : rt::Form(env), war(env.clock, env.random, &view_, &TheComputerPlayers()), mask4(env) {
   DeclareControls();
   WireEvents();
 }
