@@ -44,7 +44,7 @@ void Computer::LaunchAttack() {
 void Computer::AttackAgain() { ClickCountry(war_.targetCountry); }
 
 void Computer::Tick() {
-  if (war_.gameState == stGameOver || war_.gameState == stFinished) {
+  if (war_.Over()) {
     war_.timer2.SetEnabled(false);
     return;
   }

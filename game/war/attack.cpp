@@ -10,7 +10,7 @@
 namespace kavlor {
 
 void War::Attack() {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   if (ComputerTurnGuard()) return;
   if (!mayAttack) return;
   gameState = stAttackTarget;

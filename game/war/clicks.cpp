@@ -24,7 +24,7 @@ void War::ClickMap(Int16 pointed) {
     CloseCardPanel();
     return;
   }
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   ApplyIdleButtonRule();
   const Int16 clickingArmy = currentArmy;
   // A computer player has chosen its country already; the pointer has no say.

@@ -8,7 +8,7 @@
 namespace kavlor {
 
 void War::Pass() {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   if (ComputerTurnGuard()) return;
   if (conqueredThisTurn) AwardCard();
   conqueredThisTurn = false;
@@ -47,7 +47,7 @@ void War::TestVictory(Int16 army) {
 }
 
 void War::TestDomination(Int16 army) {
-  if (gameState == stGameOver || gameState == stFinished) {
+  if (Over()) {
     timer2.SetEnabled(false);
     return;
   }
@@ -67,7 +67,7 @@ void War::TestDomination(Int16 army) {
 
 void War::DeclareMissionWin(const std::string& text) {
   timer2.SetEnabled(false);
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   SetInfoColor(armies[currentArmy].color);
   SetBorder(armies[currentArmy].color);
   InfoClear();

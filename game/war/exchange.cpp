@@ -14,7 +14,7 @@
 namespace kavlor {
 
 void War::ClickCards(int x) {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   // While the setup panel is open or the deal runs no turn has begun: opening
   // the panel then would stop the deal and lose the first army's units.
   if (gameState == stSetup || gameState == stIdle) return;
@@ -83,7 +83,7 @@ Int16 War::ValueOfSet(Int16 a, Int16 b, Int16 c) const {
 }
 
 void War::Exchange() {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   if (ComputerTurnGuard()) return;
   if (gameState == stMustExchange) {
     CardPanelClick(-1);
@@ -126,7 +126,7 @@ void War::Exchange() {
 }
 
 void War::CancelCards() {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   if (ComputerTurnGuard()) return;
   CloseCardPanel();
 }

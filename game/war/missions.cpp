@@ -50,7 +50,7 @@ void War::DealMissions() {
 }
 
 bool War::TestHeldMission() {
-  if (gameState == stGameOver || gameState == stFinished) {
+  if (Over()) {
     timer2.SetEnabled(false);
     return false;
   }
@@ -92,7 +92,7 @@ bool War::TestHeldMission() {
 }
 
 void War::TestWipeOutMissions() {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   for (Int16 i = 1; i <= kArmies; ++i) {
     const Int16 target = armies[i].mission;
     if (BaseReinforcement(i) <= 0 || target < 1 || target > 6) continue;

@@ -8,7 +8,7 @@
 namespace kavlor {
 
 void War::Move() {
-  if (gameState == stGameOver || gameState == stFinished) return;
+  if (Over()) return;
   if (ComputerTurnGuard()) return;
   mayAttack = false;  // the first move ends the attacks of the turn
   gameState = stMoveTarget;

@@ -76,7 +76,7 @@ void War::Timer1Tick() {
 
 // A computer army's turn begins with its card check; Timer2 then takes its steps.
 void War::StartComputerTurn() {
-  if (gameState == stGameOver || gameState == stFinished) {
+  if (Over()) {
     timer2.SetEnabled(false);
     return;
   }

@@ -206,6 +206,7 @@ class War : public WorldTables,
   Int16 ReinforcementCount() const;
   // A human's commands are ignored while a computer player has the turn.
   bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
+  // The war has been won: nothing but a new war goes on from here.
   bool Over() const { return gameState == stGameOver || gameState == stFinished; }
 
   // --- The setup panel
