@@ -81,6 +81,23 @@ TEST_F(MeasuresTest, ContinentValueWeighsTheMissionAndHoldsMoreThan16Bits) {
   }
 }
 
+// The worth of a mission continent counts the armies in the war, not what the
+// setup panel shows: a New war cancelled after changing the counts leaves the
+// computer players' judgement as it was.
+TEST_F(MeasuresTest, ACancelledSetupPanelDoesNotChangeTheWorthOfAContinent) {
+  form.war.playerCount = 6;
+  form.war.armies[1].mission = 10;
+  Own({39, 40});
+  Balance();
+  random.Queue(0.4);
+  const std::int32_t before = Computer(form.war).ContinentValue(6, 1, 5);
+  form.mnuFileNew.Press();
+  for (Int16 k = 3; k <= kArmies; ++k) form.UpDown[k].SetValue(0);
+  form.cmdSUPcncl.Press();
+  random.Queue(0.4);
+  EXPECT_EQ(Computer(form.war).ContinentValue(6, 1, 5), before);
+}
+
 TEST_F(MeasuresTest, NeighbourTests) {
   Own({39, 40, 41, 42});
   EXPECT_TRUE(Computer(form.war).HasHostileNeighbour(39, 1, 0));
