@@ -1,8 +1,8 @@
 // How fast the computer armies play: whole wars of six smart armies with
 // fixed cards, in the window's form with all the drawing a window would show
 // (map, unit counts, army strip, info panel, dice) and without it, and bare as
-// autoplay plays them; the cost of single Timer2 steps, and the start of a
-// headless game. Times are CPU time of this thread.
+// autoplay plays them; the cost of single Timer2 steps in the form, and the
+// start of a headless game. Times are CPU time of this thread.
 
 #include <benchmark/benchmark.h>
 
@@ -40,25 +40,33 @@ double PlayWar(std::uint64_t seed, AutoWar::Display display, bool drawing) {
   return seconds;
 }
 
-// Each seeded war three times: in the window's form drawn and not drawn, and
-// bare, as autoplay plays it. What the form and its drawing cost, as ratios
-// that hold however busy the machine is.
+// Each seeded war twice in the window's form, drawn and not drawn: what
+// drawing costs, as a ratio that holds however busy the machine is.
 void BM_DrawingOnAndOff(benchmark::State& state) {
   std::uint64_t seed = 1;
-  double on = 0, off = 0, bare = 0;
+  double on = 0, off = 0;
   for (auto _ : state) {
     on += PlayWar(seed, AutoWar::Display::Window, true);
     off += PlayWar(seed, AutoWar::Display::Window, false);
-    bare += PlayWar(seed, AutoWar::Display::None, true);
     ++seed;
   }
   const double wars = static_cast<double>(state.iterations());
   state.counters["wars_per_cpu_s_drawing"] = on > 0 ? wars / on : 0;
   state.counters["wars_per_cpu_s_no_drawing"] = off > 0 ? wars / off : 0;
-  state.counters["wars_per_cpu_s_bare"] = bare > 0 ? wars / bare : 0;
   state.counters["drawing_ratio"] = off > 0 ? on / off : 0;
 }
 BENCHMARK(BM_DrawingOnAndOff)->Unit(benchmark::kMillisecond)->Iterations(kWars);
+
+// The same wars bare, with no form at all, as autoplay plays them. Apart from
+// the wars in the form: the heap each leaves behind would change the other's
+// cost.
+void BM_BareWars(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  double bare = 0;
+  for (auto _ : state) bare += PlayWar(seed++, AutoWar::Display::None, true);
+  state.counters["wars_per_cpu_s"] = bare > 0 ? static_cast<double>(state.iterations()) / bare : 0;
+}
+BENCHMARK(BM_BareWars)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
 // Every step of the computer players, inside whatever else the tick does.
 void BM_Timer2Steps(benchmark::State& state) {
