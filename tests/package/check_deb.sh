@@ -33,7 +33,7 @@ echo "== the files, unpacked"
 dpkg-deb -x "$game" "$scratch/root"
 dpkg-deb -x "$tools" "$scratch/root"
 root=$scratch/root
-for file in usr/bin/kavlor usr/lib/kavlor/kavlor usr/lib/kavlor/Zarvo44INI.dat usr/lib/kavlor/Kavlor.hlp \
+for file in usr/games/kavlor usr/lib/kavlor/kavlor usr/lib/kavlor/Zarvo44INI.dat usr/lib/kavlor/Kavlor.hlp \
             usr/lib/kavlor/Kavlor.html usr/share/applications/kavlor.desktop \
             usr/share/icons/hicolor/scalable/apps/kavlor.svg usr/share/icons/hicolor/48x48/apps/kavlor.png \
             usr/share/doc/kavlor/copyright usr/share/doc/kavlor/changelog.gz \
@@ -52,8 +52,8 @@ if readelf -S "$root/usr/lib/kavlor/kavlor" | grep -q "\.debug_info"; then fail 
 echo "== the game started from the unpacked files"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_DATA_HOME=$scratch/home/data
 export XDG_STATE_HOME=$scratch/home/state XDG_CACHE_HOME=$scratch/home/cache QT_QPA_PLATFORM=offscreen
-"$root/usr/bin/kavlor" --version | grep -qx "Kavlor $version" || fail "kavlor --version"
-"$root/usr/bin/kavlor" --autoplay --wars 1 --seed 1 --turn-limit 300 >"$scratch/autoplay.txt" ||
+"$root/usr/games/kavlor" --version | grep -qx "Kavlor $version" || fail "kavlor --version"
+"$root/usr/games/kavlor" --autoplay --wars 1 --seed 1 --turn-limit 300 >"$scratch/autoplay.txt" ||
   fail "the autoplay ended with $?"
 grep -q '"summary"' "$scratch/autoplay.txt" || fail "the autoplay printed no summary"
 "$root/usr/bin/kavlor-setup" --version | grep -qx "kavlor-setup $version" || fail "kavlor-setup --version"
