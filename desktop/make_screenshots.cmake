@@ -3,20 +3,11 @@
 # headless console from war.txt on a seeded generator, so that every build
 # makes the same pictures.
 # Usage: cmake -DKAVLOR=... -DWAR_SCRIPT=... -DOUT=DIR -P make_screenshots.cmake
-#
-# The game runs without a screen and with a home of its own, so that nothing
-# reaches the real home.
+include(${CMAKE_CURRENT_LIST_DIR}/../man/scratch_home.cmake)
 set(scratch "${OUT}.home")
 file(REMOVE_RECURSE "${scratch}")
-file(MAKE_DIRECTORY "${OUT}" "${scratch}/home" "${scratch}/runtime")
-file(CHMOD "${scratch}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(ENV{QT_QPA_PLATFORM} offscreen)
-set(ENV{HOME} "${scratch}/home")
-foreach(xdg DATA CONFIG CACHE STATE)
-  set(ENV{XDG_${xdg}_HOME} "${scratch}/home/${xdg}")
-endforeach()
-set(ENV{XDG_RUNTIME_DIR} "${scratch}/runtime")
-set(ENV{KAVLOR_MACHINE} "${scratch}/machine")
+file(MAKE_DIRECTORY "${OUT}")
+kavlor_scratch_home("${scratch}")
 
 execute_process(COMMAND "${KAVLOR}" --screenshot "${OUT}/setup-panel.png"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)

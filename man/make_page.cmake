@@ -5,21 +5,14 @@
 #              -DGZIP=... -DOUT=FILE -P make_page.cmake
 #
 # The program runs by its bare name from PATH, so that its usage line names it
-# as a user types it and no build folder shows in the page. It runs without a
-# screen and with a home of its own in SCRATCH: nothing it might write reaches
-# the real home.
+# as a user types it and no build folder shows in the page, and with a home of
+# its own in SCRATCH.
+include(${CMAKE_CURRENT_LIST_DIR}/scratch_home.cmake)
 get_filename_component(program_dir "${PROGRAM}" DIRECTORY)
 get_filename_component(program_name "${PROGRAM}" NAME)
 set(ENV{PATH} "${program_dir}:$ENV{PATH}")
-set(ENV{QT_QPA_PLATFORM} offscreen)
-file(MAKE_DIRECTORY "${SCRATCH}/home" "${SCRATCH}/runtime")
-file(CHMOD "${SCRATCH}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(ENV{HOME} "${SCRATCH}/home")
-foreach(xdg DATA CONFIG CACHE STATE)
-  set(ENV{XDG_${xdg}_HOME} "${SCRATCH}/home/${xdg}")
-endforeach()
-set(ENV{XDG_RUNTIME_DIR} "${SCRATCH}/runtime")
-set(ENV{KAVLOR_MACHINE} "${SCRATCH}/machine")
+file(REMOVE_RECURSE "${SCRATCH}")
+kavlor_scratch_home("${SCRATCH}")
 # The page carries the release's month, not the day it was built.
 set(ENV{SOURCE_DATE_EPOCH} "${DATE_EPOCH}")
 set(ENV{LC_ALL} C.UTF-8)
