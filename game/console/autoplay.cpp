@@ -218,7 +218,19 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
     AutoWar war(options, seed + static_cast<std::uint64_t>(i), rt::ProgramDirectory(),
                 drawn ? AutoWar::Display::Window : AutoWar::Display::None);
     const WarResult result = war.Play();
-    const War& form = war.GetWar();
+    const War& played = war.GetWar();
+    // A few of the war's statistics: the battles won, and the dice of all
+    // armies by face, attack and defence.
+    int battlesWon = 0;
+    std::array<int, 7> attackDice{}, defenceDice{};
+    for (int a = 1; a <= kArmies; ++a) {
+      const ArmyStatistics& s = played.statistics.armies[a];
+      battlesWon += s.battlesWon;
+      for (int face = 1; face <= 6; ++face) {
+        attackDice[face] += s.attackDice[face];
+        defenceDice[face] += s.defenceDice[face];
+      }
+    }
     json line{{"war", i + 1},
               {"seed", result.seed},
               {"winner", result.winner},
@@ -227,11 +239,14 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
               {"battles", result.battles},
               {"conquests", result.conquests},
               {"cardsTraded", result.cardsTraded},
+              {"battlesWon", battlesWon},
+              {"attackDice", std::vector<int>(attackDice.begin() + 1, attackDice.end())},
+              {"defenceDice", std::vector<int>(defenceDice.begin() + 1, defenceDice.end())},
               {"steps", result.steps},
               {"clockMs", result.clockMs}};
     if (result.winner != 0) {
-      const Int16 kind = form.armies[result.winner].kind;
-      line["winnerName"] = Trimmed(form.armies[result.winner].name);
+      const Int16 kind = played.armies[result.winner].kind;
+      line["winnerName"] = Trimmed(played.armies[result.winner].name);
       line["strength"] = StrengthName(kind);
       ++winsByArmy[result.winner];
       ++(kind == kSmartComputer ? smartWins : averageWins);

@@ -54,6 +54,9 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
     if (!form_.pctCards.Usable()) throw ConsoleError("pctCards cannot be clicked now");
     form_.pctCards.MouseMove({0, 0, x, 0});
     form_.pctCards.Press();
+  } else if (command == "stats") {
+    ExpectArgs(args, 0, 0, "stats");
+    console_.Out() << rt::console::Dump(StatisticsJson(form_.war)) << '\n';
   } else if (command == "set" || command == "pick") {
     // The game's boxes are never typed into and it has no lists: as before,
     // these are not its commands.

@@ -35,5 +35,8 @@ class Console {
 // The whole game as the `state` command prints it: an object, and one JSON line.
 nlohmann::json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages);
 std::string StateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages);
+// A war's statistics as the `stats` command prints them: each army's battles,
+// countries, card trades and dice by face, and the board at every turn.
+nlohmann::json StatisticsJson(const War& war);
 
 }  // namespace kavlor

@@ -14,6 +14,7 @@ void War::Attack() {
   if (ComputerTurnGuard()) return;
   if (!mayAttack) return;
   gameState = stAttackTarget;
+  statistics.battleFor = 0;  // a new attack: the next round begins a battle
   InfoClear();
   InfoPrint(armies[currentArmy].name, true);
   InfoPrint("attacks", false, true);

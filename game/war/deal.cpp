@@ -70,6 +70,7 @@ void War::DealTick() {
   SetBorder(borderShowsColor ? armies[currentArmy].color : kLightGrey);
   PrintPlacingText(true);
   gameState = stPlacing;
+  SampleBoard();
   StartComputerTurn();
 }
 

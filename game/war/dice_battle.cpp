@@ -35,6 +35,11 @@ void War::FightRound() {
     }
     return;
   }
+  const Int16 loser = owner[targetCountry];
+  ++statistics.armies[currentArmy].battlesWon;
+  ++statistics.armies[currentArmy].countriesConquered;
+  if (loser >= 1 && loser <= kArmies) ++statistics.armies[loser].countriesLost;
+  statistics.battleFor = 0;
   owner[targetCountry] = currentArmy;
   ChangeCountryUnits(targetCountry, attackForce);
   PaintCountry(targetCountry, armies[currentArmy].color);
@@ -46,6 +51,11 @@ void War::FightRound() {
 
 void War::ThrowDice() {
   if (attackForce == 0 || targetCountry == 0) return;
+  if (statistics.battleFor != targetCountry) {
+    // The first round fought for this country since the attack began.
+    statistics.battleFor = targetCountry;
+    ++statistics.armies[currentArmy].battlesFought;
+  }
   const Int16 thrown = std::min<Int16>(attackForce, 3);
   for (int i = 1; i <= 3; ++i) dice[i] = i <= thrown ? ThrowDie() : 0;
   view_->DiceCleared();
@@ -60,7 +70,19 @@ void War::ThrowDice() {
   }
   view_->DiceShown(4, 5);
   SortDice(4, 5);
+  CountDice();
   ChangeCountryUnits(targetCountry, ResolveDice());
+}
+
+// Every die of the round, by face: the attacker's and the defender's.
+void War::CountDice() {
+  ArmyStatistics& attacker = statistics.armies[currentArmy];
+  for (int i = 1; i <= 3; ++i)
+    if (dice[i] > 0) ++attacker.attackDice[dice[i]];
+  const Int16 defender = owner[targetCountry];
+  if (defender < 1 || defender > kArmies) return;
+  for (int i = 4; i <= 5; ++i)
+    if (dice[i] > 0) ++statistics.armies[defender].defenceDice[dice[i]];
 }
 
 Int16 War::ResolveDice() {

@@ -18,6 +18,7 @@ void War::Pass() {
   ShowExchangeButtons(false);
   ResetTransferRate();
   NextArmy();
+  SampleBoard();
   RepaintMap();
   if (TestHeldMission()) return;
   ShowPlacingInfo();
@@ -83,6 +84,7 @@ void War::ShowVictory() {
   timer1.SetEnabled(false);
   if (gameState != stFinished) {
     // First stage: two seconds with the board as it stands.
+    SampleBoard(false);
     gameState = stGameOver;
     EnableTurnButtons(false);
     timer1.SetInterval(2000);

@@ -114,6 +114,8 @@ void War::Exchange() {
     setValue = static_cast<Int16>(setValue + 5);
   }
   if (setValue >= maxCardValue) setValue = maxCardValue;
+  ++statistics.armies[currentArmy].setsTraded;
+  statistics.armies[currentArmy].cardValue += value;
   // Units drawn into an unfinished attack come back as units to place: the
   // attack is over, and they must not stay in the force as well.
   unitsToPlace = static_cast<Int16>(unitsToPlace + value + attackForce);

@@ -81,6 +81,7 @@ void War::Declare(const WarSetup& setup) {
   view_->DiceCleared();
   InfoPrint("Setting up the board...");
 
+  statistics = {};
   conqueredThisTurn = false;
   computerActing = false;
   victoryShown = false;

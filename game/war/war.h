@@ -21,6 +21,7 @@
 #include "game/rules/tables.h"
 #include "game/rules/world_file.h"
 #include "game/war/game_state.h"
+#include "game/war/statistics.h"
 #include "game/war/view.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
@@ -191,6 +192,11 @@ class War : public WorldTables,
   // victory; Timer2 is the computer players' step.
   rt::Timer timer1, timer2;
 
+  WarStatistics statistics;
+  // The board as it stands, added to the statistics: at the start of a turn,
+  // or (false) at the victory, in the turn that won it.
+  void SampleBoard(bool turnBegins = true);
+
   // --- The start: the world read, the tables built, nothing at war.
   void Start(WorldTable worldTable);
 
@@ -286,6 +292,7 @@ class War : public WorldTables,
   void ThrowDice();
   Int16 ResolveDice();
   void SortDice(int first, int last);
+  void CountDice();
   void PickMoveTarget(Int16 country);
   void PickMoveSource(Int16 country);
   void PickMoreSource(Int16 country);

@@ -68,4 +68,21 @@ Int16 War::ContinentOf(Int16 country) const {
   return 0;
 }
 
+void War::SampleBoard(bool turnBegins) {
+  BoardSample sample;
+  const int last = statistics.board.empty() ? 0 : statistics.board.back().turn;
+  sample.turn = turnBegins ? last + 1 : last;
+  sample.army = currentArmy;
+  for (Int16 c = 1; c <= kCountries; ++c) {
+    const Int16 army = owner[c];
+    if (army < 1 || army > kArmies) continue;
+    ++sample.countries[army];
+    sample.units[army] = static_cast<Int16>(sample.units[army] + units[c]);
+  }
+  for (Int16 k = 1; k <= kContinents; ++k)
+    for (Int16 army = 1; army <= kArmies; ++army)
+      if (ArmyHoldsContinent(k, army)) ++sample.continents[army];
+  statistics.board.push_back(sample);
+}
+
 }  // namespace kavlor

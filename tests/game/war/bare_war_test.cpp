@@ -1,6 +1,7 @@
 // A war with no window at all: two human armies play it to the end through the
 // war's commands alone, and a view that only keeps count checks that every
-// change of the board was reported to it, in order.
+// change of the board was reported to it, in order. The war's statistics must
+// match what the test counted itself.
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,24 @@ class CountingView : public View {
     shownUnits[country] = war_.units[country];
   }
   void InfoPrinted(const InfoLine&) override { ++infoLines; }
+  void DiceShown(int first, int last) override {
+    for (int i = first; i <= last; ++i) {
+      const Int16 face = war_.dice[i];
+      if (face == 0) continue;
+      if (i <= 3) {
+        ++attackDice[war_.currentArmy][face];
+      } else {
+        ++defenceDice[war_.owner[war_.targetCountry]][face];
+      }
+    }
+  }
   void Message(const std::string& text, const std::string&) override { messages.push_back(text); }
 
   OneBased<Int16, kCountrySlots> shownUnits{};
   OneBased<rt::Color, kCountrySlots> shownColor{};
   int infoLines = 0;
   std::vector<std::string> messages;
+  OneBased<std::array<int, 7>, kArmies> attackDice{}, defenceDice{};
 
  private:
   const War& war_;
@@ -104,6 +117,10 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   }
 
   int turns = 0, conquests = 0, trades = 0;
+  struct Counted {
+    int battles = 0, conquered = 0, lost = 0, sets = 0, value = 0;
+  };
+  OneBased<Counted, kArmies> counted{};
   for (int step = 0; step < 20000 && war.gameState != stGameOver; ++step) {
     const OneBased<Int16, kCountrySlots> before = war.owner;
     switch (war.gameState) {
@@ -118,6 +135,8 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
               if (war.ValueOfSet(hand[a], hand[b], hand[c]) == 0) continue;
               if (war.gameState == stMustExchange) war.Exchange();  // opens the card box
               for (int slot : {a, b, c}) war.ClickCards(46 * slot + 10);
+              ++counted[war.currentArmy].sets;
+              counted[war.currentArmy].value += war.ValueOfSet(hand[a], hand[b], hand[c]);
               war.Exchange();
               traded = true;
             }
@@ -139,6 +158,7 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
         war.ClickMap(to);    // the defender
         war.ClickMap(from);  // the attacker, with all but one unit
         war.ClickMap(to);    // the first round
+        ++counted[war.currentArmy].battles;
         break;
       }
       case stBattle:
@@ -148,7 +168,11 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
         FAIL() << "a human has nothing to do in " << StateName(war.gameState);
     }
     for (Int16 c = 1; c <= kCountries; ++c) {
-      conquests += war.owner[c] != before[c];
+      if (war.owner[c] != before[c]) {
+        ++conquests;
+        ++counted[war.owner[c]].conquered;
+        ++counted[before[c]].lost;
+      }
       ASSERT_EQ(view.shownUnits[c], war.units[c]) << "country " << c << " after step " << step;
       ASSERT_EQ(view.shownColor[c], war.armies[war.owner[c]].color) << "country " << c;
     }
@@ -162,6 +186,29 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   EXPECT_GT(trades, 0);
   EXPECT_GT(view.infoLines, 0);
   EXPECT_TRUE(view.messages.empty());
+  // The statistics count what the test counted.
+  for (Int16 k = 1; k <= 2; ++k) {
+    const ArmyStatistics& s = war.statistics.armies[k];
+    EXPECT_EQ(s.battlesFought, counted[k].battles) << k;
+    EXPECT_EQ(s.battlesWon, counted[k].conquered) << k;
+    EXPECT_EQ(s.countriesConquered, counted[k].conquered) << k;
+    EXPECT_EQ(s.countriesLost, counted[k].lost) << k;
+    EXPECT_EQ(s.setsTraded, counted[k].sets) << k;
+    EXPECT_EQ(s.cardValue, counted[k].value) << k;
+    EXPECT_EQ(s.attackDice, view.attackDice[k]) << k;
+    EXPECT_EQ(s.defenceDice, view.defenceDice[k]) << k;
+  }
+  // The board at the start of every turn, and at the victory in the last one.
+  const std::vector<BoardSample>& board = war.statistics.board;
+  ASSERT_EQ(board.size(), static_cast<std::size_t>(turns + 2));
+  EXPECT_EQ(board.front().turn, 1);
+  EXPECT_EQ(board.front().countries[1] + board.front().countries[2], kCountries);
+  EXPECT_EQ(board.back().turn, turns + 1);
+  EXPECT_EQ(board.back().countries[winner], kCountries);
+  EXPECT_EQ(board.back().continents[winner], kContinents);
+  int units = 0;
+  for (Int16 c = 1; c <= kCountries; ++c) units += war.units[c];
+  EXPECT_EQ(board.back().units[winner], units);
   // The victory picture follows after two seconds.
   clock.Advance(2000);
   EXPECT_EQ(war.gameState, stFinished);
