@@ -70,6 +70,23 @@ TEST_F(ConsoleTest, CommandsDriveTheFormAndBadOnesAnswerWithAnError) {
   EXPECT_EQ(random.Next(), 0.25);  // the refused value queued nothing
 }
 
+// The war's statistics as JSON: each army's counts, the dice by face, and the
+// board at the start of the first turn once the deal is over.
+TEST_F(ConsoleTest, StatsAnswersTheWarsStatistics) {
+  const std::vector<json> answers = Run("stats\npress cmdSetupOk\ntick 5000\nstats\nstats extra\n");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["armies"].size(), 6u);
+  EXPECT_TRUE(answers[0]["board"].empty());
+  const json& stats = answers[1];
+  EXPECT_EQ(stats["armies"][0]["name"], "The Red Army");
+  EXPECT_EQ(stats["armies"][0]["attackDice"], json::array({0, 0, 0, 0, 0, 0}));
+  ASSERT_EQ(stats["board"].size(), 1u);
+  EXPECT_EQ(stats["board"][0]["turn"], 1);
+  EXPECT_EQ(stats["board"][0]["countries"], json::array({7, 7, 7, 7, 7, 7}));
+  EXPECT_EQ(stats["board"][0]["units"], json::array({7, 7, 7, 7, 7, 7}));
+  EXPECT_TRUE(answers[2].contains("error")) << answers[2];
+}
+
 TEST_F(ConsoleTest, ClickOnACountryMovesThePointerIntoIt) {
   Run("click 23\n");
   EXPECT_EQ(form.board.CountryAt(form.mouseX, form.mouseY), 23);
