@@ -12,10 +12,10 @@
 
 #include "game/console/autoplay.h"
 #include "game/console/console.h"
-#include "game/window/zarvo_form.h"
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
+#include "game/window/zarvo_form.h"
 #include "runtime/base/clock.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
@@ -77,6 +77,9 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
 
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
+  form.statisticsWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
+    return std::make_shared<rt::Presenter>(box);
+  };
   std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   auto showMain = [&] {

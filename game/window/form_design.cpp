@@ -110,6 +110,7 @@ void ZarvoForm1::DeclareControls() {
 
   DeclareMenu(mnuFile, "mnuFile", nullptr, "&File");
   DeclareMenu(mnuFileNew, "mnuFileNew", &mnuFile, "&New war", "Ctrl+N");
+  DeclareMenu(mnuFileStatistics, "mnuFileStatistics", &mnuFile, "S&tatistics", "Ctrl+T");
   DeclareMenu(mnuFileExit, "mnuFileExit", &mnuFile, "E&xit", "Ctrl+X");
   DeclareMenu(mnuOptions, "mnuOptions", nullptr, "&Options");
   DeclareMenu(mnuOptDiceOff, "mnuOptDiceOff", &mnuOptions, "O&ptimize defence dice", "Ctrl+O");
@@ -149,6 +150,7 @@ void ZarvoForm1::WireEvents() {
       if (!showingRate_) war.PickRate(rate);
     };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
+  mnuFileStatistics.onClick = [this] { mnuFileStatistics_Click(); };
   mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
   mnuHelpContents.onClick = [this] { mnuHelpContents_Click(); };
   mnuHelpIndex.onClick = [this] { mnuHelpIndex_Click(); };

@@ -49,4 +49,8 @@ void ZarvoForm1::Form_QueryUnload(bool& cancel) {
 
 void ZarvoForm1::mnuFileNew_Click() { OpenSetupPanel(); }
 
+// Not modal: the window can stay open while the war goes on, and shows it as
+// it stood when opened or brought up again.
+void ZarvoForm1::mnuFileStatistics_Click() { statisticsWindow.Show(); }
+
 }  // namespace kavlor

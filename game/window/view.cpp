@@ -56,7 +56,11 @@ void WindowView::ButtonsChanged() { form_.ShowButtons(); }
 
 void WindowView::RateShown() { form_.ShowRate(); }
 
-void WindowView::VictoryShown() { form_.board.VictoryDots(form_.war.Random()); }
+// The statistics come up beside the victory picture.
+void WindowView::VictoryShown() {
+  form_.board.VictoryDots(form_.war.Random());
+  form_.statisticsWindow.Show();
+}
 
 void WindowView::Message(const std::string& text, const std::string& title) {
   form_.MsgBox(text, rt::MsgButtons::Ok, title);

@@ -13,6 +13,7 @@
 
 #include "game/board/board.h"
 #include "game/war/war.h"
+#include "game/window/statistics_form.h"
 #include "game/window/view.h"
 #include "runtime/forms/form.h"
 
@@ -46,10 +47,13 @@ class ZarvoForm1 : public rt::Form {
  public:
   War war;
   Mask4 mask4;
+  // How the war went, from the File menu and beside the victory.
+  StatisticsWindow statisticsWindow{Env(), war};
 
   // --- Start-up, the menus and the end
   void Form_Load();
   void mnuFileNew_Click();
+  void mnuFileStatistics_Click();
   void mnuFileExit_Click();
   void mnuHelpContents_Click();
   void mnuHelpIndex_Click();
@@ -126,7 +130,7 @@ class ZarvoForm1 : public rt::Form {
   rt::CommandButton cmdSetupOk, cmdSUPcncl;
   rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
   rt::ScrollBar VScroll1{rt::Orientation::Vertical};
-  rt::MenuItem mnuFile, mnuFileNew, mnuFileExit;
+  rt::MenuItem mnuFile, mnuFileNew, mnuFileStatistics, mnuFileExit;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
   rt::MenuItem mnuMission, mnuMissionSee;
   rt::MenuItem mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSep1, mnuHelpHome, mnuHelpSep2, mnuHelpAbout;
