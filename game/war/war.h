@@ -184,7 +184,6 @@ class War : public WorldTables,
   War& operator=(const War&) = delete;
 
   void SetView(View* view);
-  void SetComputerPlayers(ComputerPlayers* computer) { computer_ = computer; }
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
 

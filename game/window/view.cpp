@@ -12,6 +12,10 @@ namespace {
 constexpr double kInfoSize = 9.75, kInfoLargeSize = 15;
 }  // namespace
 
+// Before a war gives the border a colour the war says it is plain, the colour
+// the window is designed with; Cancel Set Up may give that back.
+static_assert(kPlainBorder == rt::kColorActiveBorder, "the war's plain border is the window's own colour");
+
 void WindowView::InfoCleared() { form_.pctInfo.Cls(); }
 
 // Key lines are bold; bold goes off again after them.
