@@ -66,6 +66,7 @@ struct ContinentRecord {
   Int16 firstCountry = 0, lastCountry = 0;
   Int16 bonus = 0;
   std::array<Int16, kBorderSlots> borders{};  // ends at the first 0
+  bool operator==(const ContinentRecord&) const = default;
 };
 
 struct ArmyRecord {
@@ -76,6 +77,7 @@ struct ArmyRecord {
   Int16 startCountries = 0;
   Int16 mission = 0;
   Int16 kind = 0;  // 0 human, 1 average computer, 2 smart computer
+  bool operator==(const ArmyRecord&) const = default;
 };
 
 inline constexpr Int16 kHuman = 0;

@@ -56,11 +56,18 @@ void War::AddCardToHand(Int16 kind) {
 }
 
 void War::DrawCard(Int16 kind, int slot, bool kept) {
-  view_->CardShown(kind, slot, kept, gameState == stCardPanel || cardsOpen);
+  const bool faceUp = gameState == stCardPanel || cardsOpen;
+  cardsShown[slot] = {kind, kept, faceUp};
+  view_->CardShown(kind, slot, kept, faceUp);
+}
+
+void War::ClearCardBox() {
+  cardsShown.fill({});
+  view_->CardsCleared();
 }
 
 void War::DrawHand() {
-  view_->CardsCleared();
+  ClearCardBox();
   const ArmyRecord& army = armies[currentArmy];
   for (int slot = 1; slot <= kHandSize && army.hand[slot - 1] != kNoCard; ++slot)
     DrawCard(army.hand[slot - 1], slot, army.handFree[slot - 1]);

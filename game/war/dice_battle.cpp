@@ -49,6 +49,16 @@ void War::FightRound() {
   Attack();
 }
 
+void War::ClearDiceBox() {
+  diceShown.fill(0);
+  view_->DiceCleared();
+}
+
+void War::ShowDice(int first, int last) {
+  for (int i = first; i <= last; ++i) diceShown[i] = dice[i];
+  view_->DiceShown(first, last);
+}
+
 void War::ThrowDice() {
   if (attackForce == 0 || targetCountry == 0) return;
   if (statistics.battleFor != targetCountry) {
@@ -58,8 +68,8 @@ void War::ThrowDice() {
   }
   const Int16 thrown = std::min<Int16>(attackForce, 3);
   for (int i = 1; i <= 3; ++i) dice[i] = i <= thrown ? ThrowDie() : 0;
-  view_->DiceCleared();
-  view_->DiceShown(1, 3);
+  ClearDiceBox();
+  ShowDice(1, 3);
   SortDice(1, 3);
   dice[4] = ThrowDie();
   // Optimised defence: against a strong second attack die one die risks less.
@@ -68,7 +78,7 @@ void War::ThrowDice() {
   } else {
     dice[5] = ThrowDie();
   }
-  view_->DiceShown(4, 5);
+  ShowDice(4, 5);
   SortDice(4, 5);
   CountDice();
   ChangeCountryUnits(targetCountry, ResolveDice());

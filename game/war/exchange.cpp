@@ -147,7 +147,7 @@ void War::CloseCardPanel() {
 }
 
 void War::CheckFullHand() {
-  view_->CardsCleared();
+  ClearCardBox();
   const ArmyRecord& army = armies[currentArmy];
   int held = 0;
   while (held < kHandSize && army.hand[held] != kNoCard) {

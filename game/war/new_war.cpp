@@ -23,11 +23,13 @@ void War::OpenSetup() {
   savedBorder = border;
   if (gameState != stGameOver) SetBorder(kLightGrey);
   gameState = stSetup;
+  setupOpen = true;
   ShowRate(1);  // its click sets the rate back to 1
   cardFactor = CardFactor(cardMode);
 }
 
 void War::CancelSetup() {
+  setupOpen = false;
   gameState = savedState;
   SetBorder(savedBorder);
   timer1.SetEnabled(savedTimer1);
@@ -40,6 +42,7 @@ void War::SetCardMode(Int16 mode) {
 }
 
 void War::Declare(const WarSetup& setup) {
+  setupOpen = false;
   playerCount = static_cast<Int16>(
       std::count_if(setup.startCountries.begin(), setup.startCountries.end(), [](Int16 n) { return n > 0; }));
   if (cardMode == 2) maxCardValue = setup.maxCardValue;
@@ -77,8 +80,8 @@ void War::Declare(const WarSetup& setup) {
   SetInfoColor(kWhite);
   InfoClear();
   SetBorder(kLightGrey);
-  view_->CardsCleared();
-  view_->DiceCleared();
+  ClearCardBox();
+  ClearDiceBox();
   InfoPrint("Setting up the board...");
 
   statistics = {};

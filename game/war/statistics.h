@@ -21,6 +21,7 @@ struct ArmyStatistics {
   int cardValue = 0;                // the units the traded sets gave
   std::array<int, 7> attackDice{};  // [face]: how often it came up, 1 to 6
   std::array<int, 7> defenceDice{};
+  bool operator==(const ArmyStatistics&) const = default;
 };
 
 // The board at a moment of the war, army by army ([0] unused).
@@ -28,12 +29,14 @@ struct BoardSample {
   int turn = 0;    // the turn that begins (1 the first); the last turn at the victory
   Int16 army = 0;  // the army on turn
   std::array<Int16, kArmies + 1> countries{}, units{}, continents{};
+  bool operator==(const BoardSample&) const = default;
 };
 
 struct WarStatistics {
   OneBased<ArmyStatistics, kArmies> armies;
   std::vector<BoardSample> board;
   Int16 battleFor = 0;  // the country the battle under way is fought for; 0 none
+  bool operator==(const WarStatistics&) const = default;
 };
 
 }  // namespace kavlor

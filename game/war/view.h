@@ -19,6 +19,7 @@ struct InfoLine {
   bool continues = false;  // the next text follows on the same line
   bool bold = false;
   bool large = false;  // the large print of "You must change cards!"
+  bool operator==(const InfoLine&) const = default;
 };
 
 class View {

@@ -4,6 +4,8 @@
 
 #include "game/war/war.h"
 
+#include <algorithm>
+
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -51,6 +53,39 @@ void War::Start(WorldTable worldTable) {
   borderShowsColor = false;
   optimiseDefence = true;
   victoryShown = true;
+}
+
+bool War::InProgress() const {
+  const Int16 state = setupOpen ? savedState : gameState;
+  if (state == stGameOver || state == stFinished) return false;
+  // A declared war deals every country at once, before the deal is shown.
+  return std::any_of(owner.begin() + 1, owner.begin() + kCountries + 1, [](Int16 army) { return army != 0; });
+}
+
+void War::ShowAll() {
+  view_->InfoColored();
+  view_->InfoCleared();
+  for (const InfoLine& line : info) view_->InfoPrinted(line);
+  view_->BorderChanged();
+  if (gameState == stSetup && !setupOpen) {
+    // The deal under way: the countries dealt so far.
+    view_->MapCleared();
+    for (Int16 step = 1; step < dealStep && step <= kCountries; ++step)
+      if (dealOrder[step] > 0) view_->CountryPainted(dealOrder[step]);
+    view_->MapRefreshed();
+  } else {
+    view_->MapRepainted();
+  }
+  view_->DiceCleared();
+  view_->DiceShown(1, 5);
+  view_->CardsCleared();
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    const ShownCard& card = cardsShown[slot];
+    if (card.kind != 0) view_->CardShown(card.kind, slot, card.kept, card.faceUp);
+  }
+  view_->CardsRefreshed();
+  view_->ButtonsChanged();
+  view_->RateShown();
 }
 
 // Timer1 serves the deal animation, the automatic battle rounds and the pause

@@ -59,10 +59,12 @@ struct WarState {
   Int16 computerClick = 0;      // the country the computer player on turn has chosen
   bool victoryShown = true;
   std::string victoryText;
+  bool setupOpen = false;  // New war has opened the setup panel; the war waits
   // What Cancel Set Up restores.
   Int16 savedState = stIdle;
   rt::Color savedBorder = kPlainBorder;
   bool savedTimer1 = false, savedTimer2 = false;
+  bool operator==(const WarState&) const = default;
 };
 
 // What the war shows besides the board.
@@ -73,12 +75,25 @@ struct ScreenState {
   struct Buttons {
     bool attack = false, move = false, pass = false;
     bool exchange = false;  // Exchange and Cancel of the card box
+    bool operator==(const Buttons&) const = default;
   } buttons;
+  // The dice box: the faces as they were thrown, before sorting (1 to 3 the
+  // attacker's, 4 and 5 the defender's; 0 none).
+  OneBased<Int16, 6> diceShown{};
+  // The card box: what each slot shows since it was last cleared.
+  struct ShownCard {
+    Int16 kind = 0;  // 0: the slot is empty
+    bool kept = true, faceUp = false;
+    bool operator==(const ShownCard&) const = default;
+  };
+  OneBased<ShownCard, kHandSize> cardsShown{};
+  bool operator==(const ScreenState&) const = default;
 };
 
 // The dice of the last battle round.
 struct DiceState {
   OneBased<Int16, 6> dice{};  // 1 to 3 the attacker's, 4 and 5 the defender's; 0 not thrown
+  bool operator==(const DiceState&) const = default;
 };
 
 // The supply-line rule of the current turn.
@@ -87,12 +102,14 @@ struct SupplyState {
   // from a marked one, or its allowance of 5 is used up.
   OneBased<Int16, kCountrySlots> supplyMark{};
   OneBased<Int16, kCountrySlots> supplyMoved{};  // sent out while marked 1
+  bool operator==(const SupplyState&) const = default;
 };
 
 // The deal of a new war.
 struct DealState {
   OneBased<Int16, kCountrySlots> dealOrder{};  // the countries in the order they were dealt
   Int16 dealStep = 0;
+  bool operator==(const DealState&) const = default;
 };
 
 // The options of a war, chosen on the setup panel and in the Options menu.
@@ -105,6 +122,7 @@ struct WarOptions {
   Int16 diceInterval = 300;  // ms; 10 with Fast Dice
   bool optimiseDefence = true;
   bool borderShowsColor = false;
+  bool operator==(const WarOptions&) const = default;
 };
 
 // Card kinds.
@@ -116,15 +134,18 @@ struct CardState {
   bool conqueredThisTurn = false;
   float cardFactor = 2.5f;
   OneBased<Int16, 4> deckCount{};  // the cards of each kind still in the deck
+  bool operator==(const CardState&) const = default;
 };
 
 struct MissionRecord {
   std::string text;
   bool available = true;
+  bool operator==(const MissionRecord&) const = default;
 };
 
 struct MissionState {
   std::array<MissionRecord, 14> missions;  // 0: no mission; 1 to 6: wipe out that army; 7 to 13: hold
+  bool operator==(const MissionState&) const = default;
 };
 
 // What the computer players carry from one tick of Timer2 to the next.
@@ -137,6 +158,7 @@ struct ComputerState {
   // found begins in it; the pick of the set's cards reads both.
   OneBased<Int16, kHandSize> sortedHand{};
   Int16 setStart = 0;
+  bool operator==(const ComputerState&) const = default;
 };
 
 // What the setup panel says when Declare War is pressed.
@@ -186,6 +208,8 @@ class War : public WorldTables,
   void SetView(View* view);
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
+  rt::Random::State RandomState() const { return random_.Save(); }
+  std::int64_t Now() const { return clock_.Now(); }
 
   // Timer1 runs the deal, the automatic battle rounds and the pause before the
   // victory; Timer2 is the computer players' step.
@@ -213,6 +237,13 @@ class War : public WorldTables,
   bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
   // The war has been won: nothing but a new war goes on from here.
   bool Over() const { return gameState == stGameOver || gameState == stFinished; }
+  // A war has been declared and not yet won (it may wait behind the setup panel).
+  bool InProgress() const;
+
+  // Tells the view everything again, as after the war was taken up from a
+  // file: the info panel, the border, the map as far as it is dealt, the
+  // army strip, the dice and cards as last shown, the buttons and the rate.
+  void ShowAll();
 
   // --- The setup panel
   void OpenSetup();    // New war: the war waits, its timers stopped, while the panel is open
@@ -252,6 +283,9 @@ class War : public WorldTables,
   void ResetCardPicks();
   void CheckFullHand();
   void DrawCard(Int16 kind, int slot, bool kept);
+  void ClearCardBox();
+  void ClearDiceBox();
+  void ShowDice(int first, int last);
   void TestVictory(Int16 army);
   Int16 ValueOfSet(Int16 a, Int16 b, Int16 c) const;
 

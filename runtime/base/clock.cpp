@@ -97,6 +97,14 @@ std::optional<std::int64_t> Timer::Due() const {
   return due_;
 }
 
+void Timer::Resume(bool enabled, int interval, std::int64_t dueIn) {
+  enabled_ = enabled;
+  interval_ = std::max(0, interval);
+  if (!clock_) return;
+  due_ = clock_->Now() + std::clamp<std::int64_t>(dueIn, 0, interval_);
+  clock_->ScheduleChanged();
+}
+
 void Timer::Restart() {
   if (!clock_) return;
   due_ = clock_->Now() + interval_;

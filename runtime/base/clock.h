@@ -78,6 +78,9 @@ class Timer {
 
   bool Running() const { return clock_ && enabled_ && interval_ > 0; }
   std::optional<std::int64_t> Due() const;
+  // Takes up a countdown kept earlier: enabled or not, its interval, and (when
+  // running) its next tick `dueIn` milliseconds from now, 0 to the interval.
+  void Resume(bool enabled, int interval, std::int64_t dueIn);
 
   std::string name;
   std::function<void()> onTimer;

@@ -1,5 +1,6 @@
 #include "runtime/base/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -46,6 +47,22 @@ void Random::Queue(double r) {
   if (!(r >= 0.0 && r < 1.0))
     throw std::invalid_argument("a queued random value must lie in [0, 1), not " + std::to_string(r));
   queue_.push_back(r);
+}
+
+Random::State Random::Save() const {
+  State state;
+  std::copy(std::begin(state_), std::end(state_), state.words.begin());
+  state.queue = queue_;
+  return state;
+}
+
+void Random::Restore(const State& state) {
+  if (std::all_of(state.words.begin(), state.words.end(), [](std::uint64_t word) { return word == 0; }))
+    throw std::invalid_argument("a random generator's state cannot be all zero");
+  for (double r : state.queue)
+    if (!(r >= 0.0 && r < 1.0)) throw std::invalid_argument("a queued random value must lie in [0, 1)");
+  std::copy(state.words.begin(), state.words.end(), std::begin(state_));
+  queue_ = state.queue;
 }
 
 std::uint64_t Random::SeedFromClock() {

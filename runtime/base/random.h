@@ -6,6 +6,7 @@
 // standard library. Exact values can be queued to come out first, which is how
 // tests and the console force a particular roll or deal.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -25,6 +26,18 @@ class Random {
   void Queue(double r);
   std::size_t Queued() const { return queue_.size(); }
   void ClearQueue() { queue_.clear(); }
+
+  // Where the generator stands, to be kept (a saved war) and taken up again:
+  // the same numbers follow, queued ones first.
+  struct State {
+    std::array<std::uint64_t, 4> words{};
+    std::deque<double> queue;
+    bool operator==(const State&) const = default;
+  };
+  State Save() const;
+  // Throws std::invalid_argument for a queued value outside [0, 1) or words
+  // all zero, from which the generator would give nothing but zeros.
+  void Restore(const State& state);
 
   // A seed taken from the wall clock, for a program's start-up; nothing else in
   // the runtime reads the time of day.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/base/files.h"  // ReadTextFile and WriteFileAtomically, which profiles use
 #include "runtime/win32/win_error.h"
 
 namespace rt {
@@ -65,14 +66,5 @@ std::optional<std::pair<std::string, std::string>> IniKeyLine(std::string_view l
 // take nothing and return 0.
 DWORD CopyProfileText(std::string_view text, char* buffer, DWORD size);
 DWORD CopyProfileList(const std::vector<std::string>& names, char* buffer, DWORD size);
-
-// Reads a file whole (empty text when it does not exist); false on a read
-// error, and for a folder (EISDIR) or a pipe, device or socket (ENODEV),
-// which are refused without waiting.
-bool ReadTextFile(const std::string& hostPath, std::string& text, int& error);
-// Writes `text` to a temporary file in the same folder, flushes it and renames
-// it over `hostPath`, so the file is always either the old or the new one.
-// 0 or the errno of the failure.
-int WriteFileAtomically(const std::string& hostPath, std::string_view text);
 
 }  // namespace rt

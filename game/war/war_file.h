@@ -1,0 +1,56 @@
+#pragma once
+// A war kept in a file, to be taken up again later, in this program or another.
+//
+// The file holds everything the war needs to go on exactly as it would have:
+// the war's variables and options, its statistics, what its panels show, its
+// timers' countdowns and the random generator's state. The world is not in
+// it: the file carries a fingerprint of the world it was played on, and only
+// a program with that world opens it.
+//
+// Layout: the magic "KAVLOR WAR\r\n\x1a\n", a 16-bit version, the length of the
+// contents and their CRC-32 (32 bits each, little-endian), then the contents.
+// A file whose magic, length, checksum or contents do not hold up is refused
+// whole, and the war it was to be opened into is left as it was.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/war/war.h"
+
+namespace kavlor {
+
+inline constexpr std::uint16_t kWarFileVersion = 1;
+inline constexpr std::string_view kWarFileExtension = ".kwar";
+
+// Why a war file could not be written or opened: a message for the player.
+class WarFileError : public std::runtime_error {
+ public:
+  enum class Kind { Foreign, Incomplete, Damaged, Newer, OtherWorld, Unreadable, Unwritable, NoWar };
+  WarFileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+// The war as it stands, as the bytes of a war file. A war waiting behind the
+// setup panel is kept as Cancel Set Up would take it up again. Throws
+// WarFileError (NoWar) unless a war is in progress or has been won.
+std::string SaveWar(const War& war);
+
+// Takes up the war in `bytes` (read from `name`, which messages show): the
+// war, its timers and the random generator become the saved ones. The view
+// is told nothing; ShowAll() shows the war. Throws WarFileError and leaves
+// the war untouched when the bytes are not a war this program can open.
+void OpenWar(War& war, std::string_view bytes, const std::string& name = "The war file");
+
+// The same on a file, written atomically: a failed save leaves the old file.
+void SaveWarFile(const War& war, const std::string& path);
+void OpenWarFile(War& war, const std::string& path);
+
+// Whether a war is there to be saved: in progress, or won and still on screen.
+bool HasWarToSave(const War& war);
+
+}  // namespace kavlor

@@ -1,0 +1,84 @@
+#include "runtime/base/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace rt {
+
+namespace {
+
+// The rename is durable only once the folder that holds the name is flushed.
+void SyncFolderOf(const std::string& hostPath) {
+  const std::size_t slash = hostPath.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : hostPath.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::string& hostPath, std::string& text, int& error) {
+  text.clear();
+  error = 0;
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = errno;
+    return errno == ENOENT;
+  }
+  // Only a regular file is text: a named pipe or a device could keep the reader for ever.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+    ::close(fd);
+    return false;
+  }
+  char chunk[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return true;
+}
+
+int WriteFileAtomically(const std::string& hostPath, std::string_view text) {
+  std::string temporary = hostPath + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  std::size_t written = 0;
+  int error = 0;
+  while (written < text.size()) {
+    const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      error = errno;
+      break;
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  if (!error && ::fsync(fd) != 0) error = errno;
+  // mkstemp makes the file private; a profile is an ordinary file.
+  if (!error) ::fchmod(fd, 0644);
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(temporary.c_str(), hostPath.c_str()) != 0) error = errno;
+  if (error) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolderOf(hostPath);
+  return 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,19 @@
+#pragma once
+// Whole files on the host: read at once, and written so that a crash or a
+// full disk never leaves a half-written file in place of the old one.
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Reads a file whole (empty text when it does not exist); false on a read
+// error, and for a folder (EISDIR) or a pipe, device or socket (ENODEV),
+// which are refused without waiting.
+bool ReadTextFile(const std::string& hostPath, std::string& text, int& error);
+// Writes `text` to a temporary file in the same folder, flushes it and renames
+// it over `hostPath`, so the file is always either the old or the new one.
+// 0 or the errno of the failure.
+int WriteFileAtomically(const std::string& hostPath, std::string_view text);
+
+}  // namespace rt
