@@ -336,8 +336,8 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name) {
     CheckSavedWar(saved, standing.timer1.interval, standing.timer2.interval);
     if (standing.timer1.dueIn < 0 || standing.timer2.dueIn < 0) throw DamagedWar("a timer is overdue");
     random.Restore(standing.random);
-  } catch (const std::exception&) {
-    throw WarFileError(Kind::Damaged, damaged);
+  } catch (const std::exception& problem) {
+    throw WarFileError(Kind::Damaged, damaged, problem.what());
   }
   if (world != WorldFingerprint(war.world))
     throw WarFileError(Kind::OtherWorld, name + " holds a war on another world map: it cannot be opened here.");

@@ -28,11 +28,15 @@ inline constexpr std::string_view kWarFileExtension = ".kwar";
 class WarFileError : public std::runtime_error {
  public:
   enum class Kind { Foreign, Incomplete, Damaged, Newer, OtherWorld, Unreadable, Unwritable, NoWar };
-  WarFileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  WarFileError(Kind kind, const std::string& message, std::string detail = {})
+      : std::runtime_error(message), kind_(kind), detail_(std::move(detail)) {}
   Kind kind() const { return kind_; }
+  // What exactly did not hold, for a report rather than the player.
+  const std::string& detail() const { return detail_; }
 
  private:
   Kind kind_;
+  std::string detail_;
 };
 
 // The war as it stands, as the bytes of a war file. A war waiting behind the

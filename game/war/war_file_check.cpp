@@ -53,7 +53,8 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval) {
   Require(Within(w.currentArmy, 1, kArmies), "army on turn");
   Require(Within(w.playerCount, 1, kArmies), "number of players");
   Require(w.unitsToPlace >= 0 && w.attackForce >= 0 && w.retreatCount >= 0, "count of units");
-  Require(IsRate(w.transferRate) && (w.shownRate == 0 || IsRate(w.shownRate)), "transfer rate");
+  // A computer player sets the rate to the units it means to move.
+  Require(w.transferRate >= 0 && (w.shownRate == 0 || IsRate(w.shownRate)), "transfer rate");
   for (Int16 country : {w.sourceCountry, w.targetCountry, w.computerClick, w.nextDestination})
     Require(Within(country, 0, kCountries), "country");
   Require(AllWithin(w.diceShown, 0, 6) && AllWithin(w.dice, 0, 6), "die");
