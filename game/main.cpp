@@ -52,6 +52,7 @@ int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPa
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
   Console console(form, messages, std::cout);
+  env.windows = &console.Windows();
   form.Show();
   if (form.ExitCode() != 0) {
     // The start-up refused to go on; say why before ending.
@@ -77,6 +78,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
 
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
+  form.lastWarPath = LastWarPath();
   form.statisticsWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };

@@ -2,6 +2,8 @@
 
 #include <istream>
 
+#include "game/war/war_file.h"
+
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -57,6 +59,17 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
   } else if (command == "stats") {
     ExpectArgs(args, 0, 0, "stats");
     console_.Out() << rt::console::Dump(StatisticsJson(form_.war)) << '\n';
+  } else if (command == "save" || command == "open") {
+    ExpectArgs(args, 1, 1, "save FILE or open FILE");
+    try {
+      if (command == "save") {
+        form_.SaveWarAs(args[0]);
+      } else {
+        form_.OpenWarFrom(args[0]);
+      }
+    } catch (const WarFileError& error) {
+      throw ConsoleError(error.what());
+    }
   } else if (command == "set" || command == "pick") {
     // The game's boxes are never typed into and it has no lists: as before,
     // these are not its commands.

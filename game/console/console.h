@@ -23,6 +23,8 @@ class Console {
   bool Execute(const std::string& line) { return console_.Execute(line); }
   // Runs every line of `in`; the exit status of the run.
   int Run(std::istream& in);
+  // The console as the window service: it answers the file dialogs.
+  rt::WindowService& Windows() { return console_; }
 
  private:
   bool RunGameCommand(const std::string& command, const rt::console::Args& args);

@@ -110,8 +110,16 @@ void ZarvoForm1::DeclareControls() {
 
   DeclareMenu(mnuFile, "mnuFile", nullptr, "&File");
   DeclareMenu(mnuFileNew, "mnuFileNew", &mnuFile, "&New war", "Ctrl+N");
+  // Ctrl+O stays the defence dice option's.
+  DeclareMenu(mnuFileOpen, "mnuFileOpen", &mnuFile, "&Open War...", "Ctrl+L");
+  DeclareMenu(mnuFileResume, "mnuFileResume", &mnuFile, "&Resume Last War");
+  DeclareMenu(mnuFileSave, "mnuFileSave", &mnuFile, "&Save War", "Ctrl+S");
+  DeclareMenu(mnuFileSaveAs, "mnuFileSaveAs", &mnuFile, "Save War &As...");
+  DeclareMenu(mnuFileSep1, "mnuFileSep1", &mnuFile, "-");
   DeclareMenu(mnuFileStatistics, "mnuFileStatistics", &mnuFile, "S&tatistics", "Ctrl+T");
+  DeclareMenu(mnuFileSep2, "mnuFileSep2", &mnuFile, "-");
   DeclareMenu(mnuFileExit, "mnuFileExit", &mnuFile, "E&xit", "Ctrl+X");
+  mnuFileResume.enabled = false;
   DeclareMenu(mnuOptions, "mnuOptions", nullptr, "&Options");
   DeclareMenu(mnuOptDiceOff, "mnuOptDiceOff", &mnuOptions, "O&ptimize defence dice", "Ctrl+O");
   DeclareMenu(optnFastWar, "optnFastWar", &mnuOptions, "Fast &war", "Ctrl+F");
@@ -150,6 +158,10 @@ void ZarvoForm1::WireEvents() {
       if (!showingRate_) war.PickRate(rate);
     };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
+  mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
+  mnuFileResume.onClick = [this] { mnuFileResume_Click(); };
+  mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
+  mnuFileSaveAs.onClick = [this] { mnuFileSaveAs_Click(); };
   mnuFileStatistics.onClick = [this] { mnuFileStatistics_Click(); };
   mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
   mnuHelpContents.onClick = [this] { mnuHelpContents_Click(); };

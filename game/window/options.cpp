@@ -26,6 +26,7 @@ void ZarvoForm1::WireOptions() {
 }
 
 void ZarvoForm1::ToggleOptimiseDefence() {
+  if (showingOptions_) return;
   const bool on = !war.optimiseDefence;
   mnuOptDiceOff.checked = on;
   chkOpDice.SetValue(Checked(on));
@@ -33,6 +34,7 @@ void ZarvoForm1::ToggleOptimiseDefence() {
 }
 
 void ZarvoForm1::ToggleFastWar() {
+  if (showingOptions_) return;
   const bool on = war.warSpeed == 100;
   optnFastWar.checked = on;
   chkFast.SetValue(Checked(on));
@@ -40,6 +42,7 @@ void ZarvoForm1::ToggleFastWar() {
 }
 
 void ZarvoForm1::ToggleFastDice() {
+  if (showingOptions_) return;
   const bool on = war.diceInterval == 300;
   mnuDiceFast.checked = on;
   chkFastDice.SetValue(Checked(on));
@@ -47,10 +50,24 @@ void ZarvoForm1::ToggleFastDice() {
 }
 
 void ZarvoForm1::ToggleBorderColor() {
+  if (showingOptions_) return;
   const bool on = !war.borderShowsColor;
   optnBrdrClr.checked = on;
   chkBorder.SetValue(Checked(on));
   war.SetBorderShowsColor(on);
+}
+
+void ZarvoForm1::ShowOptions() {
+  showingOptions_ = true;
+  mnuOptDiceOff.checked = war.optimiseDefence;
+  chkOpDice.SetValue(Checked(war.optimiseDefence));
+  optnFastWar.checked = war.warSpeed != 100;
+  chkFast.SetValue(Checked(war.warSpeed != 100));
+  mnuDiceFast.checked = war.diceInterval != 300;
+  chkFastDice.SetValue(Checked(war.diceInterval != 300));
+  optnBrdrClr.checked = war.borderShowsColor;
+  chkBorder.SetValue(Checked(war.borderShowsColor));
+  showingOptions_ = false;
 }
 
 }  // namespace kavlor

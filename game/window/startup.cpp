@@ -25,6 +25,7 @@ void ZarvoForm1::Form_Load() {
   pctTransfer.currentY = 0;
   pctTransfer.Print(" Transfer");
   war.Start(std::move(world));
+  ShowLastWarOffer();
   mnuFileNew_Click();
 }
 
@@ -42,9 +43,14 @@ void ZarvoForm1::mnuFileExit_Click() {
 }
 
 // Closing the window asks the same question, unless Exit has asked it already.
+// A war in progress is kept for Resume Last War.
 void ZarvoForm1::Form_QueryUnload(bool& cancel) {
-  if (quitting_) return;
-  cancel = MsgBox("Do you really want to QUIT?", rt::MsgButtons::YesNo, "Kavlor") == rt::MsgResult::No;
+  if (!quitting_)
+    cancel = MsgBox("Do you really want to QUIT?", rt::MsgButtons::YesNo, "Kavlor") == rt::MsgResult::No;
+  if (!cancel && exitCode_ == 0 && !KeepLastWar()) {
+    cancel = true;
+    quitting_ = false;
+  }
 }
 
 void ZarvoForm1::mnuFileNew_Click() { OpenSetupPanel(); }

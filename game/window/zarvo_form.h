@@ -9,6 +9,7 @@
 // headless console and in tests. May see everything below it; the rules of
 // the war are not here.
 
+#include <optional>
 #include <string>
 
 #include "game/board/board.h"
@@ -25,6 +26,11 @@ class HelpService;
 namespace kavlor {
 
 class AboutBox;
+class WarFileError;
+
+// Where the war in progress is kept when the program ends:
+// $XDG_STATE_HOME/kavlor/, else ~/.local/state/kavlor/; empty without a home.
+std::string LastWarPath();
 
 // The desktop services the Help menu reaches; set by the program before the
 // window shows. Unset, the commands do nothing.
@@ -63,6 +69,23 @@ class ZarvoForm1 : public rt::Form {
   HelpMenuServices helpServices;
   void Form_QueryUnload(bool& cancel);
 
+  // --- Wars in files
+  void mnuFileOpen_Click();
+  void mnuFileResume_Click();
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  // Save and open without a dialog (the console's commands); both throw
+  // WarFileError, and a failed open leaves the war on screen as it was.
+  void SaveWarAs(const std::string& path);
+  void OpenWarFrom(const std::string& path);
+  // The file the war in progress is kept in when the program ends, and taken
+  // up from by Resume Last War; empty (tests, the console) keeps nothing.
+  std::string lastWarPath;
+  void ShowLastWarOffer();  // Resume Last War is offered while the file is there
+  // Keeps the war in progress in lastWarPath; false when that failed and the
+  // user chose not to quit after all.
+  bool KeepLastWar();
+
   // --- A human's input on the map and the card box
   void Map1_Click();
   void Map1_DblClick();
@@ -89,6 +112,7 @@ class ZarvoForm1 : public rt::Form {
   void ToggleFastDice();
   void ToggleBorderColor();
   void WireOptions();  // the menu items and the check boxes to the handlers
+  void ShowOptions();  // the menu items and the check boxes set to the war's options
 
   // --- Layout and scrolling
   void InitialLayout();
@@ -130,7 +154,8 @@ class ZarvoForm1 : public rt::Form {
   rt::CommandButton cmdSetupOk, cmdSUPcncl;
   rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
   rt::ScrollBar VScroll1{rt::Orientation::Vertical};
-  rt::MenuItem mnuFile, mnuFileNew, mnuFileStatistics, mnuFileExit;
+  rt::MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileResume, mnuFileSave, mnuFileSaveAs, mnuFileSep1;
+  rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
   rt::MenuItem mnuMission, mnuMissionSee;
   rt::MenuItem mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSep1, mnuHelpHome, mnuHelpSep2, mnuHelpAbout;
@@ -141,10 +166,16 @@ class ZarvoForm1 : public rt::Form {
   void WireSetupPanel();
   void WireEvents();
   void Fail(const std::string& message);
+  void ShowTakenUpWar();
+  bool ReportWarFileError(const WarFileError& error);
+  std::optional<std::string> ChooseWarFile(bool saving);
 
   int exitCode_ = 0;
   bool quitting_ = false;     // the user has said yes to quitting
   bool showingRate_ = false;  // the panel is being set to the war's rate: its clicks are not the user's
+  bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
+  std::string warPath_;          // the file the war was last saved to or opened from
+  bool resumedLastWar_ = false;  // the last war was taken up in this run
 };
 
 }  // namespace kavlor

@@ -330,6 +330,10 @@ void FormConsole::RunGeneric(const std::string& command, const Args& args, const
       answers.push_back(answer);
     }
     for (MsgResult answer : answers) boxes_.Queue(answer);
+  } else if (command == "file") {
+    // The choice in the next file dialog; without a path the dialog is cancelled.
+    ExpectArgs(args, 0, 1, "file [PATH]");
+    files_.push_back(args.empty() ? std::nullopt : std::optional<std::string>(args[0]));
   } else if (command == "state") {
     ExpectArgs(args, 0, 0, "state");
     const std::vector<ConsoleMessageBoxes::Shown> shown = boxes_.TakeShown();
@@ -383,6 +387,13 @@ void FormConsole::RunModal(Form& form) {
   modal_.pop_back();
   // Input that ran out leaves the form the way a closed window would.
   if (!form.ModalDone()) form.Close();
+}
+
+std::optional<std::string> FormConsole::ChooseFile(const FileRequest&) {
+  if (files_.empty()) return std::nullopt;
+  std::optional<std::string> file = std::move(files_.front());
+  files_.pop_front();
+  return file;
 }
 
 nlohmann::json FormConsole::DefaultState(const std::vector<ConsoleMessageBoxes::Shown>& messages) const {

@@ -113,6 +113,9 @@ class FormConsole : public WindowService {
   Form* ActiveForm() const;
 
   void RunModal(Form& form) override;
+  // Answered by the `file` commands given before the dialog, in order; a
+  // dialog with none queued is cancelled.
+  std::optional<std::string> ChooseFile(const FileRequest& request) override;
 
  private:
   // The forms a name may be looked up in, in order, and the name within them.
@@ -136,6 +139,7 @@ class FormConsole : public WindowService {
   bool done_ = false;
   bool ended_ = false;
   std::string endError_;  // until it is written
+  std::deque<std::optional<std::string>> files_;
 };
 
 }  // namespace rt

@@ -17,4 +17,12 @@ void PlainWindowService::RunModal(Form& form) {
   if (!form.ModalDone()) form.Close();
 }
 
+std::optional<std::string> PlainWindowService::ChooseFile(const FileRequest& request) {
+  fileRequests.push_back(request);
+  if (files.empty()) return std::nullopt;
+  std::optional<std::string> file = std::move(files.front());
+  files.pop_front();
+  return file;
+}
+
 }  // namespace rt

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,17 @@ enum class WindowState { Normal, Minimized, Maximized, FullScreen };
 // The keys a form handles itself rather than its focused control.
 enum class FormKey { Enter, Escape, Tab, BackTab };
 
+// A file the user is asked to choose, to open or to save into.
+struct FileRequest {
+  enum class Purpose { Open, Save };
+  Purpose purpose = Purpose::Open;
+  std::string title;
+  std::string path;       // the file or folder offered first
+  std::string filter;     // such as "Kavlor wars (*.kwar)"
+  std::string extension;  // added to a name typed without one when saving, without its dot
+  bool operator==(const FileRequest&) const = default;
+};
+
 // Shows forms as windows for the program. The Qt one makes real windows; the
 // plain one, for headless runs and tests, has no screen and lets a script act
 // for the user while a form is shown modally.
@@ -44,6 +56,8 @@ class WindowService {
   virtual ~WindowService() = default;
   // Returns once the form hides, closes or has a modal result.
   virtual void RunModal(Form& form) = 0;
+  // The desktop's file dialog: the file chosen, or nothing when the user cancelled.
+  virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
 };
 
 class PlainWindowService : public WindowService {
@@ -55,6 +69,13 @@ class PlainWindowService : public WindowService {
   std::vector<std::string> shown;  // the names of the forms shown modally, in order
 
   void RunModal(Form& form) override;
+
+  // The files the user chooses in the file dialogs, in order (nothing: the
+  // dialog is cancelled); without one left a dialog is cancelled.
+  std::deque<std::optional<std::string>> files;
+  std::vector<FileRequest> fileRequests;  // every file dialog shown, in order
+
+  std::optional<std::string> ChooseFile(const FileRequest& request) override;
 };
 
 }  // namespace rt

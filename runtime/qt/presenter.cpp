@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -441,6 +443,28 @@ void QtWindows::RunModal(Form& form) {
   // stay dead otherwise.
   impl->window.hide();  // the form hides itself next; its window goes now, not at the next event
   impl->window.setWindowModality(Qt::NonModal);
+}
+
+// The dialog belongs to the window in front and blocks the program's windows
+// while it is open, as a message box does; the war's timers go on meanwhile.
+std::optional<std::string> QtWindows::ChooseFile(const FileRequest& request) {
+  Presenter::SyncAll();
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setNameFilters({QString::fromStdString(request.filter), QStringLiteral("All files (*)")});
+  const bool saving = request.purpose == FileRequest::Purpose::Save;
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!request.extension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.extension));
+  const QFileInfo offered(QString::fromStdString(request.path));
+  if (offered.isDir()) {
+    dialog.setDirectory(offered.absoluteFilePath());
+  } else if (!request.path.empty()) {
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
 }
 
 }  // namespace rt

@@ -49,6 +49,7 @@ class Presenter {
 class QtWindows : public WindowService {
  public:
   void RunModal(Form& form) override;
+  std::optional<std::string> ChooseFile(const FileRequest& request) override;
 };
 
 // A colour value 0x00BBGGRR as a Qt image pixel and back.

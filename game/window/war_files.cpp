@@ -1,0 +1,161 @@
+// Wars in files: Save War, Save War As..., Open War..., and the last war,
+// kept when the program ends with a war in progress and offered again by
+// Resume Last War.
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "game/war/war_file.h"
+#include "game/window/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+namespace {
+
+constexpr const char* kWarFilter = "Kavlor wars (*.kwar)";
+
+std::string Home() {
+  const char* home = std::getenv("HOME");
+  return home && *home == '/' ? home : "";
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string LastWarPath() {
+  std::string state;
+  if (const char* folder = std::getenv("XDG_STATE_HOME"); folder && *folder == '/') {
+    state = folder;
+  } else if (const std::string home = Home(); !home.empty()) {
+    state = home + "/.local/state";
+  } else {
+    return "";
+  }
+  return state + "/kavlor/last-war" + std::string(kWarFileExtension);
+}
+
+void ZarvoForm1::SaveWarAs(const std::string& path) {
+  SaveWarFile(war, path);
+  warPath_ = path;
+}
+
+void ZarvoForm1::OpenWarFrom(const std::string& path) {
+  OpenWarFile(war, path);
+  warPath_ = path;
+  ShowTakenUpWar();
+}
+
+// The war on screen is another one now: the setup panel gives way to it, the
+// options show its own, and every control shows what the war shows.
+void ZarvoForm1::ShowTakenUpWar() {
+  Setup.visible = false;
+  caption = "Kavlor";
+  ShowOptions();
+  war.ShowAll();
+  if (frmStatistics* statistics = statisticsWindow.Current(); statistics && statistics->visible)
+    statisticsWindow.Show();
+}
+
+bool ZarvoForm1::ReportWarFileError(const WarFileError& error) {
+  MsgBox(error.what(), rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation);
+  return false;
+}
+
+std::optional<std::string> ZarvoForm1::ChooseWarFile(bool saving) {
+  if (!Env().windows) return std::nullopt;
+  rt::FileRequest request;
+  request.purpose = saving ? rt::FileRequest::Purpose::Save : rt::FileRequest::Purpose::Open;
+  request.title = saving ? "Save War As" : "Open War";
+  request.filter = kWarFilter;
+  request.extension = std::string(kWarFileExtension.substr(1));
+  if (!warPath_.empty()) {
+    request.path = warPath_;
+  } else if (const std::string home = Home(); !home.empty()) {
+    request.path = saving ? home + "/war" + std::string(kWarFileExtension) : home;
+  }
+  return Env().windows->ChooseFile(request);
+}
+
+void ZarvoForm1::mnuFileSave_Click() {
+  if (warPath_.empty()) {
+    mnuFileSaveAs_Click();
+    return;
+  }
+  try {
+    SaveWarAs(warPath_);
+  } catch (const WarFileError& error) {
+    ReportWarFileError(error);
+  }
+}
+
+void ZarvoForm1::mnuFileSaveAs_Click() {
+  if (!HasWarToSave(war)) {
+    MsgBox("There is no war to save.", rt::MsgButtons::Ok, "Kavlor");
+    return;
+  }
+  const std::optional<std::string> path = ChooseWarFile(true);
+  if (!path) return;
+  try {
+    SaveWarAs(*path);
+  } catch (const WarFileError& error) {
+    ReportWarFileError(error);
+  }
+}
+
+void ZarvoForm1::mnuFileOpen_Click() {
+  const std::optional<std::string> path = ChooseWarFile(false);
+  if (!path) return;
+  try {
+    OpenWarFrom(*path);
+  } catch (const WarFileError& error) {
+    ReportWarFileError(error);
+  }
+}
+
+void ZarvoForm1::mnuFileResume_Click() {
+  if (!Exists(lastWarPath)) {
+    mnuFileResume.enabled = false;
+    MsgBox("There is no last war to resume.", rt::MsgButtons::Ok, "Kavlor");
+    return;
+  }
+  try {
+    OpenWarFile(war, lastWarPath);
+  } catch (const WarFileError& error) {
+    ReportWarFileError(error);
+    return;
+  }
+  // The last war is not a file of the player's: Save War asks for a name.
+  warPath_.clear();
+  resumedLastWar_ = true;
+  ShowTakenUpWar();
+}
+
+void ZarvoForm1::ShowLastWarOffer() { mnuFileResume.enabled = Exists(lastWarPath); }
+
+bool ZarvoForm1::KeepLastWar() {
+  if (lastWarPath.empty()) return true;
+  std::error_code error;
+  if (!war.InProgress()) {
+    // The last war was taken up here and has gone on: what the file holds is over.
+    if (resumedLastWar_) std::filesystem::remove(lastWarPath, error);
+    return true;
+  }
+  const std::filesystem::path folder = std::filesystem::path(lastWarPath).parent_path();
+  std::filesystem::create_directories(folder, error);
+  try {
+    SaveWarFile(war, lastWarPath);
+    return true;
+  } catch (const WarFileError& failure) {
+    return MsgBox(std::string(failure.what()) + "\r\n\r\nQuit anyway? The war in progress will be lost.",
+                  rt::MsgButtons::YesNo, "Kavlor", rt::MsgIcon::Exclamation) == rt::MsgResult::Yes;
+  }
+}
+
+}  // namespace kavlor
