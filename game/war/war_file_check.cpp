@@ -32,6 +32,9 @@ bool IsRate(Int16 rate) {
 }
 
 constexpr int kMostInterval = 100000;
+// More than any war can count (a die a millisecond for eleven days), and far
+// enough below the top of an int that counting on never overflows.
+constexpr int kMostCount = 1000000000;
 
 }  // namespace
 
@@ -71,13 +74,12 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval) {
           "computer's plan");
   for (int k = 1; k <= kArmies; ++k) {
     const ArmyStatistics& a = w.statistics.armies[k];
-    Require(a.battlesFought >= 0 && a.battlesWon >= 0 && a.countriesConquered >= 0 && a.countriesLost >= 0 &&
-                a.setsTraded >= 0 && a.cardValue >= 0,
-            "statistic");
-    Require(AllWithin(a.attackDice, 0, 2147483647) && AllWithin(a.defenceDice, 0, 2147483647), "count of dice");
+    for (int count : {a.battlesFought, a.battlesWon, a.countriesConquered, a.countriesLost, a.setsTraded, a.cardValue})
+      Require(Within(count, 0, kMostCount), "statistic");
+    Require(AllWithin(a.attackDice, 0, kMostCount) && AllWithin(a.defenceDice, 0, kMostCount), "count of dice");
   }
   for (const BoardSample& sample : w.statistics.board) {
-    Require(sample.turn >= 0 && Within(sample.army, 0, kArmies), "turn of the statistics");
+    Require(Within(sample.turn, 0, kMostCount) && Within(sample.army, 0, kArmies), "turn of the statistics");
     Require(AllWithin(sample.countries, 0, kCountries) && AllWithin(sample.units, 0, 32767) &&
                 AllWithin(sample.continents, 0, kContinents),
             "board of the statistics");
