@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in real windows, driven by keyboard through an X server with a
 # window manager: the splash over the main window, Tab through the setup
-# panel, a war declared with the keyboard, and Quit. Usage: game_windows.sh
-# KAVLOR [SHOTS-FOLDER].
+# panel, a war declared with the keyboard, and Quit, which keeps the war; the
+# game started again resumes it from the File menu, saves it through the file
+# dialog and shows its statistics. Usage: game_windows.sh KAVLOR [SHOTS-FOLDER].
 set -euo pipefail
 game=$1
 X_SHOTS=${2:-}
@@ -52,6 +53,35 @@ echo "== Quit"
 x_key "$main" ctrl+x
 x_until "the question" two_named_kavlor
 x_shot game-quit-question
+xdotool key Return
+x_wait_exit
+[ "$X_STATUS" = 0 ] || x_fail "the game ended with $X_STATUS"
+last=$XDG_STATE_HOME/kavlor/last-war.kwar
+[ -s "$last" ] || x_fail "the war in progress was not kept"
+
+echo "== Resume Last War, Save War through the file dialog, Statistics"
+x_run "$game"
+main=$(x_wait "Kavlor Set Up")
+x_until "the splash to close" no_splash
+x_key "$main" alt+f
+x_until "the File menu" x_popup_menu kavlor
+x_shot game-file-menu
+xdotool key r                           # Resume Last War
+x_wait Kavlor >/dev/null
+x_not_has "Kavlor Set Up" || x_fail "the setup panel stayed over the resumed war"
+x_shot game-resumed
+x_key "$main" ctrl+s                    # never saved: Save War asks where
+dialog=$(x_wait "Save War As")
+x_shot game-save-dialog
+x_key "$dialog" Return                  # the name offered: war.kwar at home
+x_wait_gone "Save War As"
+x_until "the saved war" test -s "$HOME/war.kwar"
+cmp -s <(head -c 14 "$HOME/war.kwar") <(printf 'KAVLOR WAR\r\n\032\n') || x_fail "war.kwar is not a war file"
+x_key "$main" ctrl+t
+x_wait Statistics >/dev/null
+x_shot game-statistics
+x_key "$main" ctrl+x
+x_until "the question" two_named_kavlor
 xdotool key Return
 x_wait_exit
 [ "$X_STATUS" = 0 ] || x_fail "the game ended with $X_STATUS"
