@@ -109,9 +109,16 @@ void ZarvoForm1::mnuFileSaveAs_Click() {
   }
 }
 
+// Another war takes the place of the one on screen only if the player says so.
+bool ZarvoForm1::MayReplaceWar() {
+  if (!war.InProgress()) return true;
+  return MsgBox("The war in progress will be lost unless you have saved it.\r\nGo on?", rt::MsgButtons::YesNo,
+                "Kavlor", rt::MsgIcon::Question) == rt::MsgResult::Yes;
+}
+
 void ZarvoForm1::mnuFileOpen_Click() {
   const std::optional<std::string> path = ChooseWarFile(false);
-  if (!path) return;
+  if (!path || !MayReplaceWar()) return;
   try {
     OpenWarFrom(*path);
   } catch (const WarFileError& error) {
@@ -125,6 +132,7 @@ void ZarvoForm1::mnuFileResume_Click() {
     MsgBox("There is no last war to resume.", rt::MsgButtons::Ok, "Kavlor");
     return;
   }
+  if (!MayReplaceWar()) return;
   try {
     OpenWarFile(war, lastWarPath);
   } catch (const WarFileError& error) {

@@ -169,6 +169,7 @@ class ZarvoForm1 : public rt::Form {
   void ShowTakenUpWar();
   bool ReportWarFileError(const WarFileError& error);
   std::optional<std::string> ChooseWarFile(bool saving);
+  bool MayReplaceWar();
 
   int exitCode_ = 0;
   bool quitting_ = false;     // the user has said yes to quitting

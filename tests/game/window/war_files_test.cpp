@@ -106,6 +106,10 @@ TEST_F(WarFilesTest, AWarOpenedInAnotherWindowLooksThereAsItDid) {
     ASSERT_TRUE(other.form.Setup.visible) << "a new game starts at the setup panel";
     other.windows.files.push_back(path);
     other.form.mnuFileOpen.Press();
+    if (!human) {
+      for (const auto& card : other.form.war.cardsShown)
+        EXPECT_FALSE(card.kind != 0 && card.faceUp) << "a computer's card shown at tick " << tick;
+    }
     ExpectSameScreen(form, other.form, "saved at tick " + std::to_string(tick) + " in " +
                                            StateName(form.war.gameState));
     ++saved;
@@ -128,18 +132,27 @@ TEST_F(WarFilesTest, AFileThatIsNoWarIsRefusedAndTheWindowStaysAsItWas) {
   const rt::Bitmap map = form.Map1.Image();
   const std::string war = SaveWar(form.war);
 
+  messages.Answer(rt::MsgResult::Yes);  // the war in progress will be lost
   messages.Answer(rt::MsgResult::Ok);
   windows.files.push_back(path);
   form.mnuFileOpen.Press();
-  ASSERT_EQ(messages.Shown().size(), 1u);
+  ASSERT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(messages.Shown().back().text, path + " is not a Kavlor war.");
   EXPECT_TRUE(form.Map1.Image() == map);
   EXPECT_EQ(SaveWar(form.war), war);
 
-  // A cancelled dialog does nothing at all.
+  // A cancelled dialog, or No to losing the war, does nothing at all.
   form.mnuFileOpen.Press();
-  EXPECT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(SaveWar(form.war), war);
+  EXPECT_EQ(messages.Shown().size(), 2u);
+  const std::string other = (folder / "other.kwar").string();
+  SaveWarFile(form.war, other);
+  clock.Advance(60000);
+  const std::string later = SaveWar(form.war);
+  messages.Answer(rt::MsgResult::No);
+  windows.files.push_back(other);
+  form.mnuFileOpen.Press();
+  EXPECT_EQ(messages.Shown().size(), 3u);
+  EXPECT_EQ(SaveWar(form.war), later);
 }
 
 TEST_F(WarFilesTest, TheWarInProgressIsKeptWhenTheGameEndsAndResumedNextTime) {
