@@ -7,10 +7,10 @@
 
 #include <utility>
 
-#include "game/art/art.h"
 #include "game/war/war.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
+#include "tests/game/war/war_kit.h"
 
 using namespace kavlor;
 
@@ -53,32 +53,6 @@ class CountingView : public View {
   const War& war_;
 };
 
-WorldTable ReadWorld() {
-  const auto [mapWidth, mapHeight] = art::Size(art::kMap);
-  const auto [maskWidth, maskHeight] = art::Size(art::kMask);
-  return ReadWorldFile(std::string(KAVLOR_BUILD_DIR) + "/" + kWorldFileName,
-                       {mapWidth, mapHeight, maskWidth, maskHeight});
-}
-
-// The attack with the largest margin: from an own country of two or more
-// units into a neighbour it outnumbers. {0, 0} when there is none.
-std::pair<Int16, Int16> BestAttack(const War& war) {
-  std::pair<Int16, Int16> best{0, 0};
-  int margin = 0;
-  for (Int16 from = 1; from <= kCountries; ++from) {
-    if (war.owner[from] != war.currentArmy || war.units[from] < 2) continue;
-    for (Int16 to : war.world[from].neighbours) {
-      if (to == 0) break;
-      if (war.owner[to] == war.currentArmy) continue;
-      if (const int m = war.units[from] - war.units[to]; m > margin) {
-        margin = m;
-        best = {from, to};
-      }
-    }
-  }
-  return best;
-}
-
 // The own country with the most units that borders an enemy.
 Int16 Front(const War& war) {
   Int16 front = 0;
@@ -100,7 +74,7 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   War war(clock, random);
   CountingView view(war);
   war.SetView(&view);
-  war.Start(ReadWorld());
+  war.Start(test::BuildWorld());
   war.OpenSetup();
   war.SetCardMode(1);
   WarSetup setup;
@@ -149,7 +123,7 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
         war.ClickMap(Front(war));
         break;
       case stAttackTarget: {
-        const auto [from, to] = BestAttack(war);
+        const auto [from, to] = test::BestAttack(war);
         if (to == 0) {
           war.Pass();
           ++turns;

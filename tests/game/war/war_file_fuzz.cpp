@@ -10,26 +10,16 @@
 #include <cstring>
 #include <string>
 
-#include "game/art/art.h"
 #include "game/computer/computer.h"
 #include "game/war/war.h"
 #include "game/war/war_file.h"
+#include "tests/game/war/war_kit.h"
 
 using namespace kavlor;
 
 namespace {
 
 constexpr std::size_t kHeader = 24, kLengthAt = 16, kChecksumAt = 20;
-
-const WorldTable& World() {
-  static const WorldTable world = [] {
-    const auto [mapWidth, mapHeight] = art::Size(art::kMap);
-    const auto [maskWidth, maskHeight] = art::Size(art::kMask);
-    return ReadWorldFile(std::string(KAVLOR_BUILD_DIR) + "/" + kWorldFileName,
-                         {mapWidth, mapHeight, maskWidth, maskHeight});
-  }();
-  return world;
-}
 
 std::string Mended(std::string bytes) {
   if (bytes.size() < kHeader) return bytes;
@@ -45,7 +35,7 @@ void Try(const std::string& bytes) {
   rt::Clock clock;
   rt::Random random(1);
   War war(clock, random, nullptr, &TheComputerPlayers());
-  war.Start(World());
+  war.Start(test::BuildWorld());
   const rt::Random::State before = war.RandomState();
   try {
     OpenWar(war, bytes);
@@ -59,7 +49,7 @@ void Try(const std::string& bytes) {
     rt::Clock otherClock;
     rt::Random otherRandom(2);
     War other(otherClock, otherRandom);
-    other.Start(World());
+    other.Start(test::BuildWorld());
     OpenWar(other, saved);
     if (SaveWar(other) != saved) std::abort();
   }

@@ -7,10 +7,10 @@
 #include <iostream>
 #include <string>
 
-#include "game/art/art.h"
 #include "game/computer/computer.h"
 #include "game/war/war.h"
 #include "game/war/war_file.h"
+#include "tests/game/war/war_kit.h"
 
 using namespace kavlor;
 
@@ -21,13 +21,10 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  const auto [mapWidth, mapHeight] = art::Size(art::kMap);
-  const auto [maskWidth, maskHeight] = art::Size(art::kMask);
   rt::Clock clock;
   rt::Random random(17);
   War war(clock, random, nullptr, &TheComputerPlayers());
-  war.Start(ReadWorldFile(std::string(KAVLOR_BUILD_DIR) + "/" + kWorldFileName,
-                          {mapWidth, mapHeight, maskWidth, maskHeight}));
+  war.Start(test::BuildWorld());
   WarSetup setup;
   setup.startCountries = {14, 14, 14, 0, 0, 0};
   setup.kinds = {kSmartComputer, kAverageComputer, kSmartComputer, kHuman, kHuman, kHuman};

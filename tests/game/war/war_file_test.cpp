@@ -16,33 +16,23 @@
 #include <random>
 #include <set>
 
-#include "game/art/art.h"
 #include "game/computer/computer.h"
 #include "game/war/war.h"
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
+#include "tests/game/war/war_kit.h"
 
 using namespace kavlor;
 
 namespace {
-
-const WorldTable& World() {
-  static const WorldTable world = [] {
-    const auto [mapWidth, mapHeight] = art::Size(art::kMap);
-    const auto [maskWidth, maskHeight] = art::Size(art::kMask);
-    return ReadWorldFile(std::string(KAVLOR_BUILD_DIR) + "/" + kWorldFileName,
-                         {mapWidth, mapHeight, maskWidth, maskHeight});
-  }();
-  return world;
-}
 
 // A war with its own clock and chance, played by the computer players where
 // its armies are computers.
 struct Side {
   explicit Side(std::uint64_t seed, std::int64_t startTime = 0) : random(seed) {
     clock.MoveTo(startTime);
-    war.Start(World());
+    war.Start(test::BuildWorld());
   }
   void Declare(const WarSetup& setup) {
     war.OpenSetup();
@@ -70,24 +60,6 @@ Int16 OwnCountry(const War& war, std::mt19937& chooser) {
   for (int tries = 0; tries < 200; ++tries)
     if (const Int16 c = AnyCountry(chooser); war.owner[c] == war.currentArmy) return c;
   return AnyCountry(chooser);
-}
-
-// The attack with the largest margin; {0, 0} when there is none.
-std::pair<Int16, Int16> BestAttack(const War& war) {
-  std::pair<Int16, Int16> best{0, 0};
-  int margin = 0;
-  for (Int16 from = 1; from <= kCountries; ++from) {
-    if (war.owner[from] != war.currentArmy || war.units[from] < 2) continue;
-    for (Int16 to : war.world[from].neighbours) {
-      if (to == 0) break;
-      if (war.owner[to] == war.currentArmy) continue;
-      if (const int m = war.units[from] - war.units[to]; m > margin) {
-        margin = m;
-        best = {from, to};
-      }
-    }
-  }
-  return best;
 }
 
 // One step of the war, chosen by `chooser` alone from what the war shows: a
@@ -129,7 +101,7 @@ bool Step(Side& side, std::mt19937 chooser) {
     case stIdle:
       if (roll < 40) {
         // A purposeful attack: the defender, then the attacker with all but one unit.
-        if (const auto [from, to] = BestAttack(war); to != 0) {
+        if (const auto [from, to] = test::BestAttack(war); to != 0) {
           war.ClickMap(to);
           war.ClickMap(from);
           break;
@@ -325,7 +297,7 @@ TEST(WarFileTest, FilesThatAreNotAWholeWarAreRefusedAndTheWarStaysAsItWas) {
   badArmy[currentArmy + 1] = 0;
   const std::size_t mayAttack = currentArmy + 9 * 2;  // after eight more numbers
   // A world with one country moved is another world.
-  WorldTable otherWorld = World();
+  WorldTable otherWorld = test::BuildWorld();
   otherWorld[1].labelX += 1;
   const struct {
     const char* what;
