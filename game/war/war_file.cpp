@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "game/war/war_file_check.h"
@@ -33,6 +34,17 @@ std::uint32_t Crc32(std::string_view bytes) {
   return static_cast<std::uint32_t>(crc);
 }
 
+// The longest text and the longest lists a war file holds; the reader
+// refuses more, so the writer never writes more.
+constexpr std::size_t kLongestText = 4096;
+constexpr std::size_t kMostInfoLines = 10000, kMostSamples = 1000000, kMostQueued = 100000;
+
+// A war that holds more than a war file can.
+class TooLarge : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
 // Numbers little-endian in their own width, texts and lists after their count.
 class Writer {
  public:
@@ -44,11 +56,13 @@ class Writer {
     out.append(bytes, sizeof(T));
   }
   void operator()(const std::string& text) {
+    if (text.size() > kLongestText) throw TooLarge("a text is too long");
     Count(text.size());
     out += text;
   }
   template <typename T>
-  void List(const T& items, std::size_t /*most*/, std::size_t /*leastBytes*/) {
+  void List(const T& items, std::size_t most, std::size_t /*leastBytes*/) {
+    if (items.size() > most) throw TooLarge("a list is too long");
     Count(items.size());
   }
   std::string out;
@@ -66,12 +80,12 @@ class Reader {
     requires std::is_arithmetic_v<T>
   void operator()(T& value) {
     std::memcpy(&value, Take(sizeof(T)), sizeof(T));
-    if constexpr (std::is_same_v<T, bool>) {
-      // Only 0 and 1 are a bool.
-      unsigned char byte = 0;
-      std::memcpy(&byte, &value, 1);
-      if (byte > 1) throw DamagedWar("a flag is neither on nor off");
-    }
+  }
+  // Only 0 and 1 are a flag.
+  void operator()(bool& value) {
+    const auto byte = static_cast<unsigned char>(*Take(1));
+    if (byte > 1) throw DamagedWar("a flag is neither on nor off");
+    value = byte == 1;
   }
   void operator()(std::string& text) {
     const std::size_t n = Count(kLongestText, 1);
@@ -84,7 +98,6 @@ class Reader {
   bool AtEnd() const { return at_ == bytes_.size(); }
 
  private:
-  static constexpr std::size_t kLongestText = 4096;
   const char* Take(std::size_t n) {
     if (n > bytes_.size() - at_) throw DamagedWar("it ends early");
     const char* p = bytes_.data() + at_;
@@ -133,7 +146,7 @@ void StandingFields(Io& io, S& s) {
     io(timer->dueIn);
   }
   Each(io, s.random.words);
-  io.List(s.random.queue, 100000, sizeof(double));
+  io.List(s.random.queue, kMostQueued, sizeof(double));
   for (auto& r : s.random.queue) io(r);
 }
 
@@ -169,7 +182,7 @@ void WarFields(Io& io, W& w) {
   io(w.victoryShown);
   io(w.victoryText);
 
-  io.List(w.info, 10000, 5);
+  io.List(w.info, kMostInfoLines, 5);
   for (auto& line : w.info) {
     io(line.text);
     io(line.continues);
@@ -228,7 +241,7 @@ void WarFields(Io& io, W& w) {
     Each(io, a.attackDice);
     Each(io, a.defenceDice);
   }
-  io.List(w.statistics.board, 1000000, 4 + 2 + 3 * 2 * (kArmies + 1));
+  io.List(w.statistics.board, kMostSamples, 4 + 2 + 3 * 2 * (kArmies + 1));
   for (auto& sample : w.statistics.board) {
     io(sample.turn);
     io(sample.army);
@@ -287,9 +300,14 @@ std::string SaveWar(const War& war) {
   standing.random = war.RandomState();
 
   Writer contents;
-  contents(WorldFingerprint(war.world));
-  StandingFields(contents, standing);
-  WarFields(contents, war);
+  try {
+    contents(WorldFingerprint(war.world));
+    StandingFields(contents, standing);
+    WarFields(contents, war);
+  } catch (const TooLarge& problem) {
+    throw WarFileError(WarFileError::Kind::Unwritable, "This war holds more than a war file can: it cannot be saved.",
+                       problem.what());
+  }
 
   Writer file;
   file.out = kMagic;

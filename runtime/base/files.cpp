@@ -69,7 +69,7 @@ int WriteFileAtomically(const std::string& hostPath, std::string_view text) {
     written += static_cast<std::size_t>(put);
   }
   if (!error && ::fsync(fd) != 0) error = errno;
-  // mkstemp makes the file private; a profile is an ordinary file.
+  // mkstemp makes the file private; what is written is an ordinary file.
   if (!error) ::fchmod(fd, 0644);
   if (::close(fd) != 0 && !error) error = errno;
   if (!error && ::rename(temporary.c_str(), hostPath.c_str()) != 0) error = errno;
