@@ -5,8 +5,8 @@
 # checks that each source does, so a new file cannot forget it.
 #
 # The second rule keeps the game's layers apart: the rules of a war
-# (game/war, game/computer, game/rules) include nothing of a window, a form or
-# what shows them.
+# (game/war, game/computer, game/rules) and its network core (game/net)
+# include nothing of a window, a form or what shows them.
 #
 # As a script (cmake -P): checks the files listed in the files SOURCE_LIST and LAYER_LIST.
 
@@ -47,7 +47,8 @@ file(GLOB_RECURSE kavlor_ruled_sources CONFIGURE_DEPENDS
 string(REPLACE ";" "\n" kavlor_ruled_list "${kavlor_ruled_sources}")
 file(WRITE "${PROJECT_BINARY_DIR}/house_rules_sources.txt" "${kavlor_ruled_list}\n")
 file(GLOB_RECURSE kavlor_rules_sources CONFIGURE_DEPENDS
-     "${PROJECT_SOURCE_DIR}/game/war/*" "${PROJECT_SOURCE_DIR}/game/computer/*" "${PROJECT_SOURCE_DIR}/game/rules/*")
+     "${PROJECT_SOURCE_DIR}/game/war/*" "${PROJECT_SOURCE_DIR}/game/computer/*" "${PROJECT_SOURCE_DIR}/game/rules/*"
+     "${PROJECT_SOURCE_DIR}/game/net/*")
 string(REPLACE ";" "\n" kavlor_rules_list "${kavlor_rules_sources}")
 file(WRITE "${PROJECT_BINARY_DIR}/house_rules_layers.txt" "${kavlor_rules_list}\n")
 add_custom_command(

@@ -127,6 +127,8 @@ struct WarOptions {
 
 // Card kinds.
 inline constexpr Int16 kNoCard = 0, kArtillery = 1, kInfantry = 2, kCavalry = 3, kWild = 4;
+// A card of another player's, as a screen that follows a war from elsewhere sees it.
+inline constexpr Int16 kHiddenCard = 5;
 
 struct CardState {
   Int16 setValue = 4;

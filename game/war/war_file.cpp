@@ -317,7 +317,7 @@ std::string SaveWar(const War& war) {
   return file.out + contents.out;
 }
 
-void OpenWar(War& war, std::string_view bytes, const std::string& name) {
+void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking taking) {
   using Kind = WarFileError::Kind;
   if (bytes.empty() || (bytes.size() < kMagic.size() ? !kMagic.starts_with(bytes) : !bytes.starts_with(kMagic)))
     throw WarFileError(Kind::Foreign, name + " is not a Kavlor war.");
@@ -351,7 +351,7 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name) {
     WarFields(reader, saved);
     if (!reader.AtEnd()) throw DamagedWar("it goes on after its end");
     saved.gameState = standing.gameState;
-    CheckSavedWar(saved, standing.timer1.interval, standing.timer2.interval);
+    CheckSavedWar(saved, standing.timer1.interval, standing.timer2.interval, taking == Taking::Follow);
     if (standing.timer1.dueIn < 0 || standing.timer2.dueIn < 0) throw DamagedWar("a timer is overdue");
     random.Restore(standing.random);
   } catch (const std::exception& problem) {
@@ -385,9 +385,10 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name) {
   for (std::size_t m = 0; m < war.missions.size(); ++m) war.missions[m].available = saved.missions[m].available;
   static_cast<ComputerState&>(war) = saved;
   war.statistics = std::move(saved.statistics);
-  war.timer1.Resume(standing.timer1.enabled, standing.timer1.interval, standing.timer1.dueIn);
-  war.timer2.Resume(standing.timer2.enabled, standing.timer2.interval, standing.timer2.dueIn);
-  war.Random().Restore(standing.random);
+  const bool follows = taking == Taking::Follow;
+  war.timer1.Resume(standing.timer1.enabled && !follows, standing.timer1.interval, standing.timer1.dueIn);
+  war.timer2.Resume(standing.timer2.enabled && !follows, standing.timer2.interval, standing.timer2.dueIn);
+  if (!follows) war.Random().Restore(standing.random);
 }
 
 void SaveWarFile(const War& war, const std::string& path) {

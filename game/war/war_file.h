@@ -44,11 +44,17 @@ class WarFileError : public std::runtime_error {
 // WarFileError (NoWar) unless a war is in progress or has been won.
 std::string SaveWar(const War& war);
 
+// How a war is taken up: to be played on, or only followed by a screen that
+// shows a war played elsewhere. A followed war's timers stand still, the
+// random generator is left as it is, and cards may be hidden (kHiddenCard).
+enum class Taking { PlayOn, Follow };
+
 // Takes up the war in `bytes` (read from `name`, which messages show): the
 // war, its timers and the random generator become the saved ones. The view
 // is told nothing; ShowAll() shows the war. Throws WarFileError and leaves
 // the war untouched when the bytes are not a war this program can open.
-void OpenWar(War& war, std::string_view bytes, const std::string& name = "The war file");
+void OpenWar(War& war, std::string_view bytes, const std::string& name = "The war file",
+             Taking taking = Taking::PlayOn);
 
 // The same on a file, written atomically: a failed save leaves the old file.
 void SaveWarFile(const War& war, const std::string& path);

@@ -38,12 +38,13 @@ constexpr int kMostCount = 1000000000;
 
 }  // namespace
 
-void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval) {
+void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval, bool hiddenCards) {
+  const Int16 topCard = hiddenCards ? kHiddenCard : kWild;
   Require(*StateName(w.gameState) != '\0', "game state");
   Require(w.gameState != stSetup || Within(w.dealStep, 1, kCountries + 1), "step of the deal");
   for (int k = 1; k <= kArmies; ++k) {
     const ArmyRecord& army = w.armies[k];
-    Require(AllWithin(army.hand, kNoCard, kWild), "card in a hand");
+    Require(AllWithin(army.hand, kNoCard, topCard), "card in a hand");
     Require(Within(army.startCountries, 0, kCountries), "count of start countries");
     Require(Within(army.mission, 0, static_cast<int>(w.missions.size()) - 1), "mission");
     Require(Within(army.kind, kHuman, kSmartComputer), "kind of player");
@@ -62,7 +63,7 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval) {
     Require(Within(country, 0, kCountries), "country");
   Require(AllWithin(w.diceShown, 0, 6) && AllWithin(w.dice, 0, 6), "die");
   for (int slot = 1; slot <= kHandSize; ++slot)
-    Require(Within(w.cardsShown[slot].kind, kNoCard, kWild), "card shown");
+    Require(Within(w.cardsShown[slot].kind, kNoCard, topCard), "card shown");
   Require(AllWithin(w.dealOrder, 0, kCountries) && Within(w.dealStep, 0, kCountries + 1), "deal");
   Require(AllWithin(w.supplyMark, 0, 2) && AllWithin(w.supplyMoved, 0, 32767), "supply line");
   Require(Within(w.cardMode, 0, 2) && w.maxCardValue >= 0, "card option");

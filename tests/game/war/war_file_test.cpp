@@ -54,86 +54,12 @@ WarSetup TwoHumansTwoComputers(bool missions) {
   return setup;
 }
 
-Int16 AnyCountry(std::mt19937& chooser) { return static_cast<Int16>(chooser() % kCountries + 1); }
-
-Int16 OwnCountry(const War& war, std::mt19937& chooser) {
-  for (int tries = 0; tries < 200; ++tries)
-    if (const Int16 c = AnyCountry(chooser); war.owner[c] == war.currentArmy) return c;
-  return AnyCountry(chooser);
-}
-
-// One step of the war, chosen by `chooser` alone from what the war shows: a
-// human on turn clicks, presses or waits; otherwise the clock moves on to the
-// next tick. False when nothing is left to happen.
+// One step of the war, chosen by the script from what the war shows. False
+// when nothing is left to happen.
 bool Step(Side& side, std::mt19937 chooser) {
-  War& war = side.war;
-  const bool humanActs = war.gameState != stSetup && war.armies[war.currentArmy].kind == kHuman;
-  const auto due = side.clock.NextDue();
-  const bool waits = war.gameState == stAutoBattle ? chooser() % 5 != 0 : chooser() % 5 == 0;
-  if (!humanActs || (due && waits)) {
-    if (!due) return false;
-    side.clock.AdvanceTo(*due);
-    return true;
-  }
-  const unsigned roll = chooser() % 100;
-  const Int16 rates[] = {1, 2, 5, 10, 20, 50, 9999};
-  switch (war.gameState) {
-    case stPlacing:
-      if (roll < 15) {
-        war.ClickCards(static_cast<int>(chooser() % 240));
-      } else if (roll < 25) {
-        war.PickRate(rates[chooser() % 7]);
-      } else {
-        war.ClickMap(OwnCountry(war, chooser));
-      }
-      break;
-    case stCardPanel:
-    case stMustExchange:
-      if (roll < 60) {
-        war.ClickCards(static_cast<int>(chooser() % 240) - 10);
-      } else if (roll < 85) {
-        war.Exchange();
-      } else {
-        war.CancelCards();
-      }
-      break;
-    case stAttackTarget:
-    case stIdle:
-      if (roll < 40) {
-        // A purposeful attack: the defender, then the attacker with all but one unit.
-        if (const auto [from, to] = test::BestAttack(war); to != 0) {
-          war.ClickMap(to);
-          war.ClickMap(from);
-          break;
-        }
-      }
-      [[fallthrough]];
-    case stAttackAdd:
-    case stBattle:
-      if (war.targetCountry != 0 && roll < 50) {
-        // A round, or the battle fought out by itself.
-        if (roll < 25) {
-          war.ClickMap(war.targetCountry);
-        } else {
-          war.DoubleClickMap(war.targetCountry);
-        }
-        break;
-      }
-      [[fallthrough]];
-    default:
-      if (roll < 55) {
-        war.ClickMap(roll < 30 ? OwnCountry(war, chooser) : AnyCountry(chooser));
-      } else if (roll < 62) {
-        war.DoubleClickMap(AnyCountry(chooser));
-      } else if (roll < 80) {
-        war.Attack();
-      } else if (roll < 90) {
-        war.Move();
-      } else {
-        war.Pass();
-      }
-  }
-  return true;
+  const std::vector<test::Action> actions = test::ChooseStep(side.war, side.clock.NextDue(), chooser);
+  for (const test::Action& action : actions) test::Apply(side.war, side.clock, action);
+  return !actions.empty();
 }
 
 std::mt19937 ChooserOf(std::uint64_t seed, int step) {

@@ -1,0 +1,79 @@
+#include "game/net/follower.h"
+
+#include <utility>
+
+#include "game/war/war_file.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor::net {
+
+Follower::Follower(War& war, Send send) : war_(war), send_(std::move(send)) {}
+
+void Follower::Hello(const std::string& code) {
+  send_(Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}}));
+}
+
+bool Follower::MyTurn() const {
+  return Joined() && !ended_ && war_.currentArmy == army_ && war_.gameState != stSetup && !war_.Over();
+}
+
+void Follower::Command(const nlohmann::json& command) {
+  if (!ended_) send_(Line(command));
+}
+
+void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text", text}}); }
+
+void Follower::Receive(std::string_view bytes) {
+  if (ended_) return;
+  std::vector<std::string> lines;
+  if (!lines_.Feed(bytes, lines)) {
+    End("The host sent a line too long to be read.");
+    return;
+  }
+  for (const std::string& line : lines) {
+    if (ended_) return;
+    try {
+      Take(ParseMessage(line));
+    } catch (const ProtocolError& error) {
+      End(std::string("The host sent something this program cannot read: ") + error.what());
+    }
+  }
+}
+
+void Follower::Take(const nlohmann::json& message) {
+  const std::string type = message["type"].get<std::string>();
+  if (type == "welcome") {
+    army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+  } else if (type == "war") {
+    try {
+      OpenWar(war_, FromBase64(TextField(message, "war", kLongestLine)), "The host's war", Taking::Follow);
+    } catch (const WarFileError& error) {
+      throw ProtocolError(error.what());
+    }
+    war_.ShowAll();
+    if (onWar) onWar();
+  } else if (type == "chat") {
+    const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
+    const std::string text = TextField(message, "text", kLongestLine);
+    if (onChat) onChat(army, text);
+  } else if (type == "error") {
+    const std::string text = TextField(message, "message", kLongestLine);
+    if (onError) onError(text);
+  } else if (type == "bye") {
+    End(TextField(message, "reason", kLongestLine));
+  }
+  // Messages of later versions are passed over.
+}
+
+void Follower::Lost() {
+  if (!ended_) End("The host has gone: the war has ended.");
+}
+
+void Follower::End(const std::string& why) {
+  ended_ = true;
+  endReason_ = why;
+  if (onEnd) onEnd(why);
+}
+
+}  // namespace kavlor::net

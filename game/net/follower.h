@@ -1,0 +1,56 @@
+#pragma once
+// A program that joined a war hosted elsewhere: it shows the war the host
+// sends (into a war of its own that runs no timers and throws no dice) and
+// sends its player's commands. What it may send is only what its own army may
+// do; the host checks again.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/net/protocol.h"
+#include "game/war/war.h"
+
+namespace kavlor::net {
+
+class Follower {
+ public:
+  using Send = std::function<void(const std::string& line)>;
+  // `war` is shown by whatever view it was given; `send` takes a line to the host.
+  Follower(War& war, Send send);
+
+  void Hello(const std::string& code);
+  // Bytes from the host, as they came.
+  void Receive(std::string_view bytes);
+  // The connection to the host has gone.
+  void Lost();
+
+  Int16 Army() const { return army_; }
+  bool Joined() const { return army_ != 0; }
+  bool Ended() const { return ended_; }
+  const std::string& EndReason() const { return endReason_; }
+  bool MyTurn() const;
+
+  // The player's commands, sent as they are (the host answers a bad one).
+  void Command(const nlohmann::json& command);
+  void Chat(const std::string& text);
+
+  std::function<void()> onWar;                                    // the war changed and is shown
+  std::function<void(Int16 army, const std::string&)> onChat;     // a line of chat (army 0: the host)
+  std::function<void(const std::string&)> onError;                // the host refused something
+  std::function<void(const std::string&)> onEnd;                  // the war is over for this program
+
+ private:
+  void Take(const nlohmann::json& message);
+  void End(const std::string& why);
+
+  War& war_;
+  Send send_;
+  LineSplitter lines_;
+  Int16 army_ = 0;
+  bool ended_ = false;
+  std::string endReason_;
+};
+
+}  // namespace kavlor::net

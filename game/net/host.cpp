@@ -1,0 +1,243 @@
+#include "game/net/host.h"
+
+#include <utility>
+
+#include "game/war/war_file.h"
+#include "runtime/base/clock.h"
+#include "runtime/base/random.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor::net {
+
+namespace {
+
+constexpr std::size_t kLongestChat = 500;
+
+bool IsRate(std::int64_t rate) {
+  for (int r : {1, 2, 5, 10, 20, 50, 9999})
+    if (rate == r) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string WarSeenBy(const War& war, Int16 army) {
+  rt::Clock clock;
+  rt::Random random;
+  War copy(clock, random);
+  copy.Start(war.world);
+  // Followed, the copy keeps its own generator: the war's is not sent.
+  OpenWar(copy, SaveWar(war), "the war", Taking::Follow);
+  for (Int16 k = 1; k <= kArmies; ++k) {
+    if (k == army) continue;
+    ArmyRecord& other = copy.armies[k];
+    if (!copy.cardsOpen)
+      for (Int16& card : other.hand)
+        if (card != kNoCard) card = kHiddenCard;
+    other.handFree.fill(true);
+    other.mission = 0;
+  }
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    War::ShownCard& shown = copy.cardsShown[slot];
+    const bool own = copy.currentArmy == army && shown.faceUp;
+    if (shown.kind != kNoCard && !own && !copy.cardsOpen) shown = {kHiddenCard, shown.kept, false};
+  }
+  copy.sortedHand.fill(kNoCard);
+  copy.deckCount.fill(0);
+  for (MissionRecord& mission : copy.missions) mission.available = true;
+  return SaveWar(copy);
+}
+
+Host::Host(War& war, Send send, Close close) : war_(war), send_(std::move(send)), close_(std::move(close)) {}
+
+void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::function<std::string()>& newCode) {
+  for (Int16 k = 1; k <= kArmies; ++k) {
+    Seat& seat = seats_[k];
+    if (seat.client != 0) Refuse(seat.client, "The seats have changed.", true);
+    seat = {kinds[k], kinds[k] == SeatKind::Remote ? newCode() : std::string(), 0};
+  }
+}
+
+bool Host::LocalTurn() const {
+  const Int16 army = war_.currentArmy;
+  return army < 1 || army > kArmies || seats_[army].kind != SeatKind::Remote;
+}
+
+int Host::Connect() {
+  const int client = nextClient_++;
+  clients_[client];
+  return client;
+}
+
+void Host::Disconnect(int client) {
+  const auto found = clients_.find(client);
+  if (found == clients_.end()) return;
+  if (const Int16 army = found->second.army; army != 0 && seats_[army].client == client) seats_[army].client = 0;
+  clients_.erase(found);
+}
+
+void Host::Receive(int client, std::string_view bytes, std::int64_t nowMs) {
+  const auto found = clients_.find(client);
+  if (found == clients_.end()) return;
+  std::vector<std::string> lines;
+  if (!found->second.lines.Feed(bytes, lines)) {
+    Refuse(client, "A line is longer than " + std::to_string(kLongestLine) + " bytes.", true);
+    return;
+  }
+  for (const std::string& line : lines) {
+    const auto still = clients_.find(client);
+    if (still == clients_.end()) return;  // closed by an earlier line
+    Client& c = still->second;
+    if (!c.rate.Allow(nowMs)) {
+      if (!c.throttled) send_(client, Line(ErrorMessage("Too many messages: some were dropped.")));
+      c.throttled = true;
+      continue;
+    }
+    c.throttled = false;
+    Take(client, line);
+  }
+}
+
+void Host::Refuse(int client, const std::string& text, bool close) {
+  send_(client, Line(ErrorMessage(text)));
+  if (!close) return;
+  send_(client, Line({{"type", "bye"}, {"reason", text}}));
+  Disconnect(client);
+  close_(client);
+}
+
+void Host::Take(int client, const std::string& line) {
+  Client& c = clients_.at(client);
+  nlohmann::json message;
+  try {
+    message = ParseMessage(line);
+  } catch (const ProtocolError& error) {
+    Refuse(client, error.what(), c.army == 0);
+    return;
+  }
+  const std::string type = message["type"].get<std::string>();
+  if (c.army == 0) {
+    if (type != "hello") {
+      Refuse(client, "Say hello first, with your join code.", true);
+      return;
+    }
+    Hello(client, c, message);
+    return;
+  }
+  try {
+    Command(c, type, message);
+  } catch (const ProtocolError& error) {
+    send_(client, Line(ErrorMessage(error.what())));
+  }
+}
+
+void Host::Hello(int client, Client& c, const nlohmann::json& message) {
+  std::int64_t version = 0;
+  std::string code;
+  try {
+    version = IntegerField(message, "version", 0, 1000000);
+    code = TextField(message, "code", 64);
+  } catch (const ProtocolError& error) {
+    Refuse(client, error.what(), true);
+    return;
+  }
+  if (version != kProtocolVersion) {
+    Refuse(client, "This host speaks protocol version " + std::to_string(kProtocolVersion) + ".", true);
+    return;
+  }
+  Int16 army = 0;
+  for (Int16 k = 1; k <= kArmies; ++k)
+    if (seats_[k].kind == SeatKind::Remote && !code.empty() && seats_[k].code == code) army = k;
+  if (army == 0) {
+    Refuse(client, "There is no seat with that join code.", true);
+    return;
+  }
+  // The code is the seat's key: a player who comes back takes the seat over
+  // from a connection that has not been seen to go.
+  if (const int old = seats_[army].client; old != 0 && old != client) Refuse(old, "You joined again elsewhere.", true);
+  seats_[army].client = client;
+  c.army = army;
+  send_(client, Line({{"type", "welcome"}, {"version", kProtocolVersion}, {"army", army}}));
+  Publish();
+}
+
+void Host::Command(Client& c, const std::string& type, const nlohmann::json& message) {
+  if (type == "chat") {
+    Chat(c.army, TextField(message, "text", kLongestChat));
+    return;
+  }
+  if (type == "hello") throw ProtocolError("You have joined already.");
+  static const char* const kCommands[] = {"click", "dblclick", "attack", "move", "pass", "rate", "cards", "exchange",
+                                          "cancelcards"};
+  if (std::find(std::begin(kCommands), std::end(kCommands), type) == std::end(kCommands))
+    throw ProtocolError("Unknown message \"" + type + "\".");
+  if (!war_.InProgress() || war_.setupOpen) throw ProtocolError("No war is going on.");
+  if (war_.gameState == stSetup) throw ProtocolError("The countries are being dealt.");
+  if (war_.currentArmy != c.army) throw ProtocolError("It is not your turn.");
+  if (type == "click" || type == "dblclick") {
+    const auto country = static_cast<Int16>(IntegerField(message, "country", 0, kCountries));
+    if (type == "click") {
+      war_.ClickMap(country);
+    } else {
+      war_.DoubleClickMap(country);
+    }
+  } else if (type == "attack") {
+    war_.Attack();
+  } else if (type == "move") {
+    war_.Move();
+  } else if (type == "pass") {
+    war_.Pass();
+  } else if (type == "rate") {
+    const std::int64_t rate = IntegerField(message, "rate", 1, 9999);
+    if (!IsRate(rate)) throw ProtocolError("\"rate\" must be 1, 2, 5, 10, 20, 50 or 9999 (ALL)");
+    war_.PickRate(static_cast<Int16>(rate));
+  } else if (type == "cards") {
+    war_.ClickCards(static_cast<int>(IntegerField(message, "x", -32768, 32767)));
+  } else if (type == "exchange") {
+    war_.Exchange();
+  } else {
+    war_.CancelCards();
+  }
+  Publish();
+}
+
+void Host::HandToComputer(Int16 army) {
+  if (army < 1 || army > kArmies) return;
+  Seat& seat = seats_[army];
+  if (seat.kind != SeatKind::Remote || seat.client != 0) return;
+  seat = {SeatKind::Computer, "", 0};
+  war_.armies[army].kind = kSmartComputer;
+  if (war_.currentArmy == army && war_.InProgress() && war_.gameState != stSetup) war_.StartComputerTurn();
+  Publish();
+}
+
+void Host::Publish() {
+  if (!HasWarToSave(war_)) return;
+  for (auto& [client, c] : clients_) {
+    if (c.army == 0) continue;
+    std::string seen = WarSeenBy(war_, c.army);
+    if (seen == c.lastWar) continue;
+    send_(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
+    c.lastWar = std::move(seen);
+  }
+}
+
+void Host::Chat(Int16 army, const std::string& text) {
+  const nlohmann::json message = {{"type", "chat"}, {"army", army}, {"text", text}};
+  for (auto& [client, c] : clients_)
+    if (c.army != 0) send_(client, Line(message));
+  if (onChat) onChat(army, text);
+}
+
+void Host::End(const std::string& why) {
+  std::vector<int> all;
+  for (const auto& [client, c] : clients_) all.push_back(client);
+  for (int client : all) {
+    send_(client, Line({{"type", "bye"}, {"reason", why}}));
+    Disconnect(client);
+    close_(client);
+  }
+}
+
+}  // namespace kavlor::net

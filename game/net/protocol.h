@@ -1,0 +1,76 @@
+#pragma once
+// game/net: a war played over the network. The host's program owns the war
+// and is the only one that throws dice and runs the computer players; each
+// joining program follows it and sends its player's commands.
+//
+// The protocol: one JSON object a line, each with a "type". A client says
+// "hello" first, with the protocol version and its seat's join code; nothing
+// else is read before that. Lines are bounded in length and in rate, and every
+// message is checked (seat, turn, state) before it changes anything; a bad
+// one is answered with an "error" and changes nothing.
+//
+// This file holds what both sides share: the limits, the framing of lines,
+// the rate limit, and the messages as JSON. No sockets here: the transport
+// hands lines in and takes lines out.
+//
+// May see: game/war and what it sees, nlohmann::json. Never: runtime/forms,
+// runtime/qt, game/window, game/board, game/console.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavlor::net {
+
+inline constexpr int kProtocolVersion = 1;
+inline constexpr std::size_t kLongestLine = 64 * 1024;  // a war's view fits many times over
+inline constexpr int kLinesPerSecond = 20;              // a player's clicks, with room to spare
+inline constexpr int kLineBurst = 40;
+
+// A message that cannot be taken: its text answers the sender.
+class ProtocolError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Cuts a stream of bytes into lines (the end of line is LF; a CR before it is
+// dropped). A line longer than kLongestLine is refused whole.
+class LineSplitter {
+ public:
+  // Appends the lines `bytes` completes to `lines`; false when a line grew
+  // too long, after which the stream is beyond repair.
+  bool Feed(std::string_view bytes, std::vector<std::string>& lines);
+
+ private:
+  std::string pending_;
+};
+
+// At most kLinesPerSecond lines a second on average, kLineBurst at once.
+class RateLimit {
+ public:
+  bool Allow(std::int64_t nowMs);
+
+ private:
+  double tokens_ = kLineBurst;
+  std::int64_t last_ = 0;
+  bool started_ = false;
+};
+
+// A line as a message: a JSON object with a string "type"; throws ProtocolError.
+nlohmann::json ParseMessage(std::string_view line);
+// A message as a line, ending with LF.
+std::string Line(const nlohmann::json& message);
+nlohmann::json ErrorMessage(const std::string& text);
+
+// Field readers that throw ProtocolError naming the field.
+std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::int64_t least, std::int64_t most);
+std::string TextField(const nlohmann::json& message, const char* name, std::size_t longest);
+
+std::string Base64(std::string_view bytes);
+// Throws ProtocolError for text that is not base64.
+std::string FromBase64(std::string_view text);
+
+}  // namespace kavlor::net
