@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -188,6 +189,154 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
   EXPECT_TRUE(alone.war.Over()) << "no victory in " << step << " steps";
   EXPECT_GT(remoteCommands, 100);
   EXPECT_TRUE(green.errors.empty() && blue.errors.empty()) << (green.errors.empty() ? blue.errors : green.errors)[0];
+}
+
+// A host with the Green Army's seat remote, the war dealt and waiting for
+// Green's move; the Blue and Red armies are computers.
+struct GreenAtTheHost : ::testing::Test {
+  GreenAtTheHost() : hosting(5), net(hosting) {
+    OneBased<SeatKind, kArmies> seats{};
+    seats.fill(SeatKind::Computer);
+    seats[2] = SeatKind::Remote;
+    net.host.SetSeats(seats, [] { return std::string("green-seat-code"); });
+    WarSetup setup;
+    setup.startCountries = {14, 14, 14, 0, 0, 0};
+    setup.kinds = {kSmartComputer, kHuman, kSmartComputer, kHuman, kHuman, kHuman};
+    setup.playerOneFirst = true;
+    setup.fastWar = true;
+    Declare(hosting.war, setup);
+    while (hosting.war.gameState == stSetup || hosting.war.currentArmy != 2) {
+      hosting.clock.AdvanceTo(*hosting.clock.NextDue());
+    }
+  }
+  Side hosting;
+  Network net;
+};
+
+TEST_F(GreenAtTheHost, AHostileClientChangesNothingAndIsAnsweredOrShownTheDoor) {
+  const std::string before = SaveWar(hosting.war);
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;  // sent by a new connection
+    bool joinsFirst;                 // says a right hello before them
+    bool closed;
+  } cases[] = {
+      {"random bytes", {"\x01\x02garbage"}, false, true},
+      {"a JSON array", {"[1,2,3]"}, false, true},
+      {"a command before hello", {R"({"type":"pass"})"}, false, true},
+      {"a wrong code", {R"({"type":"hello","version":1,"code":"guess"})"}, false, true},
+      {"an empty code", {R"({"type":"hello","version":1,"code":""})"}, false, true},
+      {"another version", {R"({"type":"hello","version":2,"code":"green-seat-code"})"}, false, true},
+      {"a line too long", {R"({"type":"chat","text":")" + std::string(70000, 'x') + "\"}"}, true, true},
+      {"an unknown message", {R"({"type":"teleport"})"}, true, false},
+      {"no such country", {R"({"type":"click","country":99})"}, true, false},
+      {"no such rate", {R"({"type":"rate","rate":3})"}, true, false},
+      {"a country as text", {R"({"type":"click","country":"7"})"}, true, false},
+      {"hello again", {R"({"type":"hello","version":1,"code":"green-seat-code"})"}, true, false},
+      {"a chat too long", {R"({"type":"chat","text":")" + std::string(600, 'x') + "\"}"}, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int client = net.host.Connect();
+    if (c.joinsFirst) net.host.Receive(client, R"({"type":"hello","version":1,"code":"green-seat-code"})" "\n", 0);
+    net.toClient.clear();
+    for (const std::string& line : c.lines) net.host.Receive(client, line + "\n", 0);
+    const std::vector<std::string>& answers = net.toClient[client];
+    ASSERT_FALSE(answers.empty());
+    EXPECT_NE(answers.front().find(R"("type":"error")"), std::string::npos) << answers.front();
+    EXPECT_EQ(std::find(net.closed.begin(), net.closed.end(), client) != net.closed.end(), c.closed);
+    EXPECT_EQ(SaveWar(hosting.war), before);
+    net.host.Disconnect(client);
+    net.toClient.clear();
+  }
+}
+
+TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
+  Network::Remote& green = net.Join("green-seat-code");
+  // Green passes its turn; a computer army is on.
+  green.follower->Command({{"type", "pass"}});
+  net.Pump();
+  hosting.clock.AdvanceTo(*hosting.clock.NextDue());
+  net.host.Publish();
+  net.Pump();
+  ASSERT_NE(hosting.war.currentArmy, 2);
+  const std::string before = SaveWar(hosting.war);
+  for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"}) green.follower->Command({{"type", type}});
+  green.follower->Command({{"type", "click"}, {"country", 5}});
+  net.Pump();
+  EXPECT_EQ(SaveWar(hosting.war), before);
+  ASSERT_EQ(green.errors.size(), 6u);
+  EXPECT_EQ(green.errors.front(), "It is not your turn.");
+
+  // A flood: what goes beyond the rate is dropped with one error, and the
+  // connection stays.
+  green.errors.clear();
+  std::string flood;
+  for (int i = 0; i < 1000; ++i) flood += R"({"type":"chat","text":"spam"})" "\n";
+  net.host.Receive(green.client, flood, hosting.clock.Now());
+  net.Pump();
+  EXPECT_EQ(green.errors, std::vector<std::string>{"Too many messages: some were dropped."});
+  EXPECT_TRUE(net.closed.empty());
+  EXPECT_EQ(SaveWar(hosting.war), before);
+}
+
+TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
+  Network::Remote& first = net.Join("green-seat-code");
+  ASSERT_TRUE(first.follower->MyTurn());
+  first.follower->Command({{"type", "rate"}, {"rate", 9999}});
+  net.Pump();
+  net.host.Disconnect(first.client);
+  net.remotes.erase(first.client);
+  // The war waits for Green: nothing runs.
+  const std::string waiting = SaveWar(hosting.war);
+  EXPECT_FALSE(hosting.clock.NextDue().has_value());
+
+  // Back with the same code, Green sees the war as it stands and plays on.
+  Network::Remote& again = net.Join("green-seat-code");
+  EXPECT_EQ(again.follower->Army(), 2);
+  EXPECT_EQ(SaveWar(again.war), WarSeenBy(hosting.war, 2));
+  EXPECT_EQ(SaveWar(hosting.war), waiting);
+  EXPECT_TRUE(again.follower->MyTurn());
+
+  // Gone again, the seat is handed to a computer, which takes the turn.
+  net.host.Disconnect(again.client);
+  net.remotes.erase(again.client);
+  net.host.HandToComputer(2);
+  EXPECT_EQ(hosting.war.armies[2].kind, kSmartComputer);
+  EXPECT_TRUE(hosting.clock.NextDue().has_value());
+  for (int tick = 0; tick < 50 && hosting.war.currentArmy == 2; ++tick) hosting.clock.AdvanceTo(*hosting.clock.NextDue());
+  EXPECT_NE(hosting.war.currentArmy, 2) << "the computer did not finish Green's turn";
+  // The code opens nothing now.
+  const int late = net.host.Connect();
+  net.host.Receive(late, R"({"type":"hello","version":1,"code":"green-seat-code"})" "\n", 0);
+  EXPECT_NE(std::find(net.closed.begin(), net.closed.end(), late), net.closed.end());
+}
+
+TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatReachesAll) {
+  Network::Remote& green = net.Join("green-seat-code");
+  std::vector<std::string> heard, atHost;
+  green.follower->onChat = [&](Int16 army, const std::string& text) { heard.push_back(std::to_string(army) + text); };
+  net.host.onChat = [&](Int16 army, const std::string& text) { atHost.push_back(std::to_string(army) + text); };
+  green.follower->Chat("hello all");
+  net.Pump();
+  net.host.Chat(0, "welcome");
+  net.Pump();
+  EXPECT_EQ(heard, (std::vector<std::string>{"2hello all", "0welcome"}));
+  EXPECT_EQ(atHost, (std::vector<std::string>{"2hello all", "0welcome"}));
+
+  std::string why;
+  green.follower->onEnd = [&](const std::string& reason) { why = reason; };
+  net.host.End("The host has closed the war.");
+  net.Pump();
+  EXPECT_TRUE(green.follower->Ended());
+  EXPECT_EQ(why, "The host has closed the war.");
+  // A connection that drops without a word ends it too.
+  Network::Remote other;
+  other.war.Start(test::BuildWorld());
+  Follower lost(other.war, [](const std::string&) {});
+  lost.Lost();
+  EXPECT_TRUE(lost.Ended());
+  EXPECT_EQ(lost.EndReason(), "The host has gone: the war has ended.");
 }
 
 }  // namespace
