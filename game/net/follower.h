@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "game/net/protocol.h"
+#include "game/war/commands.h"
 #include "game/war/war.h"
 
 namespace kavlor::net {
 
-class Follower {
+class Follower : public Commands {
  public:
   using Send = std::function<void(const std::string& line)>;
   // `war` is shown by whatever view it was given; `send` takes a line to the host.
@@ -35,6 +36,16 @@ class Follower {
   // The player's commands, sent as they are (the host answers a bad one).
   void Command(const nlohmann::json& command);
   void Chat(const std::string& text);
+  // The screen's clicks and presses, sent to the host in the player's own turn.
+  void ClickMap(Int16 country) override { InTurn({{"type", "click"}, {"country", country}}); }
+  void DoubleClickMap(Int16 country) override { InTurn({{"type", "dblclick"}, {"country", country}}); }
+  void Attack() override { InTurn({{"type", "attack"}}); }
+  void Move() override { InTurn({{"type", "move"}}); }
+  void Pass() override { InTurn({{"type", "pass"}}); }
+  void PickRate(Int16 rate) override { InTurn({{"type", "rate"}, {"rate", rate}}); }
+  void ClickCards(int x) override { InTurn({{"type", "cards"}, {"x", x}}); }
+  void Exchange() override { InTurn({{"type", "exchange"}}); }
+  void CancelCards() override { InTurn({{"type", "cancelcards"}}); }
 
   std::function<void()> onWar;                                    // the war changed and is shown
   std::function<void(Int16 army, const std::string&)> onChat;     // a line of chat (army 0: the host)
@@ -42,6 +53,9 @@ class Follower {
   std::function<void(const std::string&)> onEnd;                  // the war is over for this program
 
  private:
+  void InTurn(const nlohmann::json& command) {
+    if (MyTurn()) Command(command);
+  }
   void Take(const nlohmann::json& message);
   void End(const std::string& why);
 

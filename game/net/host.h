@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "game/net/protocol.h"
+#include "game/war/commands.h"
 #include "game/war/war.h"
 
 namespace kavlor::net {
@@ -85,6 +86,43 @@ class Host {
   OneBased<Seat, kArmies> seats_;
   std::map<int, Client> clients_;
   int nextClient_ = 1;
+};
+
+// The host's own screen: its clicks and presses reach the war only in the
+// turns of the armies played there.
+class HostCommands : public WarCommands {
+ public:
+  HostCommands(War& war, const Host& host) : WarCommands(war), host_(host) {}
+  void ClickMap(Int16 country) override {
+    if (host_.LocalTurn()) WarCommands::ClickMap(country);
+  }
+  void DoubleClickMap(Int16 country) override {
+    if (host_.LocalTurn()) WarCommands::DoubleClickMap(country);
+  }
+  void Attack() override {
+    if (host_.LocalTurn()) WarCommands::Attack();
+  }
+  void Move() override {
+    if (host_.LocalTurn()) WarCommands::Move();
+  }
+  void Pass() override {
+    if (host_.LocalTurn()) WarCommands::Pass();
+  }
+  void PickRate(Int16 rate) override {
+    if (host_.LocalTurn()) WarCommands::PickRate(rate);
+  }
+  void ClickCards(int x) override {
+    if (host_.LocalTurn()) WarCommands::ClickCards(x);
+  }
+  void Exchange() override {
+    if (host_.LocalTurn()) WarCommands::Exchange();
+  }
+  void CancelCards() override {
+    if (host_.LocalTurn()) WarCommands::CancelCards();
+  }
+
+ private:
+  const Host& host_;
 };
 
 }  // namespace kavlor::net

@@ -155,7 +155,7 @@ void ZarvoForm1::WireEvents() {
                                                        {&tfRateAll, 9999}};
   for (auto [button, rate] : rates)
     button->onClick = [this, rate = rate] {
-      if (!showingRate_) war.PickRate(rate);
+      if (!showingRate_) commands->PickRate(rate);
     };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
   mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
@@ -169,13 +169,13 @@ void ZarvoForm1::WireEvents() {
   mnuHelpHome.onClick = [this] { mnuHelpHome_Click(); };
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
   onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
-  cmdAttack.onClick = [this] { war.Attack(); };
-  cmdMove.onClick = [this] { war.Move(); };
-  cmdEnd.onClick = [this] { war.Pass(); };
+  cmdAttack.onClick = [this] { commands->Attack(); };
+  cmdMove.onClick = [this] { commands->Move(); };
+  cmdEnd.onClick = [this] { commands->Pass(); };
   pctCards.onMouseMove = [this](const rt::MouseEvent& e) { pctCards_MouseMove(e); };
   pctCards.onClick = [this] { pctCards_Click(); };
-  cmdExchange.onClick = [this] { war.Exchange(); };
-  cmdCardCncl.onClick = [this] { war.CancelCards(); };
+  cmdExchange.onClick = [this] { commands->Exchange(); };
+  cmdCardCncl.onClick = [this] { commands->CancelCards(); };
   mnuMissionSee.onClick = [this] { mnuMissionSee_Click(); };
   WireSetupPanel();
 }

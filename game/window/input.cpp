@@ -26,13 +26,13 @@ void ZarvoForm1::Map1_MouseMove(const rt::MouseEvent& e) {
   mouseY = ToInt16(e.y);
 }
 
-void ZarvoForm1::Map1_Click() { war.ClickMap(board.CountryAt(mouseX, mouseY)); }
+void ZarvoForm1::Map1_Click() { commands->ClickMap(board.CountryAt(mouseX, mouseY)); }
 
-void ZarvoForm1::Map1_DblClick() { war.DoubleClickMap(board.CountryAt(mouseX, mouseY)); }
+void ZarvoForm1::Map1_DblClick() { commands->DoubleClickMap(board.CountryAt(mouseX, mouseY)); }
 
 void ZarvoForm1::pctCards_MouseMove(const rt::MouseEvent& e) { cardMouseX = ToInt16(e.x); }
 
-void ZarvoForm1::pctCards_Click() { war.ClickCards(cardMouseX); }
+void ZarvoForm1::pctCards_Click() { commands->ClickCards(cardMouseX); }
 
 void ZarvoForm1::ShowButtons() {
   cmdAttack.enabled = war.buttons.attack;

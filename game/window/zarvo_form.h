@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/board/board.h"
+#include "game/war/commands.h"
 #include "game/war/war.h"
 #include "game/window/statistics_form.h"
 #include "game/window/view.h"
@@ -49,9 +50,13 @@ class ZarvoForm1 : public rt::Form {
 
  private:
   WindowView view_{*this};
+  WarCommands ownCommands_{war};
 
  public:
   War war;
+  // Where the player's clicks and presses go: to the war itself, unless the
+  // war is played over the network.
+  Commands* commands = &ownCommands_;
   Mask4 mask4;
   // How the war went, from the File menu and beside the victory.
   StatisticsWindow statisticsWindow{Env(), war};

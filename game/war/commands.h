@@ -1,0 +1,44 @@
+#pragma once
+// The commands a player gives a war from a screen: clicks on the map and the
+// card box, the turn buttons, the transfer rate. At the war's own screen the
+// war takes them (WarCommands); a screen that follows a war hosted elsewhere
+// sends them there instead, and the host lets its own screen act only in its
+// own players' turns.
+
+#include "game/war/war.h"
+
+namespace kavlor {
+
+class Commands {
+ public:
+  virtual ~Commands() = default;
+  virtual void ClickMap(Int16 country) = 0;
+  virtual void DoubleClickMap(Int16 country) = 0;
+  virtual void Attack() = 0;
+  virtual void Move() = 0;
+  virtual void Pass() = 0;
+  virtual void PickRate(Int16 rate) = 0;
+  virtual void ClickCards(int x) = 0;
+  virtual void Exchange() = 0;
+  virtual void CancelCards() = 0;
+};
+
+// A war taking its commands itself.
+class WarCommands : public Commands {
+ public:
+  explicit WarCommands(War& war) : war_(war) {}
+  void ClickMap(Int16 country) override { war_.ClickMap(country); }
+  void DoubleClickMap(Int16 country) override { war_.DoubleClickMap(country); }
+  void Attack() override { war_.Attack(); }
+  void Move() override { war_.Move(); }
+  void Pass() override { war_.Pass(); }
+  void PickRate(Int16 rate) override { war_.PickRate(rate); }
+  void ClickCards(int x) override { war_.ClickCards(x); }
+  void Exchange() override { war_.Exchange(); }
+  void CancelCards() override { war_.CancelCards(); }
+
+ private:
+  War& war_;
+};
+
+}  // namespace kavlor
