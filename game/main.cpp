@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QWidget>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "game/console/autoplay.h"
 #include "game/console/console.h"
+#include "game/console/network_console.h"
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
@@ -40,7 +42,15 @@ void DressApplication() {
   if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPath) {
+// How the headless game plays: at one screen, hosting a war, or joining one.
+struct Network {
+  bool host = false;
+  HostOptions hosting;
+  std::string join, code;
+};
+
+int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const std::string& registryPath,
+                const Network& network) {
   rt::Clock clock;
   rt::Random random(seed.value_or(rt::Random::SeedFromClock()));
   ConsoleMessageBoxes messages;
@@ -59,7 +69,10 @@ int RunHeadless(std::optional<std::uint64_t> seed, const std::string& registryPa
     console.Execute("state");
     return form.ExitCode();
   }
-  return console.Run(std::cin);
+  if (!network.host && network.join.empty()) return console.Run(std::cin);
+  QCoreApplication app(argc, argv);
+  if (network.host) return HostOnConsole(form, console, network.hosting, std::cout);
+  return JoinOnConsole(form, console, network.join, network.code, std::cout);
 }
 
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath) {
@@ -159,6 +172,14 @@ int main(int argc, char** argv) {
   cli.add_option("--png", png, "Write the final map of the last war to this PNG file");
   std::string machine;
   cli.add_option("--machine", machine, "The emulated machine whose registry the about box reads");
+  Network network;
+  cli.add_flag("--host", network.host, "Host a war over the network (headless runs)");
+  cli.add_option("--port", network.hosting.port, "The port to host on (default: any free one)");
+  cli.add_option("--remote", network.hosting.remote, "The armies played from elsewhere, as 2,3")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 6));
+  cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT (headless runs)");
+  cli.add_option("--code", network.code, "The join code of the seat to play");
   CLI11_PARSE(cli, argc, argv);
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
@@ -189,6 +210,6 @@ int main(int argc, char** argv) {
   }
   if (showHelp) return RunHelp(argc, argv, screenshot);
   const std::string registryPath = rt::Machine::ResolveRoot(machine) + "/registry.db";
-  if (headless) return RunHeadless(seed, registryPath);
+  if (headless) return RunHeadless(argc, argv, seed, registryPath, network);
   return RunWindow(argc, argv, screenshot, registryPath);
 }

@@ -75,7 +75,7 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
     // these are not its commands.
     throw ConsoleError("unknown command " + Quoted(command));
   } else {
-    return false;
+    return moreCommands && moreCommands(command, args);
   }
   return true;
 }

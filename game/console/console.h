@@ -4,6 +4,7 @@
 // reports drive the game through it. The commands that know only forms come
 // from the runtime's console; the game adds the map, the cards and its state.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ class Console {
   int Run(std::istream& in);
   // The console as the window service: it answers the file dialogs.
   rt::WindowService& Windows() { return console_; }
+  // More commands, tried after the game's own: true when taken (throw
+  // rt::ConsoleError to refuse one).
+  std::function<bool(const std::string& command, const rt::console::Args& args)> moreCommands;
+  // Runs after every command.
+  void SetAfterCommand(std::function<void()> hook) { console_.afterCommand = std::move(hook); }
+  std::ostream& Out() { return console_.Out(); }
 
  private:
   bool RunGameCommand(const std::string& command, const rt::console::Args& args);

@@ -11,6 +11,7 @@ namespace kavlor::net {
 Follower::Follower(War& war, Send send) : war_(war), send_(std::move(send)) {}
 
 void Follower::Hello(const std::string& code) {
+  ++unanswered_;  // by the welcome, or an error
   send_(Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}}));
 }
 
@@ -19,10 +20,15 @@ bool Follower::MyTurn() const {
 }
 
 void Follower::Command(const nlohmann::json& command) {
-  if (!ended_) send_(Line(command));
+  if (ended_) return;
+  // Chat is not answered; every other message is.
+  if (command.value("type", "") != "chat") ++unanswered_;
+  send_(Line(command));
 }
 
 void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text", text}}); }
+
+void Follower::Ping() { Command({{"type", "ping"}, {"n", ++pings_}}); }
 
 void Follower::Receive(std::string_view bytes) {
   if (ended_) return;
@@ -45,19 +51,26 @@ void Follower::Take(const nlohmann::json& message) {
   const std::string type = message["type"].get<std::string>();
   if (type == "welcome") {
     army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+    if (unanswered_ > 0) --unanswered_;
   } else if (type == "war") {
     try {
       OpenWar(war_, FromBase64(TextField(message, "war", kLongestLine)), "The host's war", Taking::Follow);
     } catch (const WarFileError& error) {
       throw ProtocolError(error.what());
     }
-    war_.ShowAll();
-    if (onWar) onWar();
+    if (onWar) {
+      onWar();
+    } else {
+      war_.ShowAll();
+    }
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);
     if (onChat) onChat(army, text);
+  } else if (type == "done" || type == "pong") {
+    if (unanswered_ > 0) --unanswered_;
   } else if (type == "error") {
+    if (unanswered_ > 0) --unanswered_;
     const std::string text = TextField(message, "message", kLongestLine);
     if (onError) onError(text);
   } else if (type == "bye") {

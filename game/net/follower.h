@@ -36,6 +36,10 @@ class Follower : public Commands {
   // The player's commands, sent as they are (the host answers a bad one).
   void Command(const nlohmann::json& command);
   void Chat(const std::string& text);
+  // Asks the host to answer after everything it has sent so far.
+  void Ping();
+  // Messages sent and not yet answered (a command's "done" or "error", a "pong").
+  int Unanswered() const { return unanswered_; }
   // The screen's clicks and presses, sent to the host in the player's own turn.
   void ClickMap(Int16 country) override { InTurn({{"type", "click"}, {"country", country}}); }
   void DoubleClickMap(Int16 country) override { InTurn({{"type", "dblclick"}, {"country", country}}); }
@@ -47,7 +51,7 @@ class Follower : public Commands {
   void Exchange() override { InTurn({{"type", "exchange"}}); }
   void CancelCards() override { InTurn({{"type", "cancelcards"}}); }
 
-  std::function<void()> onWar;                                    // the war changed and is shown
+  std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
   std::function<void(Int16 army, const std::string&)> onChat;     // a line of chat (army 0: the host)
   std::function<void(const std::string&)> onError;                // the host refused something
   std::function<void(const std::string&)> onEnd;                  // the war is over for this program
@@ -65,6 +69,8 @@ class Follower : public Commands {
   Int16 army_ = 0;
   bool ended_ = false;
   std::string endReason_;
+  int unanswered_ = 0;
+  std::int64_t pings_ = 0;
 };
 
 }  // namespace kavlor::net

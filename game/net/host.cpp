@@ -126,7 +126,7 @@ void Host::Take(int client, const std::string& line) {
     return;
   }
   try {
-    Command(c, type, message);
+    Command(client, c, type, message);
   } catch (const ProtocolError& error) {
     send_(client, Line(ErrorMessage(error.what())));
   }
@@ -162,9 +162,14 @@ void Host::Hello(int client, Client& c, const nlohmann::json& message) {
   Publish();
 }
 
-void Host::Command(Client& c, const std::string& type, const nlohmann::json& message) {
+void Host::Command(int client, Client& c, const std::string& type, const nlohmann::json& message) {
   if (type == "chat") {
     Chat(c.army, TextField(message, "text", kLongestChat));
+    return;
+  }
+  if (type == "ping") {
+    // Everything sent before the answer has been sent: the client is up to date.
+    send_(client, Line({{"type", "pong"}, {"n", IntegerField(message, "n", 0, 1LL << 53)}}));
     return;
   }
   if (type == "hello") throw ProtocolError("You have joined already.");
@@ -175,6 +180,11 @@ void Host::Command(Client& c, const std::string& type, const nlohmann::json& mes
   if (!war_.InProgress() || war_.setupOpen) throw ProtocolError("No war is going on.");
   if (war_.gameState == stSetup) throw ProtocolError("The countries are being dealt.");
   if (war_.currentArmy != c.army) throw ProtocolError("It is not your turn.");
+  // The buttons as the screen shows them: a greyed one cannot be pressed.
+  const bool button = type == "attack" || type == "move" || type == "pass" || type == "exchange" || type == "cancelcards";
+  const War::Buttons& shown = war_.buttons;
+  if (button && !(type == "attack" ? shown.attack : type == "move" ? shown.move : type == "pass" ? shown.pass : shown.exchange))
+    throw ProtocolError("That button cannot be pressed now.");
   if (type == "click" || type == "dblclick") {
     const auto country = static_cast<Int16>(IntegerField(message, "country", 0, kCountries));
     if (type == "click") {
@@ -200,6 +210,7 @@ void Host::Command(Client& c, const std::string& type, const nlohmann::json& mes
     war_.CancelCards();
   }
   Publish();
+  send_(client, Line({{"type", "done"}}));
 }
 
 void Host::HandToComputer(Int16 army) {

@@ -8,7 +8,9 @@
 // for it to come back with the same code (or for the host to hand it to a
 // computer). A joined client receives the war as its army may see it after
 // every change: other armies' hidden cards and every mission but its own are
-// not in it, nor the random generator.
+// not in it, nor the random generator. A command is answered by "done" once
+// it is done and the war it left has been sent, or by an "error"; a "ping"
+// by a "pong" after everything sent before.
 
 #include <cstdint>
 #include <functional>
@@ -77,7 +79,7 @@ class Host {
   };
   void Take(int client, const std::string& line);
   void Hello(int client, Client& c, const nlohmann::json& message);
-  void Command(Client& c, const std::string& type, const nlohmann::json& message);
+  void Command(int client, Client& c, const std::string& type, const nlohmann::json& message);
   void Refuse(int client, const std::string& text, bool close);
 
   War& war_;

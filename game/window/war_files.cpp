@@ -52,8 +52,6 @@ void ZarvoForm1::OpenWarFrom(const std::string& path) {
   ShowTakenUpWar();
 }
 
-// The war on screen is another one now: the setup panel gives way to it, the
-// options show its own, and every control shows what the war shows.
 void ZarvoForm1::ShowTakenUpWar() {
   Setup.visible = false;
   caption = "Kavlor";

@@ -57,6 +57,7 @@ class ZarvoForm1 : public rt::Form {
   // Where the player's clicks and presses go: to the war itself, unless the
   // war is played over the network.
   Commands* commands = &ownCommands_;
+  void TakeOwnCommands() { commands = &ownCommands_; }
   Mask4 mask4;
   // How the war went, from the File menu and beside the victory.
   StatisticsWindow statisticsWindow{Env(), war};
@@ -87,6 +88,9 @@ class ZarvoForm1 : public rt::Form {
   // up from by Resume Last War; empty (tests, the console) keeps nothing.
   std::string lastWarPath;
   void ShowLastWarOffer();  // Resume Last War is offered while the file is there
+  // The war on screen is another one now: the setup panel gives way to it,
+  // and every control shows it and its options.
+  void ShowTakenUpWar();
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
@@ -171,7 +175,6 @@ class ZarvoForm1 : public rt::Form {
   void WireSetupPanel();
   void WireEvents();
   void Fail(const std::string& message);
-  void ShowTakenUpWar();
   bool ReportWarFileError(const WarFileError& error);
   std::optional<std::string> ChooseWarFile(bool saving);
   bool MayReplaceWar();

@@ -83,7 +83,7 @@ struct Network {
       while (!toHost.empty()) {
         auto [client, line] = toHost.front();
         toHost.pop_front();
-        host.Receive(client, line, side.clock.Now());
+        host.Receive(client, line, now += 100);  // a player's pace: ten lines a second
       }
       for (auto& [client, lines] : toClient)
         for (const std::string& line : lines)
@@ -98,6 +98,7 @@ struct Network {
   std::map<int, std::vector<std::string>> toClient;
   std::map<int, std::unique_ptr<Remote>> remotes;
   std::vector<int> closed;
+  std::int64_t now = 0;  // real time, as the host's flood limit sees it
 };
 
 nlohmann::json MessageOf(const test::Action& action) {
@@ -142,6 +143,24 @@ void ExpectNoSecrets(const War& seen, Int16 army, const std::string& where) {
   }
 }
 
+// Whether a screen lets the player do it: a greyed button cannot be pressed.
+bool OnScreen(const War& war, const test::Action& action) {
+  using K = test::Action::Kind;
+  switch (action.kind) {
+    case K::Attack:
+      return war.buttons.attack;
+    case K::Move:
+      return war.buttons.move;
+    case K::Pass:
+      return war.buttons.pass;
+    case K::Exchange:
+    case K::CancelCards:
+      return war.buttons.exchange;
+    default:
+      return true;
+  }
+}
+
 std::string Code(int& n) { return "code-" + std::to_string(++n); }
 
 TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
@@ -168,6 +187,7 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
     if (actions.empty()) break;
     const bool remoteTurn = !net.host.LocalTurn() && hosting.war.gameState != stSetup;
     for (const test::Action& action : actions) {
+      if (!OnScreen(alone.war, action)) continue;  // a greyed button is not pressed
       test::Apply(alone.war, alone.clock, action);
       if (action.kind != test::Action::Kind::Wait && remoteTurn) {
         Network::Remote& player = hosting.war.currentArmy == 2 ? green : blue;
@@ -180,9 +200,11 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
       net.host.Publish();
       net.Pump();
     }
-    ASSERT_EQ(SaveWar(hosting.war), SaveWar(alone.war)) << "step " << step;
+    ASSERT_TRUE(SaveWar(hosting.war) == SaveWar(alone.war))
+        << "step " << step << " in " << StateName(alone.war.gameState) << ", refused: "
+        << (green.errors.empty() ? blue.errors.empty() ? "nothing" : blue.errors.back() : green.errors.back());
     for (Network::Remote* r : {&green, &blue}) {
-      ASSERT_EQ(SaveWar(r->war), WarSeenBy(hosting.war, r->follower->Army())) << "step " << step;
+      ASSERT_TRUE(SaveWar(r->war) == WarSeenBy(hosting.war, r->follower->Army())) << "step " << step;
       ExpectNoSecrets(r->war, r->follower->Army(), "step " + std::to_string(step));
     }
   }
@@ -253,7 +275,13 @@ TEST_F(GreenAtTheHost, AHostileClientChangesNothingAndIsAnsweredOrShownTheDoor) 
 
 TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   Network::Remote& green = net.Join("green-seat-code");
-  // Green passes its turn; a computer army is on.
+  // Green places its units and passes; a computer army is on.
+  green.follower->Command({{"type", "rate"}, {"rate", 9999}});
+  for (Int16 c = 1; c <= kCountries; ++c)
+    if (hosting.war.owner[c] == 2) {
+      green.follower->Command({{"type", "click"}, {"country", c}});
+      break;
+    }
   green.follower->Command({{"type", "pass"}});
   net.Pump();
   hosting.clock.AdvanceTo(*hosting.clock.NextDue());

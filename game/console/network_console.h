@@ -1,0 +1,32 @@
+#pragma once
+// The headless console of a war played over the network: the host's, with
+// the war and its remote seats, or a joining player's. Commands are read from
+// standard input as they come, and the network's messages are taken in
+// between, in the program's Qt event loop (a QCoreApplication must exist).
+//
+// The host prints first {"host": {"port", "addresses", "seats": {army: code}}}
+// and sends each client the war after every command. A joining program prints
+// {"joined": {"army"}} once the host has taken it, and its commands wait for
+// the host's answer before the next is read: `sync` waits until everything
+// the host has sent so far has arrived. When the war ends for it (the host
+// went away) it prints {"ended": reason}.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/console/console.h"
+
+namespace kavlor {
+
+struct HostOptions {
+  std::uint16_t port = 0;      // 0: any free port
+  std::vector<Int16> remote;   // the armies played from elsewhere
+};
+
+int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options, std::ostream& out);
+int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address, const std::string& code,
+                  std::ostream& out);
+
+}  // namespace kavlor

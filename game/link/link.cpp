@@ -1,0 +1,128 @@
+#include "game/link/link.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QRandomGenerator>
+#include <charconv>
+
+#include "runtime/forbidden.h"
+
+namespace kavlor::link {
+
+HostLink::HostLink(War& war, std::function<std::int64_t()> now)
+    : host_(
+          war, [this](int client, const std::string& line) { Send(client, line); },
+          [this](int client) { Close(client); }),
+      now_(std::move(now)) {
+  QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
+}
+
+HostLink::~HostLink() {
+  for (auto& [client, socket] : sockets_) {
+    socket->disconnect(this);
+    socket->deleteLater();
+  }
+}
+
+bool HostLink::Listen(std::uint16_t port, std::string& error) {
+  if (server_.listen(QHostAddress::Any, port)) return true;
+  error = server_.errorString().toStdString();
+  return false;
+}
+
+std::vector<std::string> HostLink::Addresses() {
+  std::vector<std::string> found;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses())
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+      found.push_back(address.toString().toStdString());
+  if (found.empty()) found.push_back("127.0.0.1");
+  return found;
+}
+
+void HostLink::Accept() {
+  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    const int client = host_.Connect();
+    sockets_[client] = socket;
+    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
+      const QByteArray bytes = socket->readAll();
+      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), now_());
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, this, [this, client] {
+      host_.Disconnect(client);
+      if (const auto found = sockets_.find(client); found != sockets_.end()) {
+        found->second->deleteLater();
+        sockets_.erase(found);
+      }
+    });
+  }
+}
+
+void HostLink::Send(int client, const std::string& line) {
+  const auto found = sockets_.find(client);
+  if (found == sockets_.end()) return;
+  QTcpSocket* socket = found->second;
+  if (socket->bytesToWrite() > kMostUnsent) {
+    Close(client);
+    host_.Disconnect(client);
+    return;
+  }
+  socket->write(line.data(), static_cast<qint64>(line.size()));
+}
+
+void HostLink::Close(int client) {
+  const auto found = sockets_.find(client);
+  if (found == sockets_.end()) return;
+  QTcpSocket* socket = found->second;
+  sockets_.erase(found);
+  socket->disconnect(this);
+  socket->flush();
+  socket->disconnectFromHost();
+  socket->deleteLater();
+}
+
+JoinLink::JoinLink(War& war)
+    : follower_(war, [this](const std::string& line) {
+        socket_.write(line.data(), static_cast<qint64>(line.size()));
+      }) {
+  QObject::connect(&socket_, &QTcpSocket::connected, this, [this] { follower_.Hello(code_); });
+  QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] {
+    const QByteArray bytes = socket_.readAll();
+    follower_.Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  });
+  QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { follower_.Lost(); });
+  QObject::connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+    if (socket_.state() != QAbstractSocket::ConnectedState) follower_.Lost();
+  });
+}
+
+JoinLink::~JoinLink() { socket_.disconnect(this); }
+
+void JoinLink::Join(const std::string& host, std::uint16_t port, const std::string& code) {
+  code_ = code;
+  socket_.connectToHost(QString::fromStdString(host), port);
+}
+
+std::string NewJoinCode() {
+  constexpr char kLetters[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+  std::string code;
+  for (int i = 0; i < 10; ++i) {
+    if (i == 5) code += '-';
+    code += kLetters[QRandomGenerator::system()->bounded(32)];
+  }
+  return code;
+}
+
+bool SplitAddress(const std::string& address, std::string& host, std::uint16_t& port) {
+  const std::size_t colon = address.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const char* first = address.data() + colon + 1;
+  const char* last = address.data() + address.size();
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || value == 0 || value > 65535) return false;
+  host = address.substr(0, colon);
+  port = static_cast<std::uint16_t>(value);
+  return true;
+}
+
+}  // namespace kavlor::link

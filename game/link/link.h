@@ -1,0 +1,74 @@
+#pragma once
+// game/link: the network under a war played over it, on Qt Network (TCP in
+// the program's own Qt event loop, which already runs its windows and
+// timers). The host's end listens and hands every connection's bytes to the
+// Host; the joining end connects and hands the host's bytes to its Follower.
+//
+// May see: game/net and Qt Core and Network. Knows no window.
+
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/net/follower.h"
+#include "game/net/host.h"
+
+namespace kavlor::link {
+
+// A client that reads less than this lags too far behind and is let go.
+inline constexpr qint64 kMostUnsent = 8 * 1024 * 1024;
+
+class HostLink : public QObject {
+ public:
+  // `now` is the clock the host's rate limits go by.
+  HostLink(War& war, std::function<std::int64_t()> now);
+  ~HostLink() override;
+
+  net::Host& Host() { return host_; }
+  // Listens on `port` (0: any free one) on every address; false with `error` set.
+  bool Listen(std::uint16_t port, std::string& error);
+  std::uint16_t Port() const { return server_.serverPort(); }
+  // The addresses other machines may reach this one at (loopback when none).
+  static std::vector<std::string> Addresses();
+
+ private:
+  void Accept();
+  void Send(int client, const std::string& line);
+  void Close(int client);
+
+  net::Host host_;
+  std::function<std::int64_t()> now_;
+  QTcpServer server_;
+  std::map<int, QTcpSocket*> sockets_;
+};
+
+class JoinLink : public QObject {
+ public:
+  explicit JoinLink(War& war);
+  ~JoinLink() override;
+
+  net::Follower& Follower() { return follower_; }
+  // Connects and says hello with `code`; the follower hears the rest.
+  void Join(const std::string& host, std::uint16_t port, const std::string& code);
+  bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+
+ private:
+  net::Follower follower_;
+  QTcpSocket socket_;
+  std::string code_;
+};
+
+// A fresh join code from the system's random source, never from a war's
+// generator: ten letters and digits that are hard to mistake, as XXXXX-XXXXX.
+std::string NewJoinCode();
+
+// "HOST:PORT" as a host and a port; false for anything else.
+bool SplitAddress(const std::string& address, std::string& host, std::uint16_t& port);
+
+}  // namespace kavlor::link
