@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
   cli.add_option("--remote", network.hosting.remote, "The armies played from elsewhere, as 2,3")
       ->delimiter(',')
       ->check(CLI::Range(1, 6));
+  cli.add_option("--rate-limit", network.hosting.rateLimit,
+                 "Lines a joined program may send a second (default 50; scripts on one machine may need more)")
+      ->check(CLI::Range(1, 1000000));
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT (headless runs)");
   cli.add_option("--code", network.code, "The join code of the seat to play");
   CLI11_PARSE(cli, argc, argv);

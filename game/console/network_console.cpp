@@ -105,6 +105,7 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
     seats[army] = net::SeatKind::Remote;
   }
   host.SetSeats(seats, link::NewJoinCode);
+  if (options.rateLimit > 0) host.SetRateLimit(options.rateLimit);
   std::string error;
   if (!link.Listen(options.port, error)) {
     Print(out, {{"error", "cannot listen: " + error}});

@@ -23,6 +23,7 @@ namespace kavlor {
 struct HostOptions {
   std::uint16_t port = 0;      // 0: any free port
   std::vector<Int16> remote;   // the armies played from elsewhere
+  int rateLimit = 0;           // lines a client may send a second; 0: the protocol's own
 };
 
 int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options, std::ostream& out);

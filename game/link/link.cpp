@@ -43,6 +43,8 @@ void HostLink::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     const int client = host_.Connect();
     sockets_[client] = socket;
+    // A click's answer goes at once, not when the next one would fill a packet.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
       const QByteArray bytes = socket->readAll();
       host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), now_());
@@ -84,7 +86,10 @@ JoinLink::JoinLink(War& war)
     : follower_(war, [this](const std::string& line) {
         socket_.write(line.data(), static_cast<qint64>(line.size()));
       }) {
-  QObject::connect(&socket_, &QTcpSocket::connected, this, [this] { follower_.Hello(code_); });
+  QObject::connect(&socket_, &QTcpSocket::connected, this, [this] {
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    follower_.Hello(code_);
+  });
   QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] {
     const QByteArray bytes = socket_.readAll();
     follower_.Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

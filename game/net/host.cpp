@@ -66,7 +66,7 @@ bool Host::LocalTurn() const {
 
 int Host::Connect() {
   const int client = nextClient_++;
-  clients_[client];
+  clients_.emplace(client, Client(rateLimit_));
   return client;
 }
 

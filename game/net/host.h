@@ -51,6 +51,9 @@ class Host {
   // Whether the host's own screen may act for the army on turn.
   bool LocalTurn() const;
 
+  // Lines a client may send a second (twice that at once); more are dropped.
+  void SetRateLimit(int perSecond) { rateLimit_ = perSecond; }
+
   // A new connection, known from now on by the number returned.
   int Connect();
   // The connection has gone: its seat waits.
@@ -71,6 +74,7 @@ class Host {
 
  private:
   struct Client {
+    explicit Client(int perSecond) : rate(perSecond) {}
     LineSplitter lines;
     RateLimit rate;
     Int16 army = 0;  // 0 until its hello is taken
@@ -88,6 +92,7 @@ class Host {
   OneBased<Seat, kArmies> seats_;
   std::map<int, Client> clients_;
   int nextClient_ = 1;
+  int rateLimit_ = kLinesPerSecond;
 };
 
 // The host's own screen: its clicks and presses reach the war only in the

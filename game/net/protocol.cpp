@@ -32,7 +32,7 @@ bool RateLimit::Allow(std::int64_t nowMs) {
   }
   const double elapsed = static_cast<double>(std::max<std::int64_t>(0, nowMs - last_)) / 1000.0;
   last_ = std::max(last_, nowMs);
-  tokens_ = std::min<double>(kLineBurst, tokens_ + elapsed * kLinesPerSecond);
+  tokens_ = std::min(2.0 * perSecond_, tokens_ + elapsed * perSecond_);
   if (tokens_ < 1) return false;
   tokens_ -= 1;
   return true;

@@ -27,8 +27,8 @@ namespace kavlor::net {
 
 inline constexpr int kProtocolVersion = 1;
 inline constexpr std::size_t kLongestLine = 64 * 1024;  // a war's view fits many times over
-inline constexpr int kLinesPerSecond = 20;              // a player's clicks, with room to spare
-inline constexpr int kLineBurst = 40;
+inline constexpr int kLinesPerSecond = 50;  // a player's clicks, with room to spare
+
 
 // A message that cannot be taken: its text answers the sender.
 class ProtocolError : public std::runtime_error {
@@ -48,13 +48,15 @@ class LineSplitter {
   std::string pending_;
 };
 
-// At most kLinesPerSecond lines a second on average, kLineBurst at once.
+// At most `perSecond` lines a second on average, twice that at once.
 class RateLimit {
  public:
+  explicit RateLimit(int perSecond = kLinesPerSecond) : perSecond_(perSecond), tokens_(2.0 * perSecond) {}
   bool Allow(std::int64_t nowMs);
 
  private:
-  double tokens_ = kLineBurst;
+  int perSecond_;
+  double tokens_;
   std::int64_t last_ = 0;
   bool started_ = false;
 };

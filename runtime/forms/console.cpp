@@ -350,7 +350,9 @@ void FormConsole::RunGeneric(const std::string& command, const Args& args, const
     out_ << console::Dump(nlohmann::json{{"screenshot", args[0]}}) << '\n';
   } else if (command == "echo") {
     // An answer at once: a script knows every command before it has run.
-    out_ << console::Dump({{"echo", rest}}) << '\n';
+    std::string words;
+    for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
+    out_ << console::Dump({{"echo", words}}) << '\n';
   } else if (command == "quit") {
     ExpectArgs(args, 0, 0, "quit");
     done_ = true;
