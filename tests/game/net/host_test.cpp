@@ -143,24 +143,6 @@ void ExpectNoSecrets(const War& seen, Int16 army, const std::string& where) {
   }
 }
 
-// Whether a screen lets the player do it: a greyed button cannot be pressed.
-bool OnScreen(const War& war, const test::Action& action) {
-  using K = test::Action::Kind;
-  switch (action.kind) {
-    case K::Attack:
-      return war.buttons.attack;
-    case K::Move:
-      return war.buttons.move;
-    case K::Pass:
-      return war.buttons.pass;
-    case K::Exchange:
-    case K::CancelCards:
-      return war.buttons.exchange;
-    default:
-      return true;
-  }
-}
-
 std::string Code(int& n) { return "code-" + std::to_string(++n); }
 
 TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
@@ -187,7 +169,7 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
     if (actions.empty()) break;
     const bool remoteTurn = !net.host.LocalTurn() && hosting.war.gameState != stSetup;
     for (const test::Action& action : actions) {
-      if (!OnScreen(alone.war, action)) continue;  // a greyed button is not pressed
+      if (!test::OnScreen(alone.war, action)) continue;  // a greyed button is not pressed
       test::Apply(alone.war, alone.clock, action);
       if (action.kind != test::Action::Kind::Wait && remoteTurn) {
         Network::Remote& player = hosting.war.currentArmy == 2 ? green : blue;

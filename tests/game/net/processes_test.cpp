@@ -102,27 +102,6 @@ std::string CommandOf(const test::Action& action) {
   return "";
 }
 
-// Whether the screen lets the player do it: a greyed button is not pressed,
-// and a rate already shown raises no click.
-bool OnScreen(const War& war, const test::Action& action) {
-  using K = test::Action::Kind;
-  switch (action.kind) {
-    case K::Attack:
-      return war.buttons.attack;
-    case K::Move:
-      return war.buttons.move;
-    case K::Pass:
-      return war.buttons.pass;
-    case K::Exchange:
-    case K::CancelCards:
-      return war.buttons.exchange;
-    case K::Rate:
-      return war.shownRate != action.value;
-    default:
-      return true;
-  }
-}
-
 void ExpectNoSecrets(const nlohmann::json& state, int army, const std::string& where) {
   ASSERT_TRUE(state.is_object()) << where;
   const nlohmann::json& armies = state["armies"];
@@ -174,7 +153,7 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
         test::ChooseStep(war, clock.NextDue(), std::mt19937(static_cast<std::uint32_t>(step * 7 + 1)));
     ASSERT_FALSE(actions.empty()) << "the war stopped at step " << step;
     for (const test::Action& action : actions) {
-      if (!OnScreen(war, action)) continue;
+      if (!test::OnScreen(war, action)) continue;
       const Int16 army = war.currentArmy;
       const bool remoteTurn = war.gameState != stSetup && players.contains(army);
       if (action.kind == test::Action::Kind::Wait) {

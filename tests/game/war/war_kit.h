@@ -105,6 +105,27 @@ inline std::vector<Action> ChooseStep(const War& war, std::optional<std::int64_t
   }
 }
 
+// Whether a screen lets the player do it: a greyed button is not pressed,
+// and a rate already shown raises no click.
+inline bool OnScreen(const War& war, const Action& action) {
+  using K = Action::Kind;
+  switch (action.kind) {
+    case K::Attack:
+      return war.buttons.attack;
+    case K::Move:
+      return war.buttons.move;
+    case K::Pass:
+      return war.buttons.pass;
+    case K::Exchange:
+    case K::CancelCards:
+      return war.buttons.exchange;
+    case K::Rate:
+      return war.shownRate != action.value;
+    default:
+      return true;
+  }
+}
+
 inline void Apply(War& war, rt::Clock& clock, const Action& action) {
   using K = Action::Kind;
   const auto value = static_cast<Int16>(action.value);
