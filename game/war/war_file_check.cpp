@@ -62,8 +62,13 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval, bool hi
   for (Int16 country : {w.sourceCountry, w.targetCountry, w.computerClick, w.nextDestination})
     Require(Within(country, 0, kCountries), "country");
   Require(AllWithin(w.diceShown, 0, 6) && AllWithin(w.dice, 0, 6), "die");
-  for (int slot = 1; slot <= kHandSize; ++slot)
-    Require(Within(w.cardsShown[slot].kind, kNoCard, topCard), "card shown");
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    const War::ShownCard& card = w.cardsShown[slot];
+    Require(Within(card.kind, kNoCard, topCard) && !(card.kind == kHiddenCard && card.faceUp), "card shown");
+  }
+  // Cards shown open are never hidden.
+  if (w.cardsOpen)
+    for (int k = 1; k <= kArmies; ++k) Require(AllWithin(w.armies[k].hand, kNoCard, kWild), "hidden card");
   Require(AllWithin(w.dealOrder, 0, kCountries) && Within(w.dealStep, 0, kCountries + 1), "deal");
   Require(AllWithin(w.supplyMark, 0, 2) && AllWithin(w.supplyMoved, 0, 32767), "supply line");
   Require(Within(w.cardMode, 0, 2) && w.maxCardValue >= 0, "card option");
