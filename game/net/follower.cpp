@@ -28,6 +28,14 @@ void Follower::Command(const nlohmann::json& command) {
 
 void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text", text}}); }
 
+void Follower::Exchange() {
+  if (!MyTurn()) return;
+  if (war_.gameState != stMustExchange)
+    if (const Int16 value = war_.PickedSetValue(); value > 0 && !war_.Shown().Confirm(War::TradeQuestion(value), "Kavlor"))
+      return;
+  Command({{"type", "exchange"}});
+}
+
 void Follower::Ping() { Command({{"type", "ping"}, {"n", ++pings_}}); }
 
 void Follower::Receive(std::string_view bytes) {

@@ -48,7 +48,8 @@ class Follower : public Commands {
   void Pass() override { InTurn({{"type", "pass"}}); }
   void PickRate(Int16 rate) override { InTurn({{"type", "rate"}, {"rate", rate}}); }
   void ClickCards(int x) override { InTurn({{"type", "cards"}, {"x", x}}); }
-  void Exchange() override { InTurn({{"type", "exchange"}}); }
+  // The player is asked here, as at the host's screen, before a trade is sent.
+  void Exchange() override;
   void CancelCards() override { InTurn({{"type", "cancelcards"}}); }
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)

@@ -20,6 +20,42 @@ bool IsRate(std::int64_t rate) {
   return false;
 }
 
+// What a remote player's command shows goes to the host's screen as ever,
+// but a question meant for that player was asked at its own screen: the
+// host's user is not asked in its place.
+class AnsweredView : public View {
+ public:
+  explicit AnsweredView(War& war) : war_(war), shown_(war.Shown()) { war_.SetView(this); }
+  ~AnsweredView() override { war_.SetView(&shown_); }
+  AnsweredView(const AnsweredView&) = delete;
+  AnsweredView& operator=(const AnsweredView&) = delete;
+
+  void InfoCleared() override { shown_.InfoCleared(); }
+  void InfoPrinted(const InfoLine& line) override { shown_.InfoPrinted(line); }
+  void InfoColored() override { shown_.InfoColored(); }
+  void MapCleared() override { shown_.MapCleared(); }
+  void CountryPainted(Int16 country) override { shown_.CountryPainted(country); }
+  void UnitsChanged(Int16 country, Int16 before) override { shown_.UnitsChanged(country, before); }
+  void MapRepainted() override { shown_.MapRepainted(); }
+  void MapRefreshed() override { shown_.MapRefreshed(); }
+  void ArmyStripChanged() override { shown_.ArmyStripChanged(); }
+  void DiceCleared() override { shown_.DiceCleared(); }
+  void DiceShown(int first, int last) override { shown_.DiceShown(first, last); }
+  void CardsCleared() override { shown_.CardsCleared(); }
+  void CardShown(Int16 kind, int slot, bool kept, bool faceUp) override { shown_.CardShown(kind, slot, kept, faceUp); }
+  void CardsRefreshed() override { shown_.CardsRefreshed(); }
+  void BorderChanged() override { shown_.BorderChanged(); }
+  void ButtonsChanged() override { shown_.ButtonsChanged(); }
+  void RateShown() override { shown_.RateShown(); }
+  void VictoryShown() override { shown_.VictoryShown(); }
+  void Message(const std::string& text, const std::string& title) override { shown_.Message(text, title); }
+  bool Confirm(const std::string&, const std::string&) override { return true; }
+
+ private:
+  War& war_;
+  View& shown_;
+};
+
 }  // namespace
 
 std::string WarSeenBy(const War& war, Int16 army) {
@@ -185,6 +221,7 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
   const War::Buttons& shown = war_.buttons;
   if (button && !(type == "attack" ? shown.attack : type == "move" ? shown.move : type == "pass" ? shown.pass : shown.exchange))
     throw ProtocolError("That button cannot be pressed now.");
+  const AnsweredView answered(war_);
   if (type == "click" || type == "dblclick") {
     const auto country = static_cast<Int16>(IntegerField(message, "country", 0, kCountries));
     if (type == "click") {

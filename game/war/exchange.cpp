@@ -82,6 +82,16 @@ Int16 War::ValueOfSet(Int16 a, Int16 b, Int16 c) const {
   return 0;
 }
 
+std::string War::TradeQuestion(Int16 value) { return "Trade cards in for" + rt::PrintedNumber(value) + "units?"; }
+
+Int16 War::PickedSetValue() const {
+  const ArmyRecord& army = armies[currentArmy];
+  std::vector<Int16> picked;
+  for (int slot = 0; slot < kHandSize; ++slot)
+    if (!army.handFree[slot]) picked.push_back(army.hand[slot]);
+  return picked.size() == 3 ? ValueOfSet(picked[0], picked[1], picked[2]) : Int16{0};
+}
+
 void War::Exchange() {
   if (Over()) return;
   if (ComputerTurnGuard()) return;
@@ -102,9 +112,7 @@ void War::Exchange() {
   if (picked.size() != 3) return;
   const Int16 value = ValueOfSet(picked[0], picked[1], picked[2]);
   if (value == 0) return;
-  if (army.kind == kHuman &&
-      !view_->Confirm("Trade cards in for" + rt::PrintedNumber(value) + "units?", "Kavlor"))
-    return;
+  if (army.kind == kHuman && !view_->Confirm(TradeQuestion(value), "Kavlor")) return;
 
   if (setValue < 22) {
     setValue = static_cast<Int16>(setValue + 2);

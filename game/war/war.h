@@ -290,6 +290,10 @@ class War : public WorldTables,
   void ShowDice(int first, int last);
   void TestVictory(Int16 army);
   Int16 ValueOfSet(Int16 a, Int16 b, Int16 c) const;
+  // The worth of the three cards picked in the card box; 0 unless three are picked.
+  Int16 PickedSetValue() const;
+  // What a human is asked before a trade of that worth.
+  static std::string TradeQuestion(Int16 value);
 
   // --- The info panel
   void InfoClear();

@@ -322,6 +322,43 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
   EXPECT_NE(std::find(net.closed.begin(), net.closed.end(), late), net.closed.end());
 }
 
+// Answers the trade question as told, and counts it.
+struct Asking : View {
+  explicit Asking(bool answer) : answer(answer) {}
+  bool Confirm(const std::string&, const std::string&) override {
+    ++asked;
+    return answer;
+  }
+  bool answer;
+  int asked = 0;
+};
+
+TEST_F(GreenAtTheHost, ATradeIsAskedOfTheRemotePlayerNotOfTheHostsUser) {
+  Asking atHost(false);
+  hosting.war.SetView(&atHost);
+  hosting.war.armies[2].hand = {kArtillery, kArtillery, kArtillery, kNoCard, kNoCard};
+  Network::Remote& green = net.Join("green-seat-code");
+  Asking atGreen(false);
+  green.war.SetView(&atGreen);
+  green.follower->ClickCards(10);  // the card box opens
+  for (int x : {10, 56, 102}) green.follower->ClickCards(x);
+  net.Pump();
+  ASSERT_EQ(green.war.PickedSetValue(), 4);
+  const Int16 before = hosting.war.unitsToPlace;
+
+  green.follower->Exchange();  // Green says no: nothing is sent
+  net.Pump();
+  EXPECT_EQ(atGreen.asked, 1);
+  EXPECT_EQ(hosting.war.unitsToPlace, before);
+  atGreen.answer = true;
+  green.follower->Exchange();
+  net.Pump();
+  EXPECT_EQ(atGreen.asked, 2);
+  EXPECT_EQ(atHost.asked, 0) << "the host's user was asked in Green's place";
+  EXPECT_EQ(hosting.war.unitsToPlace, before + 4);
+  EXPECT_TRUE(green.errors.empty()) << green.errors.front();
+}
+
 TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatReachesAll) {
   Network::Remote& green = net.Join("green-seat-code");
   std::vector<std::string> heard, atHost;
