@@ -1,5 +1,6 @@
 #include "game/net/host.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/war/war_file.h"
