@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/console/autoplay.h"
 #include "game/console/console.h"
 #include "game/console/network_console.h"
+#include "game/window/network_window.h"
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
@@ -75,7 +77,8 @@ int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const 
   return JoinOnConsole(form, console, network.join, network.code, std::cout);
 }
 
-int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath) {
+int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath,
+              const Network& network) {
   QApplication app(argc, argv);
   DressApplication();
   rt::Clock clock;
@@ -95,12 +98,38 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   form.statisticsWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };
+  // Hosting or joining a war over the network.
+  std::unique_ptr<WindowHost> hosting;
+  std::unique_ptr<WindowJoin> joining;
+  std::string invitation;
+  if (network.host) {
+    hosting = std::make_unique<WindowHost>(form, network.hosting);
+    std::string error;
+    if (!hosting->Listen(error)) {
+      std::cerr << "kavlor: cannot listen: " << error << '\n';
+      return 1;
+    }
+    invitation = hosting->Invitation();
+    hosting->OnChange([] { rt::Presenter::SyncAll(); });
+    std::cout << invitation << std::endl;
+  } else if (!network.join.empty()) {
+    std::string host;
+    std::uint16_t port = 0;
+    if (!link::SplitAddress(network.join, host, port)) {
+      std::cerr << "kavlor: --join takes HOST:PORT\n";
+      return 2;
+    }
+    joining = std::make_unique<WindowJoin>(form, host, port, network.code);
+    joining->OnChange([] { rt::Presenter::SyncAll(); });
+  }
   std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   auto showMain = [&] {
     if (!window) window = std::make_unique<rt::Presenter>(form);
     window->Show();
     if (form.ExitCode() != 0) QApplication::exit(form.ExitCode());
+    // The host passes the address and the codes on to its players.
+    if (!invitation.empty()) form.MsgBox(std::exchange(invitation, ""), rt::MsgButtons::Ok, "Host a War");
   };
   if (!screenshot.empty()) {
     showMain();
@@ -214,5 +243,5 @@ int main(int argc, char** argv) {
   if (showHelp) return RunHelp(argc, argv, screenshot);
   const std::string registryPath = rt::Machine::ResolveRoot(machine) + "/registry.db";
   if (headless) return RunHeadless(argc, argv, seed, registryPath, network);
-  return RunWindow(argc, argv, screenshot, registryPath);
+  return RunWindow(argc, argv, screenshot, registryPath, network);
 }

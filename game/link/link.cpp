@@ -48,6 +48,7 @@ void HostLink::Accept() {
     QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
       const QByteArray bytes = socket->readAll();
       host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), now_());
+      if (onReceived) onReceived();
     });
     QObject::connect(socket, &QTcpSocket::disconnected, this, [this, client] {
       host_.Disconnect(client);
@@ -93,6 +94,7 @@ JoinLink::JoinLink(War& war)
   QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] {
     const QByteArray bytes = socket_.readAll();
     follower_.Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (onReceived) onReceived();
   });
   QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { follower_.Lost(); });
   QObject::connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {

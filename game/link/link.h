@@ -31,11 +31,14 @@ class HostLink : public QObject {
   ~HostLink() override;
 
   net::Host& Host() { return host_; }
+  const net::Host& Host() const { return host_; }
   // Listens on `port` (0: any free one) on every address; false with `error` set.
   bool Listen(std::uint16_t port, std::string& error);
   std::uint16_t Port() const { return server_.serverPort(); }
   // The addresses other machines may reach this one at (loopback when none).
   static std::vector<std::string> Addresses();
+  // After a client's bytes were taken: the war may have changed.
+  std::function<void()> onReceived;
 
  private:
   void Accept();
@@ -57,6 +60,8 @@ class JoinLink : public QObject {
   // Connects and says hello with `code`; the follower hears the rest.
   void Join(const std::string& host, std::uint16_t port, const std::string& code);
   bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+  // After the host's bytes were taken: the war may have changed.
+  std::function<void()> onReceived;
 
  private:
   net::Follower follower_;
