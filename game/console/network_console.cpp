@@ -90,21 +90,9 @@ std::string Joined(const rt::console::Args& args) {
 }  // namespace
 
 int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options, std::ostream& out) {
-  QElapsedTimer realTime;
-  realTime.start();
-  // The flood limit goes by real time: a flood is real, whatever the war's clock says.
-  link::HostLink link(form.war, [&realTime] { return realTime.elapsed(); });
+  link::HostLink link(form.war);
   net::Host& host = link.Host();
-  OneBased<net::SeatKind, kArmies> seats{};
-  seats.fill(net::SeatKind::Local);
-  for (Int16 army : options.remote) {
-    if (army < 1 || army > kArmies) {
-      Print(out, {{"error", "--remote takes armies from 1 to 6"}});
-      return 2;
-    }
-    seats[army] = net::SeatKind::Remote;
-  }
-  host.SetSeats(seats, link::NewJoinCode);
+  link.SeatRemote(options.remote);
   if (options.rateLimit > 0) host.SetRateLimit(options.rateLimit);
   std::string error;
   if (!link.Listen(options.port, error)) {
@@ -112,7 +100,8 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
     return 1;
   }
   nlohmann::json codes = nlohmann::json::object();
-  for (Int16 army : options.remote) codes[std::to_string(army)] = host.SeatOf(army).code;
+  for (Int16 army : options.remote)
+    if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = host.SeatOf(army).code;
   Print(out, {{"host", {{"port", link.Port()}, {"addresses", link::HostLink::Addresses()}, {"seats", codes}}}});
 
   net::HostCommands commands(form.war, host);

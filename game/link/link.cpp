@@ -9,11 +9,11 @@
 
 namespace kavlor::link {
 
-HostLink::HostLink(War& war, std::function<std::int64_t()> now)
+HostLink::HostLink(War& war)
     : host_(
           war, [this](int client, const std::string& line) { Send(client, line); },
-          [this](int client) { Close(client); }),
-      now_(std::move(now)) {
+          [this](int client) { Close(client); }) {
+  realTime_.start();
   QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
 }
 
@@ -22,6 +22,14 @@ HostLink::~HostLink() {
     socket->disconnect(this);
     socket->deleteLater();
   }
+}
+
+void HostLink::SeatRemote(const std::vector<Int16>& remote) {
+  OneBased<net::SeatKind, kArmies> seats{};
+  seats.fill(net::SeatKind::Local);
+  for (Int16 army : remote)
+    if (army >= 1 && army <= kArmies) seats[army] = net::SeatKind::Remote;
+  host_.SetSeats(seats, NewJoinCode);
 }
 
 bool HostLink::Listen(std::uint16_t port, std::string& error) {
@@ -47,7 +55,7 @@ void HostLink::Accept() {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
       const QByteArray bytes = socket->readAll();
-      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), now_());
+      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), realTime_.elapsed());
       if (onReceived) onReceived();
     });
     QObject::connect(socket, &QTcpSocket::disconnected, this, [this, client] {

@@ -6,6 +6,7 @@
 //
 // May see: game/net and Qt Core and Network. Knows no window.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,14 +27,18 @@ inline constexpr qint64 kMostUnsent = 8 * 1024 * 1024;
 
 class HostLink : public QObject {
  public:
-  // `now` is the clock the host's rate limits go by.
-  HostLink(War& war, std::function<std::int64_t()> now);
+  // The host's flood limit goes by real time: a flood is real, whatever the
+  // war's clock says.
+  explicit HostLink(War& war);
   ~HostLink() override;
 
   net::Host& Host() { return host_; }
   const net::Host& Host() const { return host_; }
   // Listens on `port` (0: any free one) on every address; false with `error` set.
   bool Listen(std::uint16_t port, std::string& error);
+  // The `remote` armies (1 to 6) are played from elsewhere, each with a fresh
+  // join code; the others at this screen.
+  void SeatRemote(const std::vector<Int16>& remote);
   std::uint16_t Port() const { return server_.serverPort(); }
   // The addresses other machines may reach this one at (loopback when none).
   static std::vector<std::string> Addresses();
@@ -46,7 +51,7 @@ class HostLink : public QObject {
   void Close(int client);
 
   net::Host host_;
-  std::function<std::int64_t()> now_;
+  QElapsedTimer realTime_;
   QTcpServer server_;
   std::map<int, QTcpSocket*> sockets_;
 };

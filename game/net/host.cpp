@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::size_t kLongestChat = 500;
 
-bool IsRate(std::int64_t rate) {
-  for (int r : {1, 2, 5, 10, 20, 50, 9999})
-    if (rate == r) return true;
-  return false;
-}
-
 // What a remote player's command shows goes to the host's screen as ever,
 // but a question meant for that player was asked at its own screen: the
 // host's user is not asked in its place.
@@ -59,13 +53,15 @@ class AnsweredView : public View {
 
 }  // namespace
 
-std::string WarSeenBy(const War& war, Int16 army) {
+std::string WarSeenBy(const War& war, Int16 army) { return WarSeenBy(war.world, SaveWar(war), army); }
+
+std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 army) {
   rt::Clock clock;
   rt::Random random;
   War copy(clock, random);
-  copy.Start(war.world);
+  copy.Start(world);
   // Followed, the copy keeps its own generator: the war's is not sent.
-  OpenWar(copy, SaveWar(war), "the war", Taking::Follow);
+  OpenWar(copy, saved, "the war", Taking::Follow);
   for (Int16 k = 1; k <= kArmies; ++k) {
     if (k == army) continue;
     ArmyRecord& other = copy.armies[k];
@@ -237,8 +233,8 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
   } else if (type == "pass") {
     war_.Pass();
   } else if (type == "rate") {
-    const std::int64_t rate = IntegerField(message, "rate", 1, 9999);
-    if (!IsRate(rate)) throw ProtocolError("\"rate\" must be 1, 2, 5, 10, 20, 50 or 9999 (ALL)");
+    const std::int64_t rate = IntegerField(message, "rate", 1, kRateAll);
+    if (!IsTransferRate(rate)) throw ProtocolError("\"rate\" must be 1, 2, 5, 10, 20, 50 or 9999 (ALL)");
     war_.PickRate(static_cast<Int16>(rate));
   } else if (type == "cards") {
     war_.ClickCards(static_cast<int>(IntegerField(message, "x", -32768, 32767)));
@@ -263,9 +259,11 @@ void Host::HandToComputer(Int16 army) {
 
 void Host::Publish() {
   if (!HasWarToSave(war_)) return;
+  const std::string whole = SaveWar(war_);
   for (auto& [client, c] : clients_) {
-    if (c.army == 0) continue;
-    std::string seen = WarSeenBy(war_, c.army);
+    if (c.army == 0 || c.lastWhole == whole) continue;
+    c.lastWhole = whole;
+    std::string seen = WarSeenBy(war_.world, whole, c.army);
     if (seen == c.lastWar) continue;
     send_(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);

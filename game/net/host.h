@@ -36,6 +36,8 @@ struct Seat {
 // armies' hands hidden (unless the war shows cards open), other armies'
 // missions and the deck's make-up left out, the generator not the war's.
 std::string WarSeenBy(const War& war, Int16 army);
+// The same from a war saved already (SaveWar) on `world`.
+std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 army);
 
 class Host {
  public:
@@ -79,7 +81,8 @@ class Host {
     RateLimit rate;
     Int16 army = 0;  // 0 until its hello is taken
     bool throttled = false;
-    std::string lastWar;  // the war last sent
+    std::string lastWhole;  // the whole war when it was last looked at for this client
+    std::string lastWar;    // the war last sent
   };
   void Take(int client, const std::string& line);
   void Hello(int client, Client& c, const nlohmann::json& message);

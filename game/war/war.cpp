@@ -55,11 +55,14 @@ void War::Start(WorldTable worldTable) {
   victoryShown = true;
 }
 
+// A declared war deals every country at once, before the deal is shown.
+bool War::Dealt() const {
+  return std::any_of(owner.begin() + 1, owner.begin() + kCountries + 1, [](Int16 army) { return army != 0; });
+}
+
 bool War::InProgress() const {
   const Int16 state = setupOpen ? savedState : gameState;
-  if (state == stGameOver || state == stFinished) return false;
-  // A declared war deals every country at once, before the deal is shown.
-  return std::any_of(owner.begin() + 1, owner.begin() + kCountries + 1, [](Int16 army) { return army != 0; });
+  return state != stGameOver && state != stFinished && Dealt();
 }
 
 void War::ShowAll() {
@@ -172,7 +175,7 @@ void War::ShowRate(Int16 rate) {
 
 // The panel raises a click only for a rate it did not show; ALL must act
 // whenever the computer selects it.
-void War::SelectRateAll() { PickRate(9999); }
+void War::SelectRateAll() { PickRate(kRateAll); }
 
 // Selecting " 1" raises no click when it is selected already, so the rate is
 // set as well: the panel and the rate always agree afterwards.

@@ -15,6 +15,7 @@
 // game/board, game/console. The build links it with nothing else.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@
 #include "runtime/base/random.h"
 
 namespace kavlor {
+
+// The rates of the transfer panel; 9999 is ALL.
+inline constexpr std::array<Int16, 7> kTransferRates = {1, 2, 5, 10, 20, 50, 9999};
+inline constexpr Int16 kRateAll = 9999;
+constexpr bool IsTransferRate(std::int64_t rate) {
+  for (Int16 r : kTransferRates)
+    if (rate == r) return true;
+  return false;
+}
 
 // The colour the window's border has before a war gives it one.
 inline constexpr rt::Color kPlainBorder = 0xC8D0D4;
@@ -239,6 +249,8 @@ class War : public WorldTables,
   bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
   // The war has been won: nothing but a new war goes on from here.
   bool Over() const { return gameState == stGameOver || gameState == stFinished; }
+  // A war has been declared: its countries are dealt (won or not).
+  bool Dealt() const;
   // A war has been declared and not yet won (it may wait behind the setup panel).
   bool InProgress() const;
 

@@ -278,11 +278,8 @@ T ReadNumber(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-bool HasWarToSave(const War& war) {
-  // A war that was won is kept too, with its statistics; before the first war there is none.
-  return std::any_of(war.owner.begin() + 1, war.owner.begin() + kCountries + 1,
-                     [](Int16 army) { return army != 0; });
-}
+// A war that was won is kept too, with its statistics; before the first war there is none.
+bool HasWarToSave(const War& war) { return war.Dealt(); }
 
 std::string SaveWar(const War& war) {
   if (!HasWarToSave(war)) throw WarFileError(WarFileError::Kind::NoWar, "There is no war to save.");

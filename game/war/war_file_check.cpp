@@ -25,12 +25,6 @@ bool AllWithin(const List& list, int least, int most) {
   return true;
 }
 
-bool IsRate(Int16 rate) {
-  for (Int16 r : {1, 2, 5, 10, 20, 50, 9999})
-    if (rate == r) return true;
-  return false;
-}
-
 constexpr int kMostInterval = 100000;
 // More than any war can count (a die a millisecond for eleven days), and far
 // enough below the top of an int that counting on never overflows.
@@ -58,7 +52,7 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval, bool hi
   Require(Within(w.playerCount, 1, kArmies), "number of players");
   Require(w.unitsToPlace >= 0 && w.attackForce >= 0 && w.retreatCount >= 0, "count of units");
   // A computer player sets the rate to the units it means to move.
-  Require(w.transferRate >= 0 && (w.shownRate == 0 || IsRate(w.shownRate)), "transfer rate");
+  Require(w.transferRate >= 0 && (w.shownRate == 0 || IsTransferRate(w.shownRate)), "transfer rate");
   for (Int16 country : {w.sourceCountry, w.targetCountry, w.computerClick, w.nextDestination})
     Require(Within(country, 0, kCountries), "country");
   Require(AllWithin(w.diceShown, 0, 6) && AllWithin(w.dice, 0, 6), "die");

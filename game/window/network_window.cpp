@@ -1,7 +1,5 @@
 #include "game/window/network_window.h"
 
-#include <QElapsedTimer>
-
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -14,18 +12,9 @@ constexpr int kPublishMs = 50;
 WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
     : form_(form),
       options_(options),
-      link_(form.war,
-            [] {
-              static QElapsedTimer realTime;
-              if (!realTime.isValid()) realTime.start();
-              return realTime.elapsed();
-            }),
+      link_(form.war),
       commands_(form.war, link_.Host()) {
-  OneBased<net::SeatKind, kArmies> seats{};
-  seats.fill(net::SeatKind::Local);
-  for (Int16 army : options_.remote)
-    if (army >= 1 && army <= kArmies) seats[army] = net::SeatKind::Remote;
-  link_.Host().SetSeats(seats, link::NewJoinCode);
+  link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
   form_.commands = &commands_;
   QObject::connect(&publish_, &QTimer::timeout, [this] { link_.Host().Publish(); });

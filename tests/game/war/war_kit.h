@@ -71,11 +71,10 @@ inline std::vector<Action> ChooseStep(const War& war, std::optional<std::int64_t
     return {{K::Wait}};
   }
   const unsigned roll = chooser() % 100;
-  const int rates[] = {1, 2, 5, 10, 20, 50, 9999};
   switch (war.gameState) {
     case stPlacing:
       if (roll < 15) return {{K::Cards, static_cast<int>(chooser() % 240)}};
-      if (roll < 25) return {{K::Rate, rates[chooser() % 7]}};
+      if (roll < 25) return {{K::Rate, kTransferRates[chooser() % kTransferRates.size()]}};
       return {{K::Click, OwnCountry(war, chooser)}};
     case stCardPanel:
     case stMustExchange:
