@@ -78,7 +78,7 @@ int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const 
 }
 
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath,
-              const Network& network) {
+              const Network& flags) {
   QApplication app(argc, argv);
   DressApplication();
   rt::Clock clock;
@@ -98,38 +98,35 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   form.statisticsWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };
-  // Hosting or joining a war over the network.
-  std::unique_ptr<WindowHost> hosting;
-  std::unique_ptr<WindowJoin> joining;
-  std::string invitation;
-  if (network.host) {
-    hosting = std::make_unique<WindowHost>(form, network.hosting);
+  // Hosting or joining a war over the network, from the File menu or the command line.
+  NetworkPlay network(form);
+  network.refresh = [] { rt::Presenter::SyncAll(); };
+  network.present = [](rt::Form& box) -> std::shared_ptr<void> { return std::make_shared<rt::Presenter>(box); };
+  if (flags.host) {
     std::string error;
-    if (!hosting->Listen(error)) {
+    if (!network.Host(flags.hosting, error)) {
       std::cerr << "kavlor: cannot listen: " << error << '\n';
       return 1;
     }
-    invitation = hosting->Invitation();
-    hosting->OnChange([] { rt::Presenter::SyncAll(); });
-    std::cout << invitation << std::endl;
-  } else if (!network.join.empty()) {
+    std::cout << network.Hosted()->Invitation() << std::endl;
+  } else if (!flags.join.empty()) {
     std::string host;
     std::uint16_t port = 0;
-    if (!link::SplitAddress(network.join, host, port)) {
+    if (!link::SplitAddress(flags.join, host, port)) {
       std::cerr << "kavlor: --join takes HOST:PORT\n";
       return 2;
     }
-    joining = std::make_unique<WindowJoin>(form, host, port, network.code);
-    joining->OnChange([] { rt::Presenter::SyncAll(); });
+    network.Join(host, port, flags.code);
   }
   std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
+  bool showHosting = flags.host;
   auto showMain = [&] {
     if (!window) window = std::make_unique<rt::Presenter>(form);
     window->Show();
     if (form.ExitCode() != 0) QApplication::exit(form.ExitCode());
     // The host passes the address and the codes on to its players.
-    if (!invitation.empty()) form.MsgBox(std::exchange(invitation, ""), rt::MsgButtons::Ok, "Host a War");
+    if (std::exchange(showHosting, false)) network.HostDialog();
   };
   if (!screenshot.empty()) {
     showMain();

@@ -51,6 +51,7 @@ class Follower : public Commands {
   // The player is asked here, as at the host's screen, before a trade is sent.
   void Exchange() override;
   void CancelCards() override { InTurn({{"type", "cancelcards"}}); }
+  bool PlaysHere(Int16 army) const override { return Joined() && army == army_; }
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
   std::function<void(Int16 army, const std::string&)> onChat;     // a line of chat (army 0: the host)

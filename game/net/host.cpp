@@ -92,10 +92,7 @@ void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::functio
   }
 }
 
-bool Host::LocalTurn() const {
-  const Int16 army = war_.currentArmy;
-  return army < 1 || army > kArmies || seats_[army].kind != SeatKind::Remote;
-}
+bool Host::LocalTurn() const { return Local(war_.currentArmy); }
 
 int Host::Connect() {
   const int client = nextClient_++;

@@ -52,6 +52,8 @@ class Host {
   const Seat& SeatOf(Int16 army) const { return seats_[army]; }
   // Whether the host's own screen may act for the army on turn.
   bool LocalTurn() const;
+  // Whether `army` is played at the host's screen (or by its computer).
+  bool Local(Int16 army) const { return army < 1 || army > kArmies || seats_[army].kind != SeatKind::Remote; }
 
   // Lines a client may send a second (twice that at once); more are dropped.
   void SetRateLimit(int perSecond) { rateLimit_ = perSecond; }
@@ -130,6 +132,7 @@ class HostCommands : public WarCommands {
   void CancelCards() override {
     if (host_.LocalTurn()) WarCommands::CancelCards();
   }
+  bool PlaysHere(Int16 army) const override { return host_.Local(army); }
 
  private:
   const Host& host_;

@@ -21,6 +21,12 @@ class Commands {
   virtual void ClickCards(int x) = 0;
   virtual void Exchange() = 0;
   virtual void CancelCards() = 0;
+  // Whether `army` is played at this screen, so that its hidden things (its
+  // cards, its mission) may be shown here.
+  virtual bool PlaysHere(Int16 army) const {
+    (void)army;
+    return true;
+  }
 };
 
 // A war taking its commands itself.

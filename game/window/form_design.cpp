@@ -116,6 +116,12 @@ void ZarvoForm1::DeclareControls() {
   DeclareMenu(mnuFileSave, "mnuFileSave", &mnuFile, "&Save War", "Ctrl+S");
   DeclareMenu(mnuFileSaveAs, "mnuFileSaveAs", &mnuFile, "Save War &As...");
   DeclareMenu(mnuFileSep1, "mnuFileSep1", &mnuFile, "-");
+  // Played over the network; the program that can reach a network enables them.
+  DeclareMenu(mnuFileHost, "mnuFileHost", &mnuFile, "&Host a War...");
+  DeclareMenu(mnuFileJoin, "mnuFileJoin", &mnuFile, "&Join a War...");
+  DeclareMenu(mnuFileChat, "mnuFileChat", &mnuFile, "&Chat...", "Ctrl+K");
+  DeclareMenu(mnuFileSep3, "mnuFileSep3", &mnuFile, "-");
+  mnuFileHost.enabled = mnuFileJoin.enabled = mnuFileChat.enabled = false;
   DeclareMenu(mnuFileStatistics, "mnuFileStatistics", &mnuFile, "S&tatistics", "Ctrl+T");
   DeclareMenu(mnuFileSep2, "mnuFileSep2", &mnuFile, "-");
   DeclareMenu(mnuFileExit, "mnuFileExit", &mnuFile, "E&xit", "Ctrl+X");

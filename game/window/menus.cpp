@@ -30,7 +30,8 @@ void ZarvoForm1::mnuHelpAbout_Click() {
 
 void ZarvoForm1::mnuMissionSee_Click() {
   const ArmyRecord& army = war.armies[war.currentArmy];
-  if (army.kind == kHuman || !war.missionsOn) {
+  // An army played at another screen keeps its mission from this one.
+  if ((army.kind == kHuman && commands->PlaysHere(war.currentArmy)) || !war.missionsOn) {
     MsgBox(army.name + ":\r\n" + war.missions[army.mission].text, rt::MsgButtons::Ok, "Missions");
     return;
   }

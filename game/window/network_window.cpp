@@ -1,5 +1,7 @@
 #include "game/window/network_window.h"
 
+#include <charconv>
+
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -7,6 +9,15 @@ namespace kavlor {
 namespace {
 // How often the host looks whether the war changed; a change goes out at once after.
 constexpr int kPublishMs = 50;
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The war goes on behind the panel's back: not behind the setup panel, and not over.
+bool WarOnScreen(const ZarvoForm1& form) { return form.war.InProgress() && !form.Setup.visible; }
 }  // namespace
 
 WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
@@ -17,7 +28,10 @@ WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
   link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
   form_.commands = &commands_;
-  QObject::connect(&publish_, &QTimer::timeout, [this] { link_.Host().Publish(); });
+  QObject::connect(&publish_, &QTimer::timeout, [this] {
+    link_.Host().Publish();
+    if (onPublished) onPublished();
+  });
   publish_.start(kPublishMs);
 }
 
@@ -42,16 +56,269 @@ std::string WindowHost::Invitation() const {
 
 WindowJoin::WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t port, const std::string& code)
     : form_(form), link_(form.war) {
-  net::Follower& follower = link_.Follower();
-  follower.onWar = [this] { form_.ShowTakenUpWar(); };
-  follower.onError = [this](const std::string& text) { form_.MsgBox(text, rt::MsgButtons::Ok, "Kavlor"); };
-  follower.onEnd = [this](const std::string& why) {
-    form_.MsgBox(why, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation);
-  };
-  form_.commands = &follower;
+  form_.commands = &link_.Follower();
   link_.Join(host, port, code);
 }
 
 WindowJoin::~WindowJoin() { form_.TakeOwnCommands(); }
+
+NetworkPlay::NetworkPlay(ZarvoForm1& form)
+    : hostForm(form.Env(), form.war), joinForm(form.Env()), chat(form.Env()), form_(form) {
+  form_.mnuFileHost.onClick = [this] { HostDialog(); };
+  form_.mnuFileJoin.onClick = [this] { JoinDialog(); };
+  form_.mnuFileChat.onClick = [this] { ShowChat(); };
+  form_.checkSetup = [this](const WarSetup& setup) { return CheckSetup(setup); };
+  // A war of the window's own ends the following of another's.
+  form_.onOwnWar = [this] {
+    if (join_ && !Following()) join_.reset();
+    ShowMenus();
+  };
+  hostForm.cmdHost.onClick = [this] { PressHost(); };
+  hostForm.cmdStop.onClick = [this] {
+    StopHosting();
+    ShowHostForm();
+  };
+  for (Int16 k = 1; k <= kArmies; ++k)
+    hostForm.cmdComputer[k].onClick = [this, k] {
+      if (!host_) return;
+      host_->Host().HandToComputer(k);
+      form_.optAuto2[k].SetValue(true);  // so a war declared later keeps it a computer's
+      ShowHostForm();
+    };
+  joinForm.cmdJoin.onClick = [this] { PressJoin(); };
+  // Closing the chat only hides it: the lines said so far stay for the next look.
+  chat.onQueryUnload = [this](bool& cancel) {
+    cancel = true;
+    chat.Hide();
+  };
+  chat.cmdSend.onClick = [this] {
+    SendChat(chat.txtLine.Text());
+    chat.txtLine.SetText("");
+  };
+  ShowMenus();
+}
+
+NetworkPlay::~NetworkPlay() {
+  form_.checkSetup = nullptr;
+  form_.onOwnWar = nullptr;
+  host_.reset();
+  join_.reset();
+}
+
+void NetworkPlay::Later(std::function<void()> work) { QTimer::singleShot(0, &context_, std::move(work)); }
+
+bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
+  host_ = std::make_unique<WindowHost>(form_, options);
+  if (!host_->Listen(error)) {
+    host_.reset();
+    return false;
+  }
+  host_->Host().onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  host_->OnChange([this] {
+    if (refresh) refresh();
+  });
+  host_->onPublished = [this] {
+    if (hostForm.visible) ShowHostForm();
+  };
+  // The remote armies' cards turn face down on this screen; a war still to
+  // be declared has them human on the setup panel.
+  if (WarOnScreen(form_))
+    form_.war.ShowAll();
+  else
+    for (Int16 army : options.remote)
+      if (army >= 1 && army <= kArmies) form_.optHuman[army].SetValue(true);
+  ShowMenus();
+  return true;
+}
+
+void NetworkPlay::StopHosting() {
+  if (!host_) return;
+  host_->Host().End("The host has stopped hosting the war.");
+  host_.reset();
+  // The armies that were played elsewhere are this screen's now, cards and all.
+  if (form_.war.InProgress()) form_.war.ShowAll();
+  ShowMenus();
+  if (refresh) refresh();
+}
+
+void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::string& code) {
+  // The panel of a war of this window's own gives way to the host's war.
+  if (form_.Setup.visible) form_.cmdSUPcncl_Click();
+  join_ = std::make_unique<WindowJoin>(form_, host, port, code);
+  net::Follower& follower = join_->Follower();
+  follower.onWar = [this] {
+    form_.warFromElsewhere = true;
+    form_.ShowTakenUpWar();
+    ShowMenus();
+  };
+  follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  // Boxes are put off to the event loop: a box opened while a connection's
+  // bytes are being taken would take the next bytes inside it.
+  follower.onError = [this](const std::string& text) {
+    Later([this, text] { form_.MsgBox(text, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation); });
+  };
+  follower.onEnd = [this](const std::string& why) {
+    // A war never taken up leaves the window's own as it was, to play on.
+    if (!form_.warFromElsewhere) form_.TakeOwnCommands();
+    ShowMenus();
+    Later([this, why] { form_.MsgBox(why, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation); });
+  };
+  join_->OnChange([this] {
+    if (refresh) refresh();
+  });
+  ShowMenus();
+}
+
+// While following, the window's own war, the options and hosting wait; a war
+// from elsewhere is not saved here.
+void NetworkPlay::ShowMenus() {
+  const bool following = Following();
+  form_.mnuFileNew.enabled = form_.mnuFileOpen.enabled = !following;
+  if (following)
+    form_.mnuFileResume.enabled = false;
+  else
+    form_.ShowLastWarOffer();
+  for (rt::MenuItem* option : {&form_.mnuOptDiceOff, &form_.optnFastWar, &form_.mnuDiceFast, &form_.optnBrdrClr})
+    option->enabled = !following;
+  form_.mnuFileSave.enabled = form_.mnuFileSaveAs.enabled = !following && !form_.warFromElsewhere;
+  form_.mnuFileHost.enabled = !following && !form_.warFromElsewhere;
+  form_.mnuFileJoin.enabled = !Hosting() && !following;
+  form_.mnuFileChat.enabled = Hosting() || following;
+}
+
+// --- Host a War
+
+void NetworkPlay::HostDialog() {
+  ShowHostForm();
+  hostForm.ShowModal();
+}
+
+void NetworkPlay::ShowHostForm() {
+  frmHostWar& f = hostForm;
+  for (Int16 k = 1; k <= kArmies; ++k) {
+    f.chkRemote[k].enabled = !host_;
+    if (!host_) {
+      f.txtCode[k].SetText("");
+      f.lblSeat[k].caption.clear();
+      f.cmdComputer[k].enabled = false;
+      continue;
+    }
+    const net::Seat& seat = host_->Host().SeatOf(k);
+    const bool remote = seat.kind == net::SeatKind::Remote;
+    f.chkRemote[k].SetValue(remote ? rt::kChecked : rt::kUnchecked);
+    f.txtCode[k].SetText(seat.code);
+    f.lblSeat[k].caption = seat.kind == net::SeatKind::Computer ? "played by the computer"
+                           : !remote                           ? ""
+                           : seat.client != 0                  ? "joined"
+                                                               : "waiting";
+    f.cmdComputer[k].enabled = remote && seat.client == 0;
+  }
+  f.txtPort.enabled = !host_;
+  if (host_) f.txtPort.SetText(std::to_string(host_->Port()));
+  std::string addresses;
+  if (host_)
+    for (const std::string& address : link::HostLink::Addresses())
+      addresses += (addresses.empty() ? "" : "  ") + address + ":" + std::to_string(host_->Port());
+  f.txtAddress.SetText(addresses);
+  f.cmdHost.enabled = !host_;
+  f.cmdStop.enabled = host_ != nullptr;
+}
+
+void NetworkPlay::PressHost() {
+  frmHostWar& f = hostForm;
+  const std::string portText = Trim(f.txtPort.Text());
+  unsigned port = 0;
+  const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+  if (portText.empty() || error != std::errc() || end != portText.data() + portText.size() || port > 65535) {
+    f.MsgBox("The port is a number from 1 to 65535, or 0 for any free port.", rt::MsgButtons::Ok, "Host a War");
+    return;
+  }
+  HostOptions options;
+  options.port = static_cast<std::uint16_t>(port);
+  for (Int16 k = 1; k <= kArmies; ++k)
+    if (f.chkRemote[k].Value() == rt::kChecked) options.remote.push_back(k);
+  if (options.remote.empty()) {
+    f.MsgBox("Tick the armies whose players join from their own screens.", rt::MsgButtons::Ok, "Host a War");
+    return;
+  }
+  // A war going on is hosted as it stands: only its human armies can be played elsewhere.
+  if (WarOnScreen(form_))
+    for (Int16 army : options.remote)
+      if (form_.war.armies[army].kind != kHuman) {
+        f.MsgBox(Trimmed(form_.war.armies[army].name) +
+                     " is played by the computer in this war: only a human army can be played from another "
+                     "screen.",
+                 rt::MsgButtons::Ok, "Host a War");
+        return;
+      }
+  std::string failure;
+  if (!Host(options, failure)) {
+    f.MsgBox("Kavlor cannot host a war on port " + std::to_string(port) + ":\r\n" + failure, rt::MsgButtons::Ok,
+             "Host a War", rt::MsgIcon::Exclamation);
+    return;
+  }
+  // Otherwise the war is declared on the setup panel.
+  if (!WarOnScreen(form_) && !form_.Setup.visible) form_.mnuFileNew_Click();
+  ShowHostForm();
+}
+
+std::string NetworkPlay::CheckSetup(const WarSetup& setup) const {
+  if (!host_) return {};
+  for (Int16 k = 1; k <= kArmies; ++k)
+    if (host_->Host().SeatOf(k).kind == net::SeatKind::Remote && setup.startCountries[k - 1] > 0 &&
+        setup.kinds[k - 1] != kHuman)
+      return Trimmed(form_.war.armies[k].name) +
+             " is played from another screen, so it must be Human. Or stop hosting it in Host a War.";
+  return {};
+}
+
+// --- Join a War
+
+void NetworkPlay::JoinDialog() {
+  if (Hosting() || Following()) return;
+  if (joinForm.ShowModal() != static_cast<int>(rt::MsgResult::Ok)) return;
+  std::string host;
+  std::uint16_t port = 0;
+  link::SplitAddress(Trim(joinForm.txtAddress.Text()), host, port);
+  if (!form_.MayReplaceWar()) return;
+  Join(host, port, Trim(joinForm.txtCode.Text()));
+}
+
+void NetworkPlay::PressJoin() {
+  std::string host;
+  std::uint16_t port = 0;
+  if (!link::SplitAddress(Trim(joinForm.txtAddress.Text()), host, port)) {
+    joinForm.MsgBox("Type the host's address and port as the host shows them, such as 192.168.1.20:40123.",
+                    rt::MsgButtons::Ok, "Join a War");
+    return;
+  }
+  if (Trim(joinForm.txtCode.Text()).empty()) {
+    joinForm.MsgBox("Type the code the host gave you for your army.", rt::MsgButtons::Ok, "Join a War");
+    return;
+  }
+  joinForm.SetModalResult(static_cast<int>(rt::MsgResult::Ok));
+}
+
+// --- Chat
+
+void NetworkPlay::ShowChat() {
+  if (!chatWindow_ && present) chatWindow_ = present(chat);
+  chat.Show();
+}
+
+void NetworkPlay::SendChat(const std::string& text) {
+  const std::string line = Trim(text);
+  if (line.empty()) return;
+  if (host_)
+    host_->Host().Chat(0, line);
+  else if (Following())
+    join_->Follower().Chat(line);
+}
+
+void NetworkPlay::Chatted(Int16 army, const std::string& text) {
+  chat.Add(army >= 1 && army <= kArmies ? Trimmed(form_.war.armies[army].name) : "Host", text);
+  if (!chat.visible) ShowChat();
+  if (refresh) refresh();
+}
 
 }  // namespace kavlor

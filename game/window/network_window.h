@@ -1,14 +1,18 @@
 #pragma once
-// The main window as the host of a war played over the network, or as a
-// joining player's screen that follows a war hosted elsewhere.
+// The main window in a war played over the network: as its host, or as a
+// joining player's screen that follows a war hosted elsewhere. NetworkPlay
+// gives the File menu's Host a War..., Join a War... and Chat... their work.
 
+#include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "game/console/network_console.h"
 #include "game/link/link.h"
+#include "game/window/network_dialogs.h"
 #include "game/window/zarvo_form.h"
 
 namespace kavlor {
@@ -21,10 +25,14 @@ class WindowHost {
   WindowHost(ZarvoForm1& form, const HostOptions& options);
   ~WindowHost();
   bool Listen(std::string& error);
+  net::Host& Host() { return link_.Host(); }
+  std::uint16_t Port() const { return link_.Port(); }
   // Where to join and each seat's code, for the host to pass on.
   std::string Invitation() const;
   // Brings the window up to date after the network changed the war.
   void OnChange(std::function<void()> refresh) { link_.onReceived = std::move(refresh); }
+  // After every look at the war for the players (every few milliseconds).
+  std::function<void()> onPublished;
 
  private:
   ZarvoForm1& form_;
@@ -39,12 +47,63 @@ class WindowJoin {
  public:
   WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t port, const std::string& code);
   ~WindowJoin();
+  net::Follower& Follower() { return link_.Follower(); }
   // Brings the window up to date after the network changed the war.
   void OnChange(std::function<void()> refresh) { link_.onReceived = std::move(refresh); }
 
  private:
   ZarvoForm1& form_;
   link::JoinLink link_;
+};
+
+class NetworkPlay {
+ public:
+  // Takes the File menu's network items of `form`.
+  explicit NetworkPlay(ZarvoForm1& form);
+  ~NetworkPlay();
+  NetworkPlay(const NetworkPlay&) = delete;
+  NetworkPlay& operator=(const NetworkPlay&) = delete;
+
+  // Hosts the war on screen; false with `error` set when nothing listens.
+  bool Host(const HostOptions& options, std::string& error);
+  // Joins the war at `host`:`port` with `code`; the window follows it from then on.
+  void Join(const std::string& host, std::uint16_t port, const std::string& code);
+  void StopHosting();
+
+  bool Hosting() const { return host_ != nullptr; }
+  // Joined, or on the way: the window shows the host's war and nothing else.
+  bool Following() const { return join_ && !join_->Follower().Ended(); }
+  WindowHost* Hosted() { return host_.get(); }
+  WindowJoin* Joined() { return join_.get(); }
+
+  // The File menu's items.
+  void HostDialog();
+  void JoinDialog();
+  void ShowChat();
+  void SendChat(const std::string& text);
+
+  frmHostWar hostForm;
+  frmJoinWar joinForm;
+  frmChat chat;
+  // After the network changed something: the windows bring themselves up to date.
+  std::function<void()> refresh;
+  // Gives the chat window its presenter; unset, it lives without a window.
+  std::function<std::shared_ptr<void>(rt::Form&)> present;
+
+ private:
+  void PressHost();
+  void ShowHostForm();
+  void PressJoin();
+  void Chatted(Int16 army, const std::string& text);
+  void ShowMenus();
+  void Later(std::function<void()> work);
+  std::string CheckSetup(const WarSetup& setup) const;
+
+  ZarvoForm1& form_;
+  std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<WindowJoin> join_;
+  std::shared_ptr<void> chatWindow_;
+  QObject context_;  // work put off to the event loop goes with it
 };
 
 }  // namespace kavlor

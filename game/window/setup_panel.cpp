@@ -100,9 +100,16 @@ void ZarvoForm1::cmdSetupOk_Click() {
     MsgBox("There are still some countries left.", rt::MsgButtons::Ok, "Setup");
     return;
   }
+  const WarSetup setup = ReadSetupPanel();
+  if (checkSetup)
+    if (const std::string refusal = checkSetup(setup); !refusal.empty()) {
+      MsgBox(refusal, rt::MsgButtons::Ok, "Setup");
+      return;
+    }
   Setup.visible = false;
   caption = "Kavlor";
-  war.Declare(ReadSetupPanel());
+  TookUpOwnWar();
+  war.Declare(setup);
 }
 
 void ZarvoForm1::cmdSUPcncl_Click() {

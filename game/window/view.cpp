@@ -48,8 +48,11 @@ void WindowView::DiceShown(int first, int last) { form_.board.Dice(first, last);
 
 void WindowView::CardsCleared() { form_.pctCards.Cls(); }
 
+// The cards of an army played at another screen stay face down here, unless
+// the war shows every hand.
 void WindowView::CardShown(Int16 kind, int slot, bool kept, bool faceUp) {
-  form_.board.Card(kind, slot, kept, faceUp);
+  const War& war = form_.war;
+  form_.board.Card(kind, slot, kept, faceUp && (war.cardsOpen || form_.commands->PlaysHere(war.currentArmy)));
 }
 
 void WindowView::CardsRefreshed() { form_.pctCards.Refresh(); }

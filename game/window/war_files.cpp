@@ -49,6 +49,7 @@ void ZarvoForm1::SaveWarAs(const std::string& path) {
 void ZarvoForm1::OpenWarFrom(const std::string& path) {
   OpenWarFile(war, path);
   warPath_ = path;
+  TookUpOwnWar();
   ShowTakenUpWar();
 }
 
@@ -82,7 +83,7 @@ std::optional<std::string> ZarvoForm1::ChooseWarFile(bool saving) {
 }
 
 void ZarvoForm1::mnuFileSave_Click() {
-  if (warPath_.empty()) {
+  if (warPath_.empty() || warFromElsewhere) {
     mnuFileSaveAs_Click();
     return;
   }
@@ -94,6 +95,10 @@ void ZarvoForm1::mnuFileSave_Click() {
 }
 
 void ZarvoForm1::mnuFileSaveAs_Click() {
+  if (warFromElsewhere) {
+    MsgBox("This war is hosted by another player: only the host can save it.", rt::MsgButtons::Ok, "Kavlor");
+    return;
+  }
   if (!HasWarToSave(war)) {
     MsgBox("There is no war to save.", rt::MsgButtons::Ok, "Kavlor");
     return;
@@ -140,13 +145,19 @@ void ZarvoForm1::mnuFileResume_Click() {
   // The last war is not a file of the player's: Save War asks for a name.
   warPath_.clear();
   resumedLastWar_ = true;
+  TookUpOwnWar();
   ShowTakenUpWar();
+}
+
+void ZarvoForm1::TookUpOwnWar() {
+  warFromElsewhere = false;
+  if (onOwnWar) onOwnWar();
 }
 
 void ZarvoForm1::ShowLastWarOffer() { mnuFileResume.enabled = Exists(lastWarPath); }
 
 bool ZarvoForm1::KeepLastWar() {
-  if (lastWarPath.empty()) return true;
+  if (lastWarPath.empty() || warFromElsewhere) return true;
   std::error_code error;
   if (!war.InProgress()) {
     // The last war was taken up here and has gone on: what the file holds is over.

@@ -9,6 +9,7 @@
 // headless console and in tests. May see everything below it; the rules of
 // the war are not here.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -94,6 +95,20 @@ class ZarvoForm1 : public rt::Form {
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
+  // Asks before another war takes the place of one in progress.
+  bool MayReplaceWar();
+
+  // --- Wars played over the network
+  // The war on screen follows one hosted elsewhere (or did, until the host
+  // ended it): it holds only what this screen's player may see, so it is
+  // neither saved nor kept here.
+  bool warFromElsewhere = false;
+  // A war of the window's own took the place of the one on screen: declared,
+  // opened or resumed.
+  std::function<void()> onOwnWar;
+  // Asked before a war is declared: why the setup may not be declared, or
+  // nothing when it may.
+  std::function<std::string(const WarSetup&)> checkSetup;
 
   // --- A human's input on the map and the card box
   void Map1_Click();
@@ -164,6 +179,7 @@ class ZarvoForm1 : public rt::Form {
   rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
   rt::ScrollBar VScroll1{rt::Orientation::Vertical};
   rt::MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileResume, mnuFileSave, mnuFileSaveAs, mnuFileSep1;
+  rt::MenuItem mnuFileHost, mnuFileJoin, mnuFileChat, mnuFileSep3;
   rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
   rt::MenuItem mnuMission, mnuMissionSee;
@@ -177,7 +193,7 @@ class ZarvoForm1 : public rt::Form {
   void Fail(const std::string& message);
   bool ReportWarFileError(const WarFileError& error);
   std::optional<std::string> ChooseWarFile(bool saving);
-  bool MayReplaceWar();
+  void TookUpOwnWar();
 
   int exitCode_ = 0;
   bool quitting_ = false;     // the user has said yes to quitting
