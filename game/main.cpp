@@ -102,13 +102,14 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   NetworkPlay network(form);
   network.refresh = [] { rt::Presenter::SyncAll(); };
   network.present = [](rt::Form& box) -> std::shared_ptr<void> { return std::make_shared<rt::Presenter>(box); };
+  // For scripts and for the host to pass on, as the headless host prints them.
+  network.onHosted = [](const std::string& invitation) { std::cout << invitation << std::endl; };
   if (flags.host) {
     std::string error;
     if (!network.Host(flags.hosting, error)) {
       std::cerr << "kavlor: cannot listen: " << error << '\n';
       return 1;
     }
-    std::cout << network.Hosted()->Invitation() << std::endl;
   } else if (!flags.join.empty()) {
     std::string host;
     std::uint16_t port = 0;

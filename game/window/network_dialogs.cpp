@@ -13,7 +13,7 @@ constexpr int kRowTop = 52, kRowStep = 30;
 constexpr std::size_t kLongestChat = 500;  // as the host takes it
 }  // namespace
 
-frmHostWar::frmHostWar(rt::Environment& env, const War& war) : rt::Form(env) {
+frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
   const int below = kRowTop + kArmies * kRowStep;
   DeclareForm("frmHostWar", "Host a War", 460, below + 104);
   borderStyle = rt::BorderStyle::Dialog;
@@ -27,7 +27,7 @@ frmHostWar::frmHostWar(rt::Environment& env, const War& war) : rt::Form(env) {
   for (Int16 k = 1; k <= kArmies; ++k) {
     const int top = kRowTop + (k - 1) * kRowStep;
     const std::string n = std::to_string(k);
-    Declare(chkRemote[k], "chkRemote" + n, nullptr, {12, top, 124, 22}, Trimmed(war.armies[k].name));
+    Declare(chkRemote[k], "chkRemote" + n, nullptr, {12, top, 124, 22});
     Declare(txtCode[k], "txtCode" + n, nullptr, {140, top, 104, 22});
     txtCode[k].locked = true;  // to be read and copied, not typed
     Declare(lblSeat[k], "lblSeat" + n, nullptr, {250, top + 3, 110, 18});

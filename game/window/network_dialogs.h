@@ -12,10 +12,10 @@ namespace kavlor {
 
 class frmHostWar : public rt::Form {
  public:
-  frmHostWar(rt::Environment& env, const War& war);
+  explicit frmHostWar(rt::Environment& env);
 
   rt::Label lblIntro;
-  // A row an army: played from another screen, its code, how its seat stands,
+  // A row an army (named by the window): played from another screen, its code, how its seat stands,
   // and the button that gives a waiting seat to the computer.
   OneBased<rt::CheckBox, kArmies> chkRemote;
   OneBased<rt::TextBox, kArmies> txtCode;

@@ -63,7 +63,7 @@ WindowJoin::WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t 
 WindowJoin::~WindowJoin() { form_.TakeOwnCommands(); }
 
 NetworkPlay::NetworkPlay(ZarvoForm1& form)
-    : hostForm(form.Env(), form.war), joinForm(form.Env()), chat(form.Env()), form_(form) {
+    : hostForm(form.Env()), joinForm(form.Env()), chat(form.Env()), form_(form) {
   form_.mnuFileHost.onClick = [this] { HostDialog(); };
   form_.mnuFileJoin.onClick = [this] { JoinDialog(); };
   form_.mnuFileChat.onClick = [this] { ShowChat(); };
@@ -128,6 +128,7 @@ bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
     for (Int16 army : options.remote)
       if (army >= 1 && army <= kArmies) form_.optHuman[army].SetValue(true);
   ShowMenus();
+  if (onHosted) onHosted(host_->Invitation());
   return true;
 }
 
@@ -196,6 +197,7 @@ void NetworkPlay::HostDialog() {
 void NetworkPlay::ShowHostForm() {
   frmHostWar& f = hostForm;
   for (Int16 k = 1; k <= kArmies; ++k) {
+    f.chkRemote[k].caption = Trimmed(form_.war.armies[k].name);
     f.chkRemote[k].enabled = !host_;
     if (!host_) {
       f.txtCode[k].SetText("");
@@ -303,6 +305,7 @@ void NetworkPlay::PressJoin() {
 
 void NetworkPlay::ShowChat() {
   if (!chatWindow_ && present) chatWindow_ = present(chat);
+  chat.SetFocus(&chat.txtLine);  // ready to say something
   chat.Show();
 }
 

@@ -87,6 +87,8 @@ class NetworkPlay {
   frmChat chat;
   // After the network changed something: the windows bring themselves up to date.
   std::function<void()> refresh;
+  // Hosting has begun: where to join and each seat's code (the program prints them).
+  std::function<void(const std::string& invitation)> onHosted;
   // Gives the chat window its presenter; unset, it lives without a window.
   std::function<std::shared_ptr<void>(rt::Form&)> present;
 

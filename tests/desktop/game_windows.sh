@@ -11,26 +11,17 @@ X_SHOTS=${2:-}
 x_start
 export KAVLOR_MACHINE=$X_TMP/machine
 
-# The splash window, if one is mapped.
-splash() {
-  local window
-  for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
-    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q SPLASH && echo "$window"
-  done
-  return 0
-}
-no_splash() { [ -z "$(splash)" ]; }
 topmost() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | awk '{print $NF}'; }
 two_named_kavlor() { [ "$(xdotool search --onlyvisible --name '^Kavlor$' | wc -l)" -ge 2 ]; }
 
 x_run "$game"
 main=$(x_wait "Kavlor Set Up")
 echo "== the splash stays over the main window"
-if [ -n "$(splash)" ]; then
+if [ -n "$(x_splash)" ]; then
   x_shot game-splash
-  [ "$(topmost)" = "$(splash)" ] || x_fail "the main window covers the splash"
+  [ "$(topmost)" = "$(x_splash)" ] || x_fail "the main window covers the splash"
 fi
-x_until "the splash to close" no_splash
+x_until "the splash to close" x_no_splash
 
 echo "== Tab through the setup panel"
 x_key "$main" Tab                       # Red's arrows
@@ -62,7 +53,7 @@ last=$XDG_STATE_HOME/kavlor/last-war.kwar
 echo "== Resume Last War, Save War through the file dialog, Statistics"
 x_run "$game"
 main=$(x_wait "Kavlor Set Up")
-x_until "the splash to close" no_splash
+x_until "the splash to close" x_no_splash
 x_key "$main" alt+f
 x_until "the File menu" x_popup_menu kavlor
 x_shot game-file-menu

@@ -79,6 +79,25 @@ x_wait() {
 x_wait_gone() { x_until "\"$1\" to close" x_not_has "$1"; }
 x_not_has() { ! x_has "$1"; }
 
+# The same among the windows of one program (PID), for two programs at once.
+x_find_of() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | tail -1; }
+x_count_of() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | wc -l; }
+x_has_of() { [ -n "$(x_find_of "$1" "$2")" ]; }
+x_wait_of() {
+  x_until "a window \"$2\" of $1" x_has_of "$1" "$2"
+  x_find_of "$1" "$2"
+}
+
+# The splash window, if one is mapped; x_no_splash once it has gone.
+x_splash() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q SPLASH && echo "$window"
+  done
+  return 0
+}
+x_no_splash() { [ -z "$(x_splash)" ]; }
+
 # A popup menu of the program CLASS is open: a window the window manager
 # does not frame (override-redirect) and that has a title of no window's.
 x_popup_menu() {
