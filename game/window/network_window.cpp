@@ -145,6 +145,7 @@ void NetworkPlay::StopHosting() {
 void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::string& code) {
   // The panel of a war of this window's own gives way to the host's war.
   if (form_.Setup.visible) form_.cmdSUPcncl_Click();
+  join_.reset();  // a war followed before, and ended
   join_ = std::make_unique<WindowJoin>(form_, host, port, code);
   net::Follower& follower = join_->Follower();
   follower.onWar = [this] {
@@ -282,7 +283,8 @@ void NetworkPlay::JoinDialog() {
   std::string host;
   std::uint16_t port = 0;
   link::SplitAddress(Trim(joinForm.txtAddress.Text()), host, port);
-  if (!form_.MayReplaceWar()) return;
+  // A war followed before is the host's: nothing of this window's is lost.
+  if (!form_.warFromElsewhere && !form_.MayReplaceWar()) return;
   Join(host, port, Trim(joinForm.txtCode.Text()));
 }
 

@@ -194,6 +194,26 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   EXPECT_TRUE(form.mnuFileJoin.enabled);
 }
 
+TEST_F(NetworkWindowTest, PlayerJoinsAgainWhenTheHostHostsAgain) {
+  Start();
+  Host();
+  Join("127.0.0.1:" + port, code);
+  ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Joined(); }));
+  Declare();
+  ASSERT_TRUE(Pump([&] { return other.form.warFromElsewhere; }));
+  other.messages.Answer(rt::MsgResult::Ok);
+  hosting.StopHosting();
+  ASSERT_TRUE(Pump([&] { return other.messages.Unanswered() == 0; }));
+
+  std::string error;
+  ASSERT_TRUE(hosting.Host({0, {2}, 0}, error)) << error;
+  // Nothing of the player's own is lost: no question before joining again.
+  Join("127.0.0.1:" + std::to_string(hosting.Hosted()->Port()), hosting.Hosted()->Host().SeatOf(2).code);
+  ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Joined(); }));
+  EXPECT_EQ(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
+  EXPECT_FALSE(other.form.mnuFileNew.enabled);
+}
+
 TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   Start();
   const auto refused = [this](rt::ScriptedMessageBoxes& boxes, const std::string& start) {
