@@ -142,6 +142,10 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
   follower.onChat = [&out](Int16 army, const std::string& text) {
     Print(out, {{"chat", {{"army", army}, {"text", text}}}});
   };
+  // What the war says comes up as at one screen: in the console's message boxes.
+  follower.onMessage = [&form](const std::string& text, const std::string& title) {
+    form.MsgBox(text, rt::MsgButtons::Ok, title);
+  };
   follower.onError = [&out](const std::string& text) { Print(out, {{"error", text}}); };
   follower.onEnd = [&out](const std::string& why) { Print(out, {{"ended", why}}); };
   form.commands = &follower;

@@ -75,6 +75,10 @@ void Follower::Take(const nlohmann::json& message) {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);
     if (onChat) onChat(army, text);
+  } else if (type == "message") {
+    const std::string text = TextField(message, "text", kLongestLine);
+    const std::string title = TextField(message, "title", kLongestLine);
+    if (onMessage) onMessage(text, title);
   } else if (type == "done" || type == "pong") {
     if (unanswered_ > 0) --unanswered_;
   } else if (type == "error") {

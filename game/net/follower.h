@@ -55,6 +55,7 @@ class Follower : public Commands {
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
   std::function<void(Int16 army, const std::string&)> onChat;     // a line of chat (army 0: the host)
+  std::function<void(const std::string& text, const std::string& title)> onMessage;  // the war says something
   std::function<void(const std::string&)> onError;                // the host refused something
   std::function<void(const std::string&)> onEnd;                  // the war is over for this program
 

@@ -15,15 +15,14 @@ namespace {
 
 constexpr std::size_t kLongestChat = 500;
 
-// What a remote player's command shows goes to the host's screen as ever,
-// but a question meant for that player was asked at its own screen: the
-// host's user is not asked in its place.
-class AnsweredView : public View {
+// A view in front of the war's own: it passes everything on, and may add to
+// it. It takes the war's view for its life.
+class ViewInFront : public View {
  public:
-  explicit AnsweredView(War& war) : war_(war), shown_(war.Shown()) { war_.SetView(this); }
-  ~AnsweredView() override { war_.SetView(&shown_); }
-  AnsweredView(const AnsweredView&) = delete;
-  AnsweredView& operator=(const AnsweredView&) = delete;
+  explicit ViewInFront(War& war) : war_(war), shown_(war.Shown()) { war_.SetView(this); }
+  ~ViewInFront() override { war_.SetView(&shown_); }
+  ViewInFront(const ViewInFront&) = delete;
+  ViewInFront& operator=(const ViewInFront&) = delete;
 
   void InfoCleared() override { shown_.InfoCleared(); }
   void InfoPrinted(const InfoLine& line) override { shown_.InfoPrinted(line); }
@@ -44,11 +43,20 @@ class AnsweredView : public View {
   void RateShown() override { shown_.RateShown(); }
   void VictoryShown() override { shown_.VictoryShown(); }
   void Message(const std::string& text, const std::string& title) override { shown_.Message(text, title); }
-  bool Confirm(const std::string&, const std::string&) override { return true; }
+  bool Confirm(const std::string& text, const std::string& title) override { return shown_.Confirm(text, title); }
 
  private:
   War& war_;
   View& shown_;
+};
+
+// What a remote player's command shows goes to the host's screen as ever,
+// but a question meant for that player was asked at its own screen: the
+// host's user is not asked in its place.
+class AnsweredView : public ViewInFront {
+ public:
+  using ViewInFront::ViewInFront;
+  bool Confirm(const std::string&, const std::string&) override { return true; }
 };
 
 }  // namespace
@@ -82,7 +90,28 @@ std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 arm
   return SaveWar(copy);
 }
 
-Host::Host(War& war, Send send, Close close) : war_(war), send_(std::move(send)), close_(std::move(close)) {}
+// The war's messages (such as the reshuffle of the cards) are every player's.
+class Host::Relay : public ViewInFront {
+ public:
+  Relay(War& war, Host& host) : ViewInFront(war), host_(host) {}
+  void Message(const std::string& text, const std::string& title) override {
+    host_.ToJoined(Line({{"type", "message"}, {"text", text}, {"title", title}}));
+    ViewInFront::Message(text, title);
+  }
+
+ private:
+  Host& host_;
+};
+
+Host::Host(War& war, Send send, Close close)
+    : war_(war), send_(std::move(send)), close_(std::move(close)), relay_(std::make_unique<Relay>(war, *this)) {}
+
+Host::~Host() = default;
+
+void Host::ToJoined(const std::string& line) {
+  for (auto& [client, c] : clients_)
+    if (c.army != 0) send_(client, line);
+}
 
 void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::function<std::string()>& newCode) {
   for (Int16 k = 1; k <= kArmies; ++k) {
@@ -268,9 +297,7 @@ void Host::Publish() {
 }
 
 void Host::Chat(Int16 army, const std::string& text) {
-  const nlohmann::json message = {{"type", "chat"}, {"army", army}, {"text", text}};
-  for (auto& [client, c] : clients_)
-    if (c.army != 0) send_(client, Line(message));
+  ToJoined(Line({{"type", "chat"}, {"army", army}, {"text", text}}));
   if (onChat) onChat(army, text);
 }
 

@@ -8,13 +8,15 @@
 // for it to come back with the same code (or for the host to hand it to a
 // computer). A joined client receives the war as its army may see it after
 // every change: other armies' hidden cards and every mission but its own are
-// not in it, nor the random generator. A command is answered by "done" once
-// it is done and the war it left has been sent, or by an "error"; a "ping"
-// by a "pong" after everything sent before.
+// not in it, nor the random generator; what the war says in a message box
+// (the reshuffle of the cards) is said to every client. A command is answered
+// by "done" once it is done and the war it left has been sent, or by an
+// "error"; a "ping" by a "pong" after everything sent before.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,9 @@ class Host {
   using Close = std::function<void(int client)>;
   // `send` takes a line for a client, `close` ends its connection.
   Host(War& war, Send send, Close close);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
 
   // The seats of the war about to be declared; a remote seat gets a code
   // from `newCode`, which must not draw from the war's generator.
@@ -90,6 +95,8 @@ class Host {
   void Hello(int client, Client& c, const nlohmann::json& message);
   void Command(int client, Client& c, const std::string& type, const nlohmann::json& message);
   void Refuse(int client, const std::string& text, bool close);
+  void ToJoined(const std::string& line);  // to every client that has joined
+  class Relay;
 
   War& war_;
   Send send_;
@@ -98,6 +105,7 @@ class Host {
   std::map<int, Client> clients_;
   int nextClient_ = 1;
   int rateLimit_ = kLinesPerSecond;
+  std::unique_ptr<Relay> relay_;  // in front of the war's view while the host lives
 };
 
 // The host's own screen: its clicks and presses reach the war only in the

@@ -159,6 +159,9 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   follower.onError = [this](const std::string& text) {
     Later([this, text] { form_.MsgBox(text, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation); });
   };
+  follower.onMessage = [this](const std::string& text, const std::string& title) {
+    Later([this, text, title] { form_.MsgBox(text, rt::MsgButtons::Ok, title); });
+  };
   follower.onEnd = [this](const std::string& why) {
     // A war never taken up leaves the window's own as it was, to play on.
     if (!form_.warFromElsewhere) form_.TakeOwnCommands();

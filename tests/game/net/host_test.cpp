@@ -359,10 +359,18 @@ TEST_F(GreenAtTheHost, ATradeIsAskedOfTheRemotePlayerNotOfTheHostsUser) {
   EXPECT_TRUE(green.errors.empty()) << green.errors.front();
 }
 
-TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatReachesAll) {
+TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatAndMessagesReachAll) {
   Network::Remote& green = net.Join("green-seat-code");
   std::vector<std::string> heard, atHost;
   green.follower->onChat = [&](Int16 army, const std::string& text) { heard.push_back(std::to_string(army) + text); };
+  green.follower->onMessage = [&](const std::string& text, const std::string& title) {
+    heard.push_back(title + ": " + text);
+  };
+  // What the war says (the reshuffle of the cards, at any turn) is said to every player.
+  hosting.war.Shown().Message("Re-shuffling used Zarvo cards.", "Kavlor");
+  net.Pump();
+  EXPECT_EQ(heard, (std::vector<std::string>{"Kavlor: Re-shuffling used Zarvo cards."}));
+  heard.clear();
   net.host.onChat = [&](Int16 army, const std::string& text) { atHost.push_back(std::to_string(army) + text); };
   green.follower->Chat("hello all");
   net.Pump();
