@@ -214,6 +214,24 @@ TEST_F(NetworkWindowTest, PlayerJoinsAgainWhenTheHostHostsAgain) {
   EXPECT_FALSE(other.form.mnuFileNew.enabled);
 }
 
+TEST_F(NetworkWindowTest, TheHostGivesAWaitingSeatToTheComputer) {
+  Start();
+  Host();
+  windows.scripts.push_back([](rt::Form& dialog) {
+    auto& host = static_cast<frmHostWar&>(dialog);
+    ASSERT_TRUE(host.cmdComputer[2].enabled) << "Green waits";
+    EXPECT_FALSE(host.cmdComputer[1].enabled) << "Red is played here";
+    host.cmdComputer[2].Press();
+    EXPECT_EQ(host.lblSeat[2].caption, "played by the computer");
+    EXPECT_FALSE(host.cmdComputer[2].enabled);
+    host.cmdClose.Press();
+  });
+  form.mnuFileHost.Press();
+  EXPECT_TRUE(form.optAuto2[2].Value()) << "a smart computer on the setup panel";
+  Declare();  // no refusal: the seat is the computer's now
+  EXPECT_EQ(form.war.armies[2].kind, kSmartComputer);
+}
+
 TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   Start();
   const auto refused = [this](rt::ScriptedMessageBoxes& boxes, const std::string& start) {
