@@ -30,7 +30,7 @@ frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
     Declare(chkRemote[k], "chkRemote" + n, nullptr, {12, top, 124, 22});
     Declare(txtCode[k], "txtCode" + n, nullptr, {140, top, 104, 22});
     txtCode[k].locked = true;  // to be read and copied, not typed
-    Declare(lblSeat[k], "lblSeat" + n, nullptr, {250, top + 3, 110, 18});
+    Declare(lblSeat[k], "lblSeat" + n, nullptr, {250, top + 3, 196, 18});
     Declare(cmdComputer[k], "cmdComputer" + n, nullptr, {364, top - 1, 84, 24}, "Computer");
     cmdComputer[k].enabled = false;
   }

@@ -117,8 +117,18 @@ bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
   host_->OnChange([this] {
     if (refresh) refresh();
   });
+  // The dialog tells how the seats stand as players come and go.
   host_->onPublished = [this] {
-    if (hostForm.visible) ShowHostForm();
+    if (!hostForm.visible) return;
+    std::string seats;
+    for (Int16 k = 1; k <= kArmies; ++k) {
+      const net::Seat& seat = host_->Host().SeatOf(k);
+      seats += std::to_string(static_cast<int>(seat.kind)) + (seat.client != 0 ? "+" : "-");
+    }
+    if (seats == seatsShown_) return;
+    seatsShown_ = seats;
+    ShowHostForm();
+    if (refresh) refresh();
   };
   // The remote armies' cards turn face down on this screen; a war still to
   // be declared has them human on the setup panel.
@@ -147,6 +157,9 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   if (form_.Setup.visible) form_.cmdSUPcncl_Click();
   join_.reset();  // a war followed before, and ended
   join_ = std::make_unique<WindowJoin>(form_, host, port, code);
+  // Until the host's war comes (once the host has declared it).
+  form_.pctInfo.Cls();
+  form_.pctInfo.Print("Waiting for the war hosted at " + host + ":" + std::to_string(port) + "...");
   net::Follower& follower = join_->Follower();
   follower.onWar = [this] {
     form_.warFromElsewhere = true;
@@ -203,21 +216,18 @@ void NetworkPlay::ShowHostForm() {
   for (Int16 k = 1; k <= kArmies; ++k) {
     f.chkRemote[k].caption = Trimmed(form_.war.armies[k].name);
     f.chkRemote[k].enabled = !host_;
-    if (!host_) {
-      f.txtCode[k].SetText("");
-      f.lblSeat[k].caption.clear();
-      f.cmdComputer[k].enabled = false;
-      continue;
-    }
-    const net::Seat& seat = host_->Host().SeatOf(k);
-    const bool remote = seat.kind == net::SeatKind::Remote;
-    f.chkRemote[k].SetValue(remote ? rt::kChecked : rt::kUnchecked);
-    f.txtCode[k].SetText(seat.code);
-    f.lblSeat[k].caption = seat.kind == net::SeatKind::Computer ? "played by the computer"
-                           : !remote                           ? ""
-                           : seat.client != 0                  ? "joined"
-                                                               : "waiting";
-    f.cmdComputer[k].enabled = remote && seat.client == 0;
+    // Codes and buttons only for the seats played elsewhere.
+    const net::Seat* seat = host_ ? &host_->Host().SeatOf(k) : nullptr;
+    const bool remote = seat && seat->kind == net::SeatKind::Remote;
+    if (host_) f.chkRemote[k].SetValue(remote ? rt::kChecked : rt::kUnchecked);
+    f.txtCode[k].visible = f.cmdComputer[k].visible = remote;
+    f.txtCode[k].SetText(remote ? seat->code : "");
+    f.lblSeat[k].caption = !seat                                    ? ""
+                           : seat->kind == net::SeatKind::Computer ? "played by the computer"
+                           : !remote                               ? ""
+                           : seat->client != 0                     ? "joined"
+                                                                   : "waiting";
+    f.cmdComputer[k].enabled = remote && seat->client == 0;
   }
   f.txtPort.enabled = !host_;
   if (host_) f.txtPort.SetText(std::to_string(host_->Port()));
@@ -266,6 +276,7 @@ void NetworkPlay::PressHost() {
   // Otherwise the war is declared on the setup panel.
   if (!WarOnScreen(form_) && !form_.Setup.visible) form_.mnuFileNew_Click();
   ShowHostForm();
+  f.SetFocus(&f.cmdClose);
 }
 
 std::string NetworkPlay::CheckSetup(const WarSetup& setup) const {

@@ -105,6 +105,7 @@ class NetworkPlay {
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<WindowJoin> join_;
   std::shared_ptr<void> chatWindow_;
+  std::string seatsShown_;  // how the seats stood when the host's dialog last showed them
   QObject context_;  // work put off to the event loop goes with it
 };
 
