@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -23,9 +24,11 @@ namespace {
 bool Pump(const std::function<bool()>& done) {
   QElapsedTimer waited;
   waited.start();
+  QTimer wake;  // so that a wait for events ends to look at the time
+  wake.start(20);
   while (!done()) {
     if (waited.elapsed() > 10000) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
