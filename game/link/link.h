@@ -22,8 +22,9 @@
 
 namespace kavlor::link {
 
-// A client that reads less than this lags too far behind and is let go.
-inline constexpr qint64 kMostUnsent = 8 * 1024 * 1024;
+// A client that leaves more than this unread lags too far behind and is let
+// go: room for the longest war the host sends, and another.
+inline constexpr qint64 kMostUnsent = 2 * static_cast<qint64>(net::kLongestHostLine);
 
 class HostLink : public QObject {
  public:

@@ -62,7 +62,7 @@ void Follower::Take(const nlohmann::json& message) {
     if (unanswered_ > 0) --unanswered_;
   } else if (type == "war") {
     try {
-      OpenWar(war_, FromBase64(TextField(message, "war", kLongestLine)), "The host's war", Taking::Follow);
+      OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war", Taking::Follow);
     } catch (const WarFileError& error) {
       throw ProtocolError(error.what());
     }

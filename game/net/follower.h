@@ -68,7 +68,7 @@ class Follower : public Commands {
 
   War& war_;
   Send send_;
-  LineSplitter lines_;
+  LineSplitter lines_{kLongestHostLine};
   Int16 army_ = 0;
   bool ended_ = false;
   std::string endReason_;

@@ -11,7 +11,7 @@ bool LineSplitter::Feed(std::string_view bytes, std::vector<std::string>& lines)
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
     const std::string_view part = bytes.substr(0, end);
-    if (pending_.size() + part.size() > kLongestLine) {
+    if (pending_.size() + part.size() > longest_) {
       pending_.clear();
       return false;
     }

@@ -26,7 +26,11 @@
 namespace kavlor::net {
 
 inline constexpr int kProtocolVersion = 1;
-inline constexpr std::size_t kLongestLine = 64 * 1024;  // a war's view fits many times over
+inline constexpr std::size_t kLongestLine = 64 * 1024;  // what a client may send
+// The longest line a host may send: a war's view grows with its statistics,
+// some fifty bytes a turn, and a war of thousands of turns still fits. A host
+// lets go of a client that leaves this much unread.
+inline constexpr std::size_t kLongestHostLine = 8 * 1024 * 1024;
 inline constexpr int kLinesPerSecond = 50;  // a player's clicks, with room to spare
 
 
@@ -37,14 +41,16 @@ class ProtocolError : public std::runtime_error {
 };
 
 // Cuts a stream of bytes into lines (the end of line is LF; a CR before it is
-// dropped). A line longer than kLongestLine is refused whole.
+// dropped). A line longer than `longest` is refused whole.
 class LineSplitter {
  public:
+  explicit LineSplitter(std::size_t longest = kLongestLine) : longest_(longest) {}
   // Appends the lines `bytes` completes to `lines`; false when a line grew
   // too long, after which the stream is beyond repair.
   bool Feed(std::string_view bytes, std::vector<std::string>& lines);
 
  private:
+  std::size_t longest_;
   std::string pending_;
 };
 

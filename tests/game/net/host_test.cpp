@@ -323,6 +323,16 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
 }
 
 // Answers the trade question as told, and counts it.
+TEST_F(GreenAtTheHost, AWarOfThousandsOfTurnsStillReachesItsPlayer) {
+  Network::Remote& green = net.Join("green-seat-code");
+  // Some fifty bytes of statistics a turn: 5,000 turns are far longer than a client's line.
+  hosting.war.statistics.board.resize(5000, hosting.war.statistics.board.back());
+  net.host.Publish();
+  net.Pump();
+  EXPECT_FALSE(green.follower->Ended()) << green.follower->EndReason();
+  EXPECT_EQ(green.war.statistics.board.size(), 5000u);
+}
+
 struct Asking : View {
   explicit Asking(bool answer) : answer(answer) {}
   bool Confirm(const std::string&, const std::string&) override {
