@@ -104,7 +104,9 @@ class NetworkWindowTest : public GameTest {
     const Int16 army = form.war.currentArmy;
     for (int i = 0; i < 40 && form.war.gameState == stPlacing; ++i) {
       screen.commands->ClickMap(OwnCountry(form.war, army));
-      if (&screen != &form) ASSERT_TRUE(CaughtUp());
+      if (&screen != &form) {
+        ASSERT_TRUE(CaughtUp());
+      }
     }
     ASSERT_NE(form.war.gameState, stPlacing);
   }
