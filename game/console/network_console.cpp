@@ -138,7 +138,10 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
   }
   link::JoinLink link(form.war);
   net::Follower& follower = link.Follower();
-  follower.onWar = [&form] { form.ShowTakenUpWar(); };
+  follower.onWar = [&form] {
+    form.warFromElsewhere = true;
+    form.ShowTakenUpWar();
+  };
   follower.onChat = [&out](Int16 army, const std::string& text) {
     Print(out, {{"chat", {{"army", army}, {"text", text}}}});
   };

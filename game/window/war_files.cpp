@@ -16,6 +16,8 @@ namespace kavlor {
 namespace {
 
 constexpr const char* kWarFilter = "Kavlor wars (*.kwar)";
+// A followed war holds only what this screen may see: it would not open again.
+constexpr const char* kHostsWar = "This war is hosted by another player: only the host can save it.";
 
 std::string Home() {
   const char* home = std::getenv("HOME");
@@ -42,6 +44,7 @@ std::string LastWarPath() {
 }
 
 void ZarvoForm1::SaveWarAs(const std::string& path) {
+  if (warFromElsewhere) throw WarFileError(WarFileError::Kind::NoWar, kHostsWar);
   SaveWarFile(war, path);
   warPath_ = path;
 }
@@ -96,7 +99,7 @@ void ZarvoForm1::mnuFileSave_Click() {
 
 void ZarvoForm1::mnuFileSaveAs_Click() {
   if (warFromElsewhere) {
-    MsgBox("This war is hosted by another player: only the host can save it.", rt::MsgButtons::Ok, "Kavlor");
+    MsgBox(kHostsWar, rt::MsgButtons::Ok, "Kavlor");
     return;
   }
   if (!HasWarToSave(war)) {

@@ -192,6 +192,10 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
   OpenWarFile(hosted, saved.string());
   std::filesystem::remove(saved);
   EXPECT_TRUE(SaveWar(hosted) == SaveWar(war)) << "the hosted war went another way";
+  // A player's war holds only what it may see: it is the host's to save.
+  const std::string refused = R"({"error":"This war is hosted by another player: only the host can save it."})";
+  EXPECT_EQ(players.begin()->second->Run({"save " + saved.string()}), std::vector<std::string>{refused});
+  EXPECT_FALSE(std::filesystem::exists(saved));
 
   // The host ends: each player is told.
   host.CloseInput();
