@@ -61,6 +61,7 @@ void Follower::Take(const nlohmann::json& message) {
     army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
     if (unanswered_ > 0) --unanswered_;
   } else if (type == "war") {
+    const bool victoryShown = war_.victoryShown;
     try {
       OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war", Taking::Follow);
     } catch (const WarFileError& error) {
@@ -71,6 +72,8 @@ void Follower::Take(const nlohmann::json& message) {
     } else {
       war_.ShowAll();
     }
+    // The victory comes up here as at the host, once, when it is won while followed.
+    if (!victoryShown && war_.victoryShown) war_.Shown().VictoryShown();
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);

@@ -159,6 +159,11 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
   Network::Remote& blue = net.Join(net.host.SeatOf(3).code);
   ASSERT_EQ(green.follower->Army(), 2);
   ASSERT_EQ(blue.follower->Army(), 3);
+  struct Victories : View {
+    void VictoryShown() override { ++shown; }
+    int shown = 0;
+  } greenSees;
+  green.war.SetView(&greenSees);
 
   Declare(alone.war, ThreeHumansTwoComputers());
   Declare(hosting.war, ThreeHumansTwoComputers());
@@ -192,6 +197,15 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
   }
   EXPECT_TRUE(alone.war.Over()) << "no victory in " << step << " steps";
   EXPECT_GT(remoteCommands, 100);
+  // The victory comes up at the players' screens once, as at the host's.
+  EXPECT_EQ(greenSees.shown, 0);
+  for (int i = 0; i < 2; ++i) {
+    hosting.clock.Advance(3000);
+    net.host.Publish();
+    net.Pump();
+  }
+  EXPECT_TRUE(hosting.war.victoryShown);
+  EXPECT_EQ(greenSees.shown, 1);
   EXPECT_TRUE(green.errors.empty() && blue.errors.empty()) << (green.errors.empty() ? blue.errors : green.errors)[0];
 }
 
