@@ -178,10 +178,15 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   follower.onEnd = [this](const std::string& why) {
     // A war never taken up leaves the window's own as it was, to play on.
     if (!form_.warFromElsewhere) form_.TakeOwnCommands();
+    form_.caption = "Kavlor";
     ShowMenus();
     Later([this, why] { form_.MsgBox(why, rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation); });
   };
+  // The caption names the army played here, once the host has taken the player in.
   join_->OnChange([this] {
+    net::Follower& follower = join_->Follower();
+    if (Following() && follower.Joined())
+      form_.caption = "Kavlor: " + Trimmed(form_.war.armies[follower.Army()].name);
     if (refresh) refresh();
   });
   ShowMenus();

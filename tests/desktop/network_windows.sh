@@ -47,8 +47,8 @@ xdotool key Tab
 xdotool type --delay 10 "$code"
 x_shot net-join-dialog
 xdotool key Return
-# The player's setup panel gives way to the host's war.
-x_wait_of "$player" "Kavlor" >/dev/null
+# The player's setup panel gives way, and its caption names its army.
+x_wait_of "$player" "Kavlor: The Green Army" >/dev/null
 
 echo "== the host declares the war, and both windows show it"
 x_key "$main" alt+w
@@ -71,7 +71,7 @@ x_until "the host to end" eval '! kill -0 "$host"'
 two_boxes() { [ "$(x_count_of "$player" Kavlor)" -ge 2 ]; }
 x_until "the player's message" two_boxes
 x_shot net-host-gone
-box=$(x_find_of "$player" Kavlor)
+box=$(x_find_of "$player" Kavlor)  # the box, made after the main window
 x_key "$box" Return
 x_until "the player's message to close" eval '! two_boxes'
 

@@ -122,6 +122,7 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   Join("127.0.0.1:" + port, code);
   ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Joined(); }));
   EXPECT_EQ(joining.Joined()->Follower().Army(), 2);
+  EXPECT_EQ(other.form.caption, "Kavlor: The Green Army");
   EXPECT_FALSE(other.form.Setup.visible) << "the joined window's own setup panel gives way";
   for (rt::MenuItem* item : {&other.form.mnuFileNew, &other.form.mnuFileOpen, &other.form.mnuFileSave,
                              &other.form.mnuFileSaveAs, &other.form.mnuFileHost, &other.form.mnuFileJoin,
