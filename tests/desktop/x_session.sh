@@ -12,6 +12,11 @@ X_SHOTS=${X_SHOTS:-}
 x_fail() {
   echo "FAIL: $*" >&2
   [ -n "$X_SHOTS" ] && x_shot "failure" >/dev/null 2>&1
+  # What the program started last said, and whether it still runs.
+  if [ -n "${X_APP:-}" ]; then
+    if kill -0 "$X_APP" 2>/dev/null; then echo "the program still runs" >&2; else echo "the program has ended" >&2; fi
+    tail -n 20 "$X_TMP/app.err" "$X_TMP/app.out" >&2 2>/dev/null || true
+  fi
   exit 1
 }
 
