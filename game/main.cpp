@@ -44,7 +44,7 @@ void DressApplication() {
   if (const QIcon icon = QIcon::fromTheme("kavlor"); !icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-// How the headless game plays: at one screen, hosting a war, or joining one.
+// How the game plays: at one screen, hosting a war, or joining one.
 struct Network {
   bool host = false;
   HostOptions hosting;
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   std::string machine;
   cli.add_option("--machine", machine, "The emulated machine whose registry the about box reads");
   Network network;
-  cli.add_flag("--host", network.host, "Host a war over the network (headless runs)");
+  cli.add_flag("--host", network.host, "Host a war over the network");
   cli.add_option("--port", network.hosting.port, "The port to host on (default: any free one)");
   cli.add_option("--remote", network.hosting.remote, "The armies played from elsewhere, as 2,3")
       ->delimiter(',')
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
   cli.add_option("--rate-limit", network.hosting.rateLimit,
                  "Lines a joined program may send a second (default 50; scripts on one machine may need more)")
       ->check(CLI::Range(1, 1000000));
-  cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT (headless runs)");
+  cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
   CLI11_PARSE(cli, argc, argv);
   if (version) {

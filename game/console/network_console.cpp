@@ -81,12 +81,6 @@ class InputPump {
   bool done_ = false;
 };
 
-std::string Joined(const rt::console::Args& args) {
-  std::string text;
-  for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
-  return text;
-}
-
 }  // namespace
 
 int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options, std::ostream& out) {
@@ -112,7 +106,7 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
   console.SetAfterCommand([&host] { host.Publish(); });
   console.moreCommands = [&host](const std::string& command, const rt::console::Args& args) {
     if (command == "chat") {
-      host.Chat(0, Joined(args));
+      host.Chat(0, rt::console::Words(args));
     } else if (command == "handover") {
       rt::console::ExpectArgs(args, 1, 1, "handover ARMY");
       host.HandToComputer(static_cast<Int16>(rt::console::ParseInteger(args[0], 1, kArmies, "ARMY")));
@@ -169,7 +163,7 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
       rt::console::ExpectArgs(args, 0, 0, "sync");
       follower.Ping();
     } else if (command == "chat") {
-      follower.Chat(Joined(args));
+      follower.Chat(rt::console::Words(args));
     } else {
       return false;
     }

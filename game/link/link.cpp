@@ -127,16 +127,20 @@ std::string NewJoinCode() {
   return code;
 }
 
+std::optional<std::uint16_t> PortNumber(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 65535) return std::nullopt;
+  return static_cast<std::uint16_t>(value);
+}
+
 bool SplitAddress(const std::string& address, std::string& host, std::uint16_t& port) {
   const std::size_t colon = address.rfind(':');
   if (colon == std::string::npos || colon == 0) return false;
-  const char* first = address.data() + colon + 1;
-  const char* last = address.data() + address.size();
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || value == 0 || value > 65535) return false;
+  const std::optional<std::uint16_t> number = PortNumber(std::string_view(address).substr(colon + 1));
+  if (!number || *number == 0) return false;
   host = address.substr(0, colon);
-  port = static_cast<std::uint16_t>(value);
+  port = *number;
   return true;
 }
 

@@ -14,7 +14,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/net/follower.h"
@@ -79,7 +81,10 @@ class JoinLink : public QObject {
 // generator: ten letters and digits that are hard to mistake, as XXXXX-XXXXX.
 std::string NewJoinCode();
 
-// "HOST:PORT" as a host and a port; false for anything else.
+// A port as typed: a whole number from 0 to 65535, or nothing.
+std::optional<std::uint16_t> PortNumber(std::string_view text);
+
+// "HOST:PORT" as a host and a port (not 0); false for anything else.
 bool SplitAddress(const std::string& address, std::string& host, std::uint16_t& port);
 
 }  // namespace kavlor::link

@@ -113,34 +113,10 @@ class Host {
 class HostCommands : public WarCommands {
  public:
   HostCommands(War& war, const Host& host) : WarCommands(war), host_(host) {}
-  void ClickMap(Int16 country) override {
-    if (host_.LocalTurn()) WarCommands::ClickMap(country);
-  }
-  void DoubleClickMap(Int16 country) override {
-    if (host_.LocalTurn()) WarCommands::DoubleClickMap(country);
-  }
-  void Attack() override {
-    if (host_.LocalTurn()) WarCommands::Attack();
-  }
-  void Move() override {
-    if (host_.LocalTurn()) WarCommands::Move();
-  }
-  void Pass() override {
-    if (host_.LocalTurn()) WarCommands::Pass();
-  }
-  void PickRate(Int16 rate) override {
-    if (host_.LocalTurn()) WarCommands::PickRate(rate);
-  }
-  void ClickCards(int x) override {
-    if (host_.LocalTurn()) WarCommands::ClickCards(x);
-  }
-  void Exchange() override {
-    if (host_.LocalTurn()) WarCommands::Exchange();
-  }
-  void CancelCards() override {
-    if (host_.LocalTurn()) WarCommands::CancelCards();
-  }
   bool PlaysHere(Int16 army) const override { return host_.Local(army); }
+
+ protected:
+  bool MayAct() const override { return host_.LocalTurn(); }
 
  private:
   const Host& host_;

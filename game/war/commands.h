@@ -29,19 +29,42 @@ class Commands {
   }
 };
 
-// A war taking its commands itself.
+// A war taking its commands itself, when the screen may act.
 class WarCommands : public Commands {
  public:
   explicit WarCommands(War& war) : war_(war) {}
-  void ClickMap(Int16 country) override { war_.ClickMap(country); }
-  void DoubleClickMap(Int16 country) override { war_.DoubleClickMap(country); }
-  void Attack() override { war_.Attack(); }
-  void Move() override { war_.Move(); }
-  void Pass() override { war_.Pass(); }
-  void PickRate(Int16 rate) override { war_.PickRate(rate); }
-  void ClickCards(int x) override { war_.ClickCards(x); }
-  void Exchange() override { war_.Exchange(); }
-  void CancelCards() override { war_.CancelCards(); }
+  void ClickMap(Int16 country) override {
+    if (MayAct()) war_.ClickMap(country);
+  }
+  void DoubleClickMap(Int16 country) override {
+    if (MayAct()) war_.DoubleClickMap(country);
+  }
+  void Attack() override {
+    if (MayAct()) war_.Attack();
+  }
+  void Move() override {
+    if (MayAct()) war_.Move();
+  }
+  void Pass() override {
+    if (MayAct()) war_.Pass();
+  }
+  void PickRate(Int16 rate) override {
+    if (MayAct()) war_.PickRate(rate);
+  }
+  void ClickCards(int x) override {
+    if (MayAct()) war_.ClickCards(x);
+  }
+  void Exchange() override {
+    if (MayAct()) war_.Exchange();
+  }
+  void CancelCards() override {
+    if (MayAct()) war_.CancelCards();
+  }
+
+ protected:
+  // Whether this screen may act in the turn as it stands: at the war's own
+  // screen always, at a host's only in the turns of the armies played there.
+  virtual bool MayAct() const { return true; }
 
  private:
   War& war_;

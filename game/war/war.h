@@ -29,9 +29,9 @@
 
 namespace kavlor {
 
-// The rates of the transfer panel; 9999 is ALL.
-inline constexpr std::array<Int16, 7> kTransferRates = {1, 2, 5, 10, 20, 50, 9999};
+// The rates of the transfer panel, the last ALL.
 inline constexpr Int16 kRateAll = 9999;
+inline constexpr std::array<Int16, 7> kTransferRates = {1, 2, 5, 10, 20, 50, kRateAll};
 constexpr bool IsTransferRate(std::int64_t rate) {
   for (Int16 r : kTransferRates)
     if (rate == r) return true;

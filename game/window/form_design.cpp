@@ -158,7 +158,7 @@ void ZarvoForm1::WireEvents() {
   }
   const std::pair<rt::OptionButton*, Int16> rates[] = {{&tfRate1, 1},     {&tfRate2, 2},   {&tfRate5, 5},
                                                        {&tfRate10, 10},   {&tfRate20, 20}, {&tfRate50, 50},
-                                                       {&tfRateAll, 9999}};
+                                                       {&tfRateAll, kRateAll}};
   for (auto [button, rate] : rates)
     button->onClick = [this, rate = rate] {
       if (!showingRate_) commands->PickRate(rate);

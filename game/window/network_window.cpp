@@ -1,6 +1,6 @@
 #include "game/window/network_window.h"
 
-#include <charconv>
+#include <optional>
 
 #include "runtime/forbidden.h"
 
@@ -16,7 +16,7 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The war goes on behind the panel's back: not behind the setup panel, and not over.
+// A war is going on in the window: declared and not won, and not behind the setup panel.
 bool WarOnScreen(const ZarvoForm1& form) { return form.war.InProgress() && !form.Setup.visible; }
 }  // namespace
 
@@ -41,12 +41,16 @@ WindowHost::~WindowHost() {
   form_.TakeOwnCommands();
 }
 
-bool WindowHost::Listen(std::string& error) { return link_.Listen(options_.port, error); }
+bool WindowHost::Listen(std::string& error) {
+  if (!link_.Listen(options_.port, error)) return false;
+  for (const std::string& address : link::HostLink::Addresses())
+    joinAt_.push_back(address + ":" + std::to_string(link_.Port()));
+  return true;
+}
 
 std::string WindowHost::Invitation() const {
   std::string text = "Join this war at";
-  for (const std::string& address : link::HostLink::Addresses())
-    text += " " + address + ":" + std::to_string(link_.Port());
+  for (const std::string& address : joinAt_) text += " " + address;
   text += "\r\n";
   for (Int16 army : options_.remote)
     if (army >= 1 && army <= kArmies)
@@ -238,8 +242,7 @@ void NetworkPlay::ShowHostForm() {
   if (host_) f.txtPort.SetText(std::to_string(host_->Port()));
   std::string addresses;
   if (host_)
-    for (const std::string& address : link::HostLink::Addresses())
-      addresses += (addresses.empty() ? "" : "  ") + address + ":" + std::to_string(host_->Port());
+    for (const std::string& address : host_->JoinAt()) addresses += (addresses.empty() ? "" : "  ") + address;
   f.txtAddress.SetText(addresses);
   f.cmdHost.enabled = !host_;
   f.cmdStop.enabled = host_ != nullptr;
@@ -247,15 +250,13 @@ void NetworkPlay::ShowHostForm() {
 
 void NetworkPlay::PressHost() {
   frmHostWar& f = hostForm;
-  const std::string portText = Trim(f.txtPort.Text());
-  unsigned port = 0;
-  const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-  if (portText.empty() || error != std::errc() || end != portText.data() + portText.size() || port > 65535) {
+  const std::optional<std::uint16_t> port = link::PortNumber(Trim(f.txtPort.Text()));
+  if (!port) {
     f.MsgBox("The port is a number from 1 to 65535, or 0 for any free port.", rt::MsgButtons::Ok, "Host a War");
     return;
   }
   HostOptions options;
-  options.port = static_cast<std::uint16_t>(port);
+  options.port = *port;
   for (Int16 k = 1; k <= kArmies; ++k)
     if (f.chkRemote[k].Value() == rt::kChecked) options.remote.push_back(k);
   if (options.remote.empty()) {
@@ -274,7 +275,7 @@ void NetworkPlay::PressHost() {
       }
   std::string failure;
   if (!Host(options, failure)) {
-    f.MsgBox("Kavlor cannot host a war on port " + std::to_string(port) + ":\r\n" + failure, rt::MsgButtons::Ok,
+    f.MsgBox("Kavlor cannot host a war on port " + std::to_string(*port) + ":\r\n" + failure, rt::MsgButtons::Ok,
              "Host a War", rt::MsgIcon::Exclamation);
     return;
   }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/console/network_console.h"
 #include "game/link/link.h"
@@ -27,6 +28,8 @@ class WindowHost {
   bool Listen(std::string& error);
   net::Host& Host() { return link_.Host(); }
   std::uint16_t Port() const { return link_.Port(); }
+  // Where other machines join, as HOST:PORT, looked up once when listening began.
+  const std::vector<std::string>& JoinAt() const { return joinAt_; }
   // Where to join and each seat's code, for the host to pass on.
   std::string Invitation() const;
   // Brings the window up to date after the network changed the war.
@@ -40,6 +43,7 @@ class WindowHost {
   link::HostLink link_;
   net::HostCommands commands_;
   QTimer publish_;
+  std::vector<std::string> joinAt_;
 };
 
 // Follows a war hosted elsewhere in the window; its clicks go to the host.

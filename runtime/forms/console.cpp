@@ -44,6 +44,12 @@ double ParseFraction(const std::string& text) {
   return value;
 }
 
+std::string Words(const Args& args) {
+  std::string text;
+  for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 void ExpectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage) {
   if (args.size() < min || args.size() > max) throw ConsoleError(std::string("usage: ") + usage);
 }
@@ -350,9 +356,7 @@ void FormConsole::RunGeneric(const std::string& command, const Args& args, const
     out_ << console::Dump(nlohmann::json{{"screenshot", args[0]}}) << '\n';
   } else if (command == "echo") {
     // An answer at once: a script knows every command before it has run.
-    std::string words;
-    for (const std::string& word : args) words += (words.empty() ? "" : " ") + word;
-    out_ << console::Dump({{"echo", words}}) << '\n';
+    out_ << console::Dump({{"echo", console::Words(args)}}) << '\n';
   } else if (command == "quit") {
     ExpectArgs(args, 0, 0, "quit");
     done_ = true;

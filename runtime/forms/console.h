@@ -60,6 +60,8 @@ long long ParseInteger(const std::string& text, long long min, long long max, co
 // A number from 0 up to but not including 1, as the random generator gives.
 double ParseFraction(const std::string& text);
 void ExpectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage);
+// The words of a command's text, one blank between each, such as a line of chat.
+std::string Words(const Args& args);
 // One answer line; bytes that are not UTF-8 (they come from the input) are replaced.
 std::string Dump(const nlohmann::json& value);
 // The controls and menu items of a form by name: enabled, visible and what

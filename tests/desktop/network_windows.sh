@@ -30,7 +30,7 @@ code=$(grep -ao "[A-Z0-9]\{5\}-[A-Z0-9]\{5\}" "$hostOut" | head -1)
 [ -n "$port" ] && [ -n "$code" ] || x_fail "no address or code in the invitation"
 x_shot net-host-dialog
 x_key "$dialog" Escape
-x_until "the host's dialog to close" eval '! x_has_of "$host" "Host a War"'
+x_until "the host's dialog to close" x_not_has_of "$host" "Host a War"
 
 echo "== the other program joins with Green's code"
 mkdir -p "$X_TMP/player-state"
@@ -67,13 +67,14 @@ echo "== the host quits: the player is told"
 x_key "$main" alt+f x
 question=$(x_wait_of "$host" "Kavlor")
 x_key "$question" Return     # Yes
-x_until "the host to end" eval '! kill -0 "$host"'
+x_until "the host to end" x_ended "$host"
 two_boxes() { [ "$(x_count_of "$player" Kavlor)" -ge 2 ]; }
 x_until "the player's message" two_boxes
 x_shot net-host-gone
 box=$(x_find_of "$player" Kavlor)  # the box, made after the main window
 x_key "$box" Return
-x_until "the player's message to close" eval '! two_boxes'
+one_box() { ! two_boxes; }
+x_until "the player's message to close" one_box
 
 echo "== the player starts a war of its own, and keeps nothing of the host's"
 x_key "$window" alt+f n
@@ -81,6 +82,6 @@ x_wait_of "$player" "Kavlor Set Up" >/dev/null
 x_key "$window" alt+f x
 question=$(x_wait_of "$player" "Kavlor")
 x_key "$question" Return
-x_until "the player to end" eval '! kill -0 "$player"'
+x_until "the player to end" x_ended "$player"
 [ ! -e "$X_TMP/player-state/kavlor/last-war.kwar" ] || x_fail "the player kept the host's war as its last"
 echo "network windows: ok"

@@ -72,7 +72,8 @@ x_wait_exit() {
   X_STATUS=0
   wait "$X_APP" || X_STATUS=$?
 }
-x_ended() { ! kill -0 "$X_APP"; }
+# The program PID (the one started last) has ended.
+x_ended() { ! kill -0 "${1:-$X_APP}" 2>/dev/null; }
 
 # The visible window whose title is exactly TITLE (the last one mapped).
 x_find() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1; }
@@ -88,6 +89,7 @@ x_not_has() { ! x_has "$1"; }
 x_find_of() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | tail -1; }
 x_count_of() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | wc -l; }
 x_has_of() { [ -n "$(x_find_of "$1" "$2")" ]; }
+x_not_has_of() { ! x_has_of "$1" "$2"; }
 x_wait_of() {
   x_until "a window \"$2\" of $1" x_has_of "$1" "$2"
   x_find_of "$1" "$2"
