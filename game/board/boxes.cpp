@@ -22,7 +22,7 @@ constexpr int kCardStep = 46;
 
 void Board::Dice(int first, int last) {
   for (int i = first; i <= last; ++i) {
-    const Int16 face = war_.diceShown[i];
+    const Int16 face = war_.State().diceShown[i];
     if (face <= 0) continue;
     rt::BitBlt(p_.dice, kDicePlaces[i].x, kDicePlaces[i].y, 33, 33, p_.sheets.Picture1, (face - 1) * 34,
                i <= 3 ? 0 : 34, rt::RasterOp::SrcCopy);

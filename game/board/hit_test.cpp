@@ -19,15 +19,15 @@ board::CountryBox BoxOf(const CountryRecord& c) {
 
 Int16 Board::CountryAt(int x, int y) const {
   return static_cast<Int16>(
-      board::CountryAt([this](int c) { return BoxOf(war_.world[c]); }, p_.sheets.pctMsk.Image(), x, y));
+      board::CountryAt([this](int c) { return BoxOf(war_.State().world[c]); }, p_.sheets.pctMsk.Image(), x, y));
 }
 
 bool Board::PointInCountry(int x, int y, Int16 country) const {
-  return board::PointInCountry(BoxOf(war_.world[country]), p_.sheets.pctMsk.Image(), country, x, y);
+  return board::PointInCountry(BoxOf(war_.State().world[country]), p_.sheets.pctMsk.Image(), country, x, y);
 }
 
 std::pair<int, int> Board::InteriorPoint(Int16 country) const {
-  const CountryRecord& c = war_.world[country];
+  const CountryRecord& c = war_.State().world[country];
   const rt::Bitmap& mask = p_.sheets.pctMsk.Image();
   const double cx = c.mapWidth / 2.0, cy = c.mapHeight / 2.0;
   double best = -1;

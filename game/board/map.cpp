@@ -10,40 +10,40 @@
 namespace kavlor {
 
 void Board::PaintCountry(Int16 country) {
-  const CountryRecord& c = war_.world[country];
-  p_.map.fillColor = war_.countryColor[country];
+  const CountryRecord& c = war_.State().world[country];
+  p_.map.fillColor = war_.State().countryColor[country];
   // The silhouette takes the brush colour and every other pixel stays: the
   // same as OR with the mask followed by AND with (brush OR NOT mask).
   rt::BitBlt(p_.map, c.mapLeft, c.mapTop, c.mapWidth, c.mapHeight, p_.sheets.pctMsk, c.maskLeft, c.maskTop,
              rt::RasterOp::BrushThroughMask);
-  DrawUnitLabel(country, war_.units[country], LabelColor(country));
+  DrawUnitLabel(country, war_.State().units[country], LabelColor(country));
 }
 
 rt::Color Board::LabelColor(Int16 country) const { return board::IsSeaLabelled(country) ? kWhite : kBlack; }
 
 void Board::DrawUnitLabel(Int16 country, Int16 count, rt::Color color) {
   p_.map.foreColor = color;
-  p_.map.currentX = war_.world[country].labelX;
-  p_.map.currentY = war_.world[country].labelY;
+  p_.map.currentX = war_.State().world[country].labelX;
+  p_.map.currentY = war_.State().world[country].labelY;
   p_.map.PrintNumber(count);
 }
 
 void Board::ChangeUnits(Int16 country, Int16 before) {
   // The old count is written again in the colour underneath, which erases it exactly.
-  DrawUnitLabel(country, before, board::IsSeaLabelled(country) ? kSeaColor : war_.countryColor[country]);
-  DrawUnitLabel(country, war_.units[country], LabelColor(country));
+  DrawUnitLabel(country, before, board::IsSeaLabelled(country) ? kSeaColor : war_.State().countryColor[country]);
+  DrawUnitLabel(country, war_.State().units[country], LabelColor(country));
 }
 
 void Board::Repaint() {
   p_.map.mousePointer = rt::kPointerHourglass;
   p_.map.Cls();
   for (Int16 c = 1; c <= kCountries; ++c) PaintCountry(c);
-  if (war_.cardMode != 0) ArmyStrip();
+  if (war_.State().cardMode != 0) ArmyStrip();
   p_.map.mousePointer = rt::kPointerDefault;
 }
 
 void Board::ArmyStrip() {
-  if (war_.cardMode == 0) return;
+  if (war_.State().cardMode == 0) return;
   rt::BitBlt(p_.map, 24, 1, 721, 50, p_.sheets.Picture3, 0, 0, rt::RasterOp::SrcCopy);
   p_.map.font.bold = true;
   int place = 0;
@@ -55,19 +55,19 @@ void Board::ArmyStrip() {
 
 void Board::StripEntry(Int16 army, int place) {
   rt::PictureBox& map = p_.map;
-  const bool onTurn = army == war_.currentArmy;
+  const bool onTurn = army == war_.State().currentArmy;
   map.font.underline = onTurn;
-  map.foreColor = onTurn ? war_.armies[army].color : kWhite;
+  map.foreColor = onTurn ? war_.State().armies[army].color : kWhite;
   map.font.size = 8;
   map.currentX = 24 + 120 * place;
   map.currentY = 0;
-  map.Print(Trimmed(war_.armies[army].name));
+  map.Print(Trimmed(war_.State().armies[army].name));
   map.font.underline = false;
   int x = 24 + 120 * place;
-  for (Int16 card : war_.armies[army].hand) {
+  for (Int16 card : war_.State().armies[army].hand) {
     if (card == kNoCard) break;
     // With hidden cards the strip tells how many, not which.
-    rt::BitBlt(map, x, 15, 22, 31, p_.sheets.Picture2, war_.cardsOpen ? 23 * card : 0, 0,
+    rt::BitBlt(map, x, 15, 22, 31, p_.sheets.Picture2, war_.State().cardsOpen ? 23 * card : 0, 0,
                rt::RasterOp::SrcCopy);
     x += 23;
   }

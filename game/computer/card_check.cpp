@@ -20,69 +20,58 @@ void SortFirst(Hand& hand, int count) {
 }  // namespace
 
 void Computer::ComputerCardCheck() {
-  war_.ResetCardPicks();
-  const ArmyRecord& army = war_.armies[war_.currentArmy];
+  war_.ComputerCheckCards();
+  const ArmyRecord& army = state_.armies[state_.currentArmy];
+  ComputerState notes = state_;
+  auto& sorted = notes.sortedHand;
   int count = 0;
   for (int slot = 1; slot <= kHandSize; ++slot) {
-    war_.sortedHand[slot] = army.hand[slot - 1];
-    if (war_.sortedHand[slot] > 0) ++count;
+    sorted[slot] = army.hand[slot - 1];
+    if (sorted[slot] > 0) ++count;
   }
   if (count < 3) {
-    war_.gameState = stPlacing;
+    war_.ComputerKeep(notes);
+    war_.ComputerNext(ComputerStep::Place);
     return;
   }
-  SortFirst(war_.sortedHand, count);
-  auto found = [this](int start) {
-    war_.setStart = static_cast<Int16>(start);
-    war_.gameState = stComputerPickCards;
-    ShowCheckingCards();
+  SortFirst(sorted, count);
+  auto found = [&](int start) {
+    notes.setStart = static_cast<Int16>(start);
+    war_.ComputerKeep(notes);
+    war_.ComputerNext(ComputerStep::PickCards);
   };
   // A wild card and the two highest others.
-  if (war_.sortedHand[1] == kWild) return found(1);
+  if (sorted[1] == kWild) return found(1);
   for (int c = 1; c <= count - 2; ++c)
-    if (war_.sortedHand[c] == war_.sortedHand[c + 1] && war_.sortedHand[c + 1] == war_.sortedHand[c + 2])
-      return found(c);
+    if (sorted[c] == sorted[c + 1] && sorted[c + 1] == sorted[c + 2]) return found(c);
   // One of each kind: drop the duplicates and see whether three kinds remain.
   int distinct = count;
   for (int j = 1; j <= count - 1; ++j) {
-    if (war_.sortedHand[j] == war_.sortedHand[j + 1]) {
-      war_.sortedHand[j] = 0;
+    if (sorted[j] == sorted[j + 1]) {
+      sorted[j] = 0;
       --distinct;
     }
   }
+  war_.ComputerKeep(notes);
   if (distinct < 3) return;
-  SortFirst(war_.sortedHand, count);
-  if (war_.sortedHand[1] != war_.sortedHand[2] && war_.sortedHand[2] != war_.sortedHand[3] &&
-      war_.sortedHand[1] != war_.sortedHand[3])
-    found(1);
-}
-
-void Computer::ShowCheckingCards() {
-  war_.InfoClear();
-  war_.InfoPrint(war_.armies[war_.currentArmy].name);
-  war_.InfoPrint("");
-  war_.InfoPrint("Checking cards", false, true);
+  SortFirst(sorted, count);
+  war_.ComputerKeep(notes);
+  if (sorted[1] != sorted[2] && sorted[2] != sorted[3] && sorted[1] != sorted[3]) found(1);
 }
 
 void Computer::PickCardsForSet() {
-  ArmyRecord& army = war_.armies[war_.currentArmy];
-  const int start = war_.setStart;
+  const ArmyRecord& army = state_.armies[state_.currentArmy];
+  const int start = state_.setStart;
   for (int i = start; i <= start + 2; ++i) {
-    const Int16 card = war_.sortedHand[i];
+    const Int16 card = state_.sortedHand[i];
     for (int slot = 1; slot <= kHandSize; ++slot) {
       if (army.hand[slot - 1] != card || !army.handFree[slot - 1]) continue;
-      army.handFree[slot - 1] = false;
-      // The card panel's state shows the faces, so the picks appear face up even in a hidden hand.
-      const Int16 state = war_.gameState;
-      war_.gameState = stCardPanel;
-      war_.DrawCard(card, slot, false);
-      war_.gameState = state;
-      war_.Shown().CardsRefreshed();
+      war_.ComputerPickCard(slot);
       break;
     }
   }
-  war_.gameState = stComputerExchange;
-  war_.timer2.SetInterval(15 * war_.warSpeed);
+  war_.ComputerNext(ComputerStep::Exchange);
+  war_.ComputerPace(15 * state_.warSpeed);
 }
 
 }  // namespace kavlor

@@ -3,8 +3,9 @@
 // army on turn takes one step, chosen by the game state: it judges the board,
 // chooses a country or a rate, and calls the war's commands as a human's
 // clicks would. It keeps nothing of its own; what it carries from one tick to
-// the next is the war's ComputerState. A war is given them as its
-// ComputerPlayers (TheComputerPlayers()).
+// the next is the war's ComputerState. It reads the war through its State()
+// and changes it only through the war's computer door. A war is given them
+// as its ComputerPlayers (TheComputerPlayers()).
 //
 // May see: game/war and what it sees. Never: runtime/forms, runtime/qt,
 // game/window, game/board, game/console.
@@ -15,32 +16,21 @@
 
 namespace kavlor {
 
-// Marks a computer player's press for as long as it lives, so that the war's
-// turn guard lets it through; cleared on leaving, whatever happened.
-class ComputerActing {
- public:
-  explicit ComputerActing(bool& acting) : acting_(acting) { acting_ = true; }
-  ~ComputerActing() { acting_ = false; }
-  ComputerActing(const ComputerActing&) = delete;
-  ComputerActing& operator=(const ComputerActing&) = delete;
-
- private:
-  bool& acting_;
-};
-
 // The computer players as a war calls them; one serves every war.
 ComputerPlayers& TheComputerPlayers();
 
 // The computer player on turn in `war`, for one step.
 class Computer {
  public:
-  explicit Computer(War& war) : war_(war) {}
+  explicit Computer(War& war) : war_(war), state_(war.State()) {}
 
   // --- The turn driver
-  void Tick();                       // a tick of Timer2
+  void Tick();                       // a tick of Timer2: the step of the game state
   void ClickCountry(Int16 country);  // the country chosen, and the war's map command on it
   void PressAttack();
   void ComputerPass();
+  void PassTurn();  // the pass its last step decided on
+  void TradeSet();  // the set it picked
   void LaunchAttack();
   void AttackAgain();
   void AfterBattle();
@@ -82,11 +72,19 @@ class Computer {
   void ChooseMoveDestination();
   void ClickMoveSource();
   void ComputerCardCheck();
-  void ShowCheckingCards();
   void PickCardsForSet();
 
  private:
+  // Changes what the player carries to its next step.
+  template <typename Change>
+  void Note(Change change) {
+    ComputerState notes = state_;
+    change(notes);
+    war_.ComputerKeep(notes);
+  }
+
   War& war_;
+  const WarData& state_;
 };
 
 }  // namespace kavlor

@@ -1,13 +1,59 @@
 // The computer players' turn: Timer2 takes one step at each tick, chosen by
-// the game state, and performs it through the war's commands.
-// Every step stops Timer2 before it runs a handler and starts it afterwards,
-// so no step begins while another runs.
+// the game state from the table below, and performs it through the war's
+// computer door. Most steps stop Timer2 before their handler runs and start
+// it afterwards, so no step begins while another runs.
 
 #include "game/computer/computer.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "runtime/forbidden.h"
 
 namespace kavlor {
+
+namespace {
+
+// What follows a step on Timer2.
+enum class After {
+  Nothing,  // the step saw to the timer itself
+  Start,    // started again
+  Restart,  // started again unless the war was won
+  Round,    // a battle step: on unless the war was won, and the battle's end judged once its force is spent
+};
+
+struct Step {
+  Int16 state;
+  int pace;    // Timer2's interval before the step, in the war's speed; 0 leaves it
+  bool holds;  // Timer2 stops before the step
+  void (Computer::*average)();
+  void (Computer::*smart)();
+  After after;
+};
+
+constexpr Step kSteps[] = {
+    {stIdle, 10, true, &Computer::PressAttack, &Computer::PressAttack, After::Restart},
+    {stPlacing, 10, true, &Computer::RandomPlacement, &Computer::SmartPlacement, After::Restart},
+    {stComputerExchange, 0, true, &Computer::TradeSet, &Computer::TradeSet, After::Start},
+    {stComputerPickCards, 0, true, &Computer::PickCardsForSet, &Computer::PickCardsForSet, After::Restart},
+    {stMoveTarget, 0, true, &Computer::ChooseMoveDestination, &Computer::ChooseMoveDestination, After::Restart},
+    {stMoveSource, 0, false, &Computer::MoveSourceStep, &Computer::MoveSourceStep, After::Nothing},
+    // The next computer army's turn starts the timer again.
+    {stComputerPass, 0, true, &Computer::PassTurn, &Computer::PassTurn, After::Nothing},
+    {stAttackTarget, 0, true, &Computer::AverageChooseTarget, &Computer::SmartChooseTarget, After::Restart},
+    {stAttackFrom, 0, true, &Computer::AverageChooseAttackers, &Computer::SmartChooseAttackers, After::Restart},
+    {stAttackAdd, 0, true, &Computer::LaunchAttack, &Computer::LaunchAttack, After::Round},
+    {stBattle, 0, true, &Computer::AttackAgain, &Computer::AttackAgain, After::Round},
+};
+// Every other state: a battle or a retreat is over.
+constexpr Step kAfterBattle = {0, 0, false, &Computer::AfterBattle, &Computer::AfterBattle, After::Nothing};
+
+const Step& StepFor(Int16 state) {
+  const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps), [state](const Step& s) { return s.state == state; });
+  return step == std::end(kSteps) ? kAfterBattle : *step;
+}
+
+}  // namespace
 
 ComputerPlayers& TheComputerPlayers() {
   class Players final : public ComputerPlayers {
@@ -18,173 +64,100 @@ ComputerPlayers& TheComputerPlayers() {
   return players;
 }
 
-void Computer::ClickCountry(Int16 country) {
-  war_.computerClick = country;
-  war_.ClickMap(country);
+void Computer::ClickCountry(Int16 country) { war_.ComputerClick(country); }
+
+void Computer::PressAttack() { war_.ComputerPress(CommandKind::Attack); }
+
+void Computer::ComputerPass() { war_.ComputerPress(CommandKind::Pass); }
+
+void Computer::PassTurn() {
+  war_.ComputerNext(ComputerStep::Attack);
+  ComputerPass();
 }
 
-void Computer::PressAttack() {
-  const ComputerActing acting(war_.computerActing);
-  war_.Attack();
+void Computer::TradeSet() {
+  war_.ComputerPress(CommandKind::Exchange);
+  war_.ComputerNext(ComputerStep::Place);
 }
 
-void Computer::ComputerPass() {
-  const ComputerActing acting(war_.computerActing);
-  war_.Pass();
-}
-
-// Only the panel shows ALL: without computerActing the war leaves the rate
-// alone.
+// Only the panel shows ALL: outside a press the war leaves the rate alone.
 void Computer::LaunchAttack() {
-  war_.SelectRateAll();
-  ClickCountry(war_.targetCountry);
-  war_.timer2.SetInterval(war_.diceInterval);
+  war_.ComputerShowRateAll();
+  ClickCountry(state_.targetCountry);
+  war_.ComputerPace(state_.diceInterval);
 }
 
-void Computer::AttackAgain() { ClickCountry(war_.targetCountry); }
+void Computer::AttackAgain() { ClickCountry(state_.targetCountry); }
 
 void Computer::Tick() {
   if (war_.Over()) {
-    war_.timer2.SetEnabled(false);
+    war_.ComputerTimer(false);
     return;
   }
-  const ArmyRecord& army = war_.armies[war_.currentArmy];
-  if (army.kind == kHuman) return;
-  const bool smart = army.kind == kSmartComputer;
+  const Int16 kind = state_.armies[state_.currentArmy].kind;
+  if (kind == kHuman) return;
   // Its own card check has run already; a computer army never waits for the forced exchange.
-  if (war_.gameState == stMustExchange) war_.gameState = stPlacing;
+  if (state_.gameState == stMustExchange) war_.ComputerNext(ComputerStep::Place);
 
-  auto stop = [this] { war_.timer2.SetEnabled(false); };
-  auto start = [this] { war_.timer2.SetEnabled(true); };
-  auto restart = [this] {
-    if (war_.gameState != stGameOver) war_.timer2.SetEnabled(true);
-  };
-  // The rest of a battle step, once its round (if any) is fought.
-  auto afterRound = [&] {
-    if (war_.gameState == stFinished || war_.gameState == stGameOver) return;
-    start();
-    if (war_.attackForce > 0) return;
-    AfterBattle();
-  };
-
-  switch (war_.gameState) {
-    case stIdle:
-      war_.timer2.SetInterval(10 * war_.warSpeed);
-      stop();
-      PressAttack();
-      restart();
+  const Step& step = StepFor(state_.gameState);
+  if (step.pace != 0) war_.ComputerPace(step.pace * state_.warSpeed);
+  if (step.holds) war_.ComputerTimer(false);
+  (this->*(kind == kSmartComputer ? step.smart : step.average))();
+  const bool won = state_.gameState == stGameOver;
+  switch (step.after) {
+    case After::Nothing:
       break;
-    case stPlacing:
-      war_.timer2.SetInterval(10 * war_.warSpeed);
-      stop();
-      if (smart) {
-        SmartPlacement();
-      } else {
-        RandomPlacement();
-      }
-      restart();
+    case After::Start:
+      war_.ComputerTimer(true);
       break;
-    case stComputerExchange:
-      stop();
-      {
-        const ComputerActing acting(war_.computerActing);
-        war_.Exchange();
-      }
-      war_.gameState = stPlacing;
-      start();
+    case After::Restart:
+      if (!won) war_.ComputerTimer(true);
       break;
-    case stComputerPickCards:
-      stop();
-      PickCardsForSet();
-      restart();
-      break;
-    case stMoveTarget:
-      stop();
-      ChooseMoveDestination();
-      restart();
-      break;
-    case stMoveSource:
-      MoveSourceStep();
-      break;
-    case stComputerPass:
-      war_.gameState = stIdle;
-      stop();
-      ComputerPass();  // the next computer army's turn starts the timer again
-      break;
-    case stAttackTarget:
-      stop();
-      if (smart) {
-        SmartChooseTarget();
-      } else {
-        AverageChooseTarget();
-      }
-      restart();
-      break;
-    case stAttackFrom:
-      stop();
-      if (smart) {
-        SmartChooseAttackers();
-      } else {
-        AverageChooseAttackers();
-      }
-      restart();
-      break;
-    case stAttackAdd:
-      stop();
-      LaunchAttack();
-      afterRound();
-      break;
-    case stBattle:
-      stop();
-      AttackAgain();
-      afterRound();
-      break;
-    default:
-      AfterBattle();
+    case After::Round:
+      if (won || state_.gameState == stFinished) return;
+      war_.ComputerTimer(true);
+      if (state_.attackForce <= 0) AfterBattle();
       break;
   }
 }
 
 void Computer::MoveSourceStep() {
-  war_.timer2.SetEnabled(false);
-  if (war_.nextDestination != 0) war_.transferRate = war_.moveAmount;
+  war_.ComputerTimer(false);
+  if (state_.nextDestination != 0) war_.ComputerSetRate(state_.moveAmount);
   ClickMoveSource();
-  if (war_.nextDestination != 0) {
+  if (state_.nextDestination != 0) {
     // The second leg of a split move: the same amount from the same source.
-    {
-      const ComputerActing acting(war_.computerActing);
-      war_.Move();
-    }
-    ClickCountry(war_.nextDestination);
-    war_.nextDestination = 0;
-    war_.timer2.SetEnabled(true);
+    war_.ComputerPress(CommandKind::Move);
+    ClickCountry(state_.nextDestination);
+    Note([](ComputerState& n) { n.nextDestination = 0; });
+    war_.ComputerTimer(true);
     return;
   }
-  if (war_.moveOn) {
-    war_.moveOn = false;
-    war_.gameState = stMoveTarget;
+  if (state_.moveOn) {
+    Note([](ComputerState& n) { n.moveOn = false; });
+    war_.ComputerNext(ComputerStep::MoveTarget);
   } else {
-    war_.gameState = stComputerPass;
+    war_.ComputerNext(ComputerStep::Pass);
   }
-  if (war_.gameState != stGameOver) war_.timer2.SetEnabled(true);
+  if (state_.gameState != stGameOver) war_.ComputerTimer(true);
 }
 
 void Computer::AfterBattle() {
   if (KeepAttacking()) {
     // The timer runs, so the next tick presses Attack again.
-    war_.timer2.SetInterval(10 * war_.warSpeed);
-    war_.gameState = stIdle;
+    war_.ComputerPace(10 * state_.warSpeed);
+    war_.ComputerNext(ComputerStep::Attack);
     return;
   }
-  if (war_.owner[war_.targetCountry] == war_.currentArmy && war_.units[war_.targetCountry] > 1) {
-    war_.timer2.SetEnabled(false);
+  if (state_.owner[state_.targetCountry] == state_.currentArmy && state_.units[state_.targetCountry] > 1) {
+    war_.ComputerTimer(false);
     FollowUpMove();
-    if (war_.gameState != stGameOver) war_.timer2.SetEnabled(true);
-    if (war_.gameState == stMoveTarget) return;
+    if (state_.gameState != stGameOver) war_.ComputerTimer(true);
+    if (state_.gameState == stMoveTarget) return;
   }
-  war_.timer2.SetInterval(10 * war_.warSpeed);
-  war_.timer2.SetEnabled(true);
-  war_.gameState = stComputerPass;
+  war_.ComputerPace(10 * state_.warSpeed);
+  war_.ComputerTimer(true);
+  war_.ComputerNext(ComputerStep::Pass);
 }
 
 }  // namespace kavlor

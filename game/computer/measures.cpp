@@ -32,29 +32,29 @@ bool AnyNeighbour(const CountryRecord& country, F&& test) {
 
 Int16 Computer::AverageUnits() const {
   std::int32_t sum = 0;
-  for (Int16 c = 1; c <= kCountries; ++c) sum += war_.units[c];
+  for (Int16 c = 1; c <= kCountries; ++c) sum += state_.units[c];
   return Int(sum / 42.0);
 }
 
 Int16 Computer::ReferenceSize() const {
-  if (war_.cardMode == 2) return static_cast<Int16>(Int(war_.setValue / 2.0 + AverageUnits()) + 7);
+  if (state_.cardMode == 2) return static_cast<Int16>(Int(state_.setValue / 2.0 + AverageUnits()) + 7);
   return static_cast<Int16>(AverageUnits() + 18);
 }
 
 bool Computer::HasHostileNeighbour(Int16 country, Int16 army, Int16 excluded) const {
   if (country == 0) return false;
-  return AnyNeighbour(war_.world[country], [&](Int16 n) { return war_.owner[n] != army && n != excluded; });
+  return AnyNeighbour(state_.world[country], [&](Int16 n) { return state_.owner[n] != army && n != excluded; });
 }
 
 bool Computer::HostileNeighbourIn(Int16 continent, Int16 country, Int16 army) const {
-  return AnyNeighbour(war_.world[country],
-                      [&](Int16 n) { return war_.owner[n] != army && war_.ContinentOf(n) == continent; });
+  return AnyNeighbour(state_.world[country],
+                      [&](Int16 n) { return state_.owner[n] != army && war_.ContinentOf(n) == continent; });
 }
 
 bool Computer::IsBorderCountry(Int16 country) const {
   const Int16 k = war_.ContinentOf(country);
   if (k == 0) return false;
-  for (Int16 b : war_.continents[k].borders) {
+  for (Int16 b : state_.continents[k].borders) {
     if (b == 0) return false;
     if (b == country) return true;
   }
@@ -63,8 +63,8 @@ bool Computer::IsBorderCountry(Int16 country) const {
 
 Int16 Computer::FirstOwnNeighbour(Int16 country, Int16 army) const {
   Int16 found = 0;
-  AnyNeighbour(war_.world[country], [&](Int16 n) {
-    if (war_.owner[n] == army) found = n;
+  AnyNeighbour(state_.world[country], [&](Int16 n) {
+    if (state_.owner[n] == army) found = n;
     return found != 0;
   });
   return found;
@@ -72,16 +72,16 @@ Int16 Computer::FirstOwnNeighbour(Int16 country, Int16 army) const {
 
 // Every country round it lies in a continent the army holds whole: nobody can attack it.
 bool Computer::IsSheltered(Int16 country) const {
-  return !AnyNeighbour(war_.world[country],
+  return !AnyNeighbour(state_.world[country],
                        [&](Int16 n) { return !war_.HoldsContinent(war_.ContinentOf(n)); });
 }
 
 Int16 Computer::StrongestThreat(Int16 continent, int borderIndex) const {
-  const Int16 b = war_.continents[continent].borders[borderIndex - 1];
+  const Int16 b = state_.continents[continent].borders[borderIndex - 1];
   if (b == 0) return 0;
   Int16 strongest = 0;
-  AnyNeighbour(war_.world[b], [&](Int16 n) {
-    if (war_.owner[n] != war_.currentArmy && war_.units[n] > strongest) strongest = war_.units[n];
+  AnyNeighbour(state_.world[b], [&](Int16 n) {
+    if (state_.owner[n] != state_.currentArmy && state_.units[n] > strongest) strongest = state_.units[n];
     return false;
   });
   return strongest;
@@ -93,9 +93,9 @@ Int16 Computer::PlacementAdvantage(Int16 country) const {
   const Int16 k = war_.ContinentOf(country);
   bool any = false;
   int best = 0;
-  AnyNeighbour(war_.world[country], [&](Int16 n) {
-    if (war_.owner[n] != war_.currentArmy && war_.ContinentOf(n) == k) {
-      const int margin = war_.units[country] + war_.unitsToPlace - war_.units[n];
+  AnyNeighbour(state_.world[country], [&](Int16 n) {
+    if (state_.owner[n] != state_.currentArmy && war_.ContinentOf(n) == k) {
+      const int margin = state_.units[country] + state_.unitsToPlace - state_.units[n];
       if (!any || margin > best) best = margin;
       any = true;
     }
@@ -107,17 +107,17 @@ Int16 Computer::PlacementAdvantage(Int16 country) const {
 // Low for a target with few hostile countries of the base's continent round
 // it; country 42 starts a point lower.
 Int16 Computer::ExposureScore(Int16 country) const {
-  const Int16 reference = war_.ContinentOf(war_.computerClick);
+  const Int16 reference = war_.ContinentOf(state_.computerClick);
   Int16 score = country == 42 ? -1 : 0;
   if (IsBorderCountry(country)) {
-    AnyNeighbour(war_.world[country], [&](Int16 m) {
+    AnyNeighbour(state_.world[country], [&](Int16 m) {
       const Int16 k = war_.ContinentOf(m);
-      if (k != reference && HostileNeighbourIn(k, m, war_.currentArmy)) score = 1;
+      if (k != reference && HostileNeighbourIn(k, m, state_.currentArmy)) score = 1;
       return score == 1;
     });
   }
-  AnyNeighbour(war_.world[country], [&](Int16 m) {
-    if (war_.owner[m] != war_.currentArmy && war_.ContinentOf(m) == reference)
+  AnyNeighbour(state_.world[country], [&](Int16 m) {
+    if (state_.owner[m] != state_.currentArmy && war_.ContinentOf(m) == reference)
       score = static_cast<Int16>(score + 2);
     return false;
   });
@@ -126,7 +126,7 @@ Int16 Computer::ExposureScore(Int16 country) const {
 
 // The free third continent of missions 11 and 12 names none.
 bool Computer::IsMissionContinent(Int16 continent, Int16 army) const {
-  const Int16 m = war_.armies[army].mission;
+  const Int16 m = state_.armies[army].mission;
   switch (continent) {
     case 1:
       return m == 9 || m == 10;
@@ -147,11 +147,11 @@ bool Computer::IsMissionContinent(Int16 continent, Int16 army) const {
 
 std::int32_t Computer::ContinentValue(Int16 continent, Int16 army, Int16 base) {
   std::int32_t v = base;
-  if (IsMissionContinent(continent, army)) v = (25 - 4 * war_.playerCount) * (ReferenceSize() + base);
+  if (IsMissionContinent(continent, army)) v = (25 - 4 * state_.playerCount) * (ReferenceSize() + base);
   std::int32_t total = 0;
-  for (Int16 c = war_.continents[continent].firstCountry; c <= war_.continents[continent].lastCountry; ++c) {
-    if (war_.owner[c] == army) v += war_.units[c];
-    total += war_.units[c];
+  for (Int16 c = state_.continents[continent].firstCountry; c <= state_.continents[continent].lastCountry; ++c) {
+    if (state_.owner[c] == army) v += state_.units[c];
+    total += state_.units[c];
   }
   const std::int32_t s = 6 * total;
   std::int32_t w = 0;

@@ -12,44 +12,44 @@ namespace kavlor {
 // The last target, whatever its age, decides: it may be left over from an
 // earlier attack or turn.
 void Computer::FollowUpMove() {
-  if (war_.targetCountry == 0) {
-    war_.gameState = stComputerPass;
+  if (state_.targetCountry == 0) {
+    war_.ComputerNext(ComputerStep::Pass);
     return;
   }
-  if (war_.owner[war_.targetCountry] == war_.currentArmy && war_.units[war_.targetCountry] > 1 &&
-      !HasHostileNeighbour(war_.targetCountry, war_.currentArmy, 0))
+  if (state_.owner[state_.targetCountry] == state_.currentArmy && state_.units[state_.targetCountry] > 1 &&
+      !HasHostileNeighbour(state_.targetCountry, state_.currentArmy, 0))
     StartComputerMove();
 }
 
 void Computer::StartComputerMove() {
-  war_.timer2.SetInterval(13 * war_.warSpeed);
-  war_.timer2.SetEnabled(true);
-  const ComputerActing acting(war_.computerActing);
-  war_.Move();
+  war_.ComputerPace(13 * state_.warSpeed);
+  war_.ComputerTimer(true);
+  war_.ComputerPress(CommandKind::Move);
 }
 
 void Computer::ChooseMoveDestination() {
-  const Int16 s = war_.targetCountry;
-  war_.timer2.SetInterval(10 * war_.warSpeed);
-  war_.nextDestination = 0;
+  const Int16 s = state_.targetCountry;
+  war_.ComputerPace(10 * state_.warSpeed);
+  Note([](ComputerState& n) { n.nextDestination = 0; });
   // The destination click overwrites targetCountry.
-  war_.sourceCountry = s;
-  if (war_.units[s] < 2) {
+  war_.ComputerMoveFrom(s);
+  if (state_.units[s] < 2) {
     ComputerPass();
     return;
   }
   Int16 first = 0, last = 0;
-  for (Int16 n : war_.world[s].neighbours) {
+  for (Int16 n : state_.world[s].neighbours) {
     if (n == 0) break;
-    if (!HasHostileNeighbour(n, war_.currentArmy, s)) continue;
+    if (!HasHostileNeighbour(n, state_.currentArmy, s)) continue;
     if (first == 0) first = n;
     last = n;
   }
   if (first == last) first = 0;
-  war_.nextDestination = first;
-  if (war_.nextDestination != 0) {
+  Note([first](ComputerState& n) { n.nextDestination = first; });
+  if (state_.nextDestination != 0) {
     // Two fronts: half to each, by two transfers the driver makes.
-    war_.moveAmount = CInt(war_.units[s] / 2.0);
+    const Int16 half = CInt(state_.units[s] / 2.0);
+    Note([half](ComputerState& n) { n.moveAmount = half; });
     ClickCountry(last);
     return;
   }
@@ -57,7 +57,7 @@ void Computer::ChooseMoveDestination() {
     ClickCountry(last);
     return;
   }
-  for (Int16 n : war_.world[s].neighbours) {
+  for (Int16 n : state_.world[s].neighbours) {
     if (n == 0) break;
     if (IsBorderCountry(n)) {
       ClickCountry(n);
@@ -68,11 +68,11 @@ void Computer::ChooseMoveDestination() {
     // The move handler must be able to take one of the two, or the step
     // would come back at every tick.
     auto accepted = [this](Int16 c) {
-      return war_.owner[c] == war_.currentArmy && war_.BordersArmy(c, war_.currentArmy);
+      return state_.owner[c] == state_.currentArmy && war_.BordersArmy(c, state_.currentArmy);
     };
     if (accepted(40) || accepted(41)) {
       ClickCountry(static_cast<Int16>(Int(2 * war_.Random().Next()) + 40));
-      war_.moveOn = true;
+      Note([](ComputerState& n) { n.moveOn = true; });
       return;
     }
   }
@@ -80,16 +80,16 @@ void Computer::ChooseMoveDestination() {
 }
 
 void Computer::ClickMoveSource() {
-  const Int16 s = war_.sourceCountry;
-  war_.computerClick = s;
-  if (war_.nextDestination != 0) {
-    war_.ClickMap(s);  // at the rate the driver has just set
-    war_.sourceCountry = s;
+  const Int16 s = state_.sourceCountry;
+  if (state_.nextDestination != 0) {
+    ClickCountry(s);  // at the rate the driver has just set
+    war_.ComputerMoveFrom(s);
     return;
   }
+  war_.ComputerChoose(s);
   // Only the panel shows ALL; the rate in force moves.
-  war_.SelectRateAll();
-  war_.ClickMap(s);
+  war_.ComputerShowRateAll();
+  war_.ComputerClick(s);
 }
 
 }  // namespace kavlor

@@ -85,15 +85,15 @@ AutoWar::AutoWar(const AutoplayOptions& options, std::uint64_t seed, std::string
     bare_ = std::make_unique<War>(clock_, random_, nullptr, &TheComputerPlayers());
     war_ = bare_.get();
   }
-  Wrap(war_->timer1, false);
-  Wrap(war_->timer2, true);
+  Wrap(war_->Timer1(), false);
+  Wrap(war_->Timer2(), true);
 }
 
 void AutoWar::Wrap(rt::Timer& timer, bool computer) {
   std::function<void()> tick = timer.onTimer;
   timer.onTimer = [this, tick, computer] {
-    stateBefore_ = war_->gameState;
-    handBefore_ = HandCount(war_->armies[war_->currentArmy]);
+    stateBefore_ = war_->State().gameState;
+    handBefore_ = HandCount(war_->State().armies[war_->State().currentArmy]);
     tick();
     Observe(computer);
   };
@@ -141,7 +141,7 @@ void AutoWar::Declare() {
     check(form.chkFast, options_.fastWar);
     check(form.chkFastDice, options_.fastDice);
     form.cmdSetupOk_Click();
-    if (war_->gameState != stSetup || !messages_.TakeShown().empty())
+    if (war_->State().gameState != stSetup || !messages_.TakeShown().empty())
       throw std::runtime_error("the setup panel refused the war");
   } else {
     const auto [mapWidth, mapHeight] = art::Size(art::kMap);
@@ -152,7 +152,7 @@ void AutoWar::Declare() {
     war_->Declare(Setup());
   }
   lastOwner_.fill(0);
-  for (Int16 c = 1; c <= kCountries; ++c) lastOwner_[c] = war_->owner[c];
+  for (Int16 c = 1; c <= kCountries; ++c) lastOwner_[c] = war_->State().owner[c];
 }
 
 void AutoWar::Observe(bool computer) {
@@ -160,16 +160,16 @@ void AutoWar::Observe(bool computer) {
     ++result_.steps;
     if (stateBefore_ == stAttackAdd) ++result_.battles;
     if (stateBefore_ == stComputerExchange)
-      result_.cardsTraded += std::max(0, handBefore_ - HandCount(war_->armies[war_->currentArmy]));
+      result_.cardsTraded += std::max(0, handBefore_ - HandCount(war_->State().armies[war_->State().currentArmy]));
   }
   for (Int16 c = 1; c <= kCountries; ++c) {
-    if (war_->owner[c] != lastOwner_[c]) ++result_.conquests;
-    lastOwner_[c] = war_->owner[c];
+    if (war_->State().owner[c] != lastOwner_[c]) ++result_.conquests;
+    lastOwner_[c] = war_->State().owner[c];
   }
   ++turnTicks_;
-  if (war_->gameState != stSetup && war_->currentArmy != lastArmy_) {
+  if (war_->State().gameState != stSetup && war_->State().currentArmy != lastArmy_) {
     ++result_.turns;
-    lastArmy_ = war_->currentArmy;
+    lastArmy_ = war_->State().currentArmy;
     turnTicks_ = 0;
   }
   result_.clockMs = clock_.Now();
@@ -180,7 +180,7 @@ WarResult AutoWar::Play(const TickObserver& observer) {
   observer_ = observer;
   if (!declared_) Declare();
   for (;;) {
-    if (war_->gameState == stFinished) break;
+    if (war_->State().gameState == stFinished) break;
     if (result_.turns > options_.turnLimit) {
       result_.turns = options_.turnLimit;
       result_.how = "turn limit";
@@ -193,9 +193,9 @@ WarResult AutoWar::Play(const TickObserver& observer) {
     }
     clock_.AdvanceTo(*due);
   }
-  const std::string& text = war_->victoryText;
+  const std::string& text = war_->State().victoryText;
   for (Int16 k = 1; k <= kArmies; ++k)
-    if (text.starts_with(war_->armies[k].name)) result_.winner = k;
+    if (text.starts_with(war_->State().armies[k].name)) result_.winner = k;
   if (text.find("By dominating") != std::string::npos) {
     result_.how = "domination";
   } else if (text.find("By wiping out") != std::string::npos) {
@@ -224,7 +224,7 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
     int battlesWon = 0;
     std::array<int, 7> attackDice{}, defenceDice{};
     for (int a = 1; a <= kArmies; ++a) {
-      const ArmyStatistics& s = played.statistics.armies[a];
+      const ArmyStatistics& s = played.Statistics().armies[a];
       battlesWon += s.battlesWon;
       for (int face = 1; face <= 6; ++face) {
         attackDice[face] += s.attackDice[face];
@@ -245,8 +245,8 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
               {"steps", result.steps},
               {"clockMs", result.clockMs}};
     if (result.winner != 0) {
-      const Int16 kind = played.armies[result.winner].kind;
-      line["winnerName"] = Trimmed(played.armies[result.winner].name);
+      const Int16 kind = played.State().armies[result.winner].kind;
+      line["winnerName"] = Trimmed(played.State().armies[result.winner].name);
       line["strength"] = StrengthName(kind);
       ++winsByArmy[result.winner];
       ++(kind == kSmartComputer ? smartWins : averageWins);

@@ -25,7 +25,7 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
   const War& war = form.war;
   json armies = json::array();
   for (int a = 1; a <= kArmies; ++a) {
-    const ArmyRecord& army = war.armies[a];
+    const ArmyRecord& army = war.State().armies[a];
     armies.push_back({{"name", army.name},
                       {"color", army.color},
                       {"kind", army.kind},
@@ -35,38 +35,40 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
                       {"handFree", army.handFree}});
   }
   json dice = json::array();
-  for (int i = 1; i <= 6; ++i) dice.push_back(war.dice[i]);
+  for (int i = 1; i <= 6; ++i) dice.push_back(war.State().dice[i]);
   json timers = json::object();
   for (rt::Timer* timer : form.Timers())
     timers[timer->name] = {{"enabled", timer->Enabled()}, {"interval", timer->Interval()}};
   return {
-      {"gameState", war.gameState},
-      {"gameStateName", StateName(war.gameState)},
-      {"currentArmy", war.currentArmy},
-      {"unitsToPlace", war.unitsToPlace},
-      {"transferRate", war.transferRate},
-      {"sourceCountry", war.sourceCountry},
-      {"targetCountry", war.targetCountry},
-      {"attackForce", war.attackForce},
-      {"mayAttack", war.mayAttack},
-      {"conqueredThisTurn", war.conqueredThisTurn},
-      {"cardMode", war.cardMode},
-      {"setValue", war.setValue},
-      {"missionsOn", war.missionsOn},
+      {"gameState", war.State().gameState},
+      {"gameStateName", StateName(war.State().gameState)},
+      {"currentArmy", war.State().currentArmy},
+      {"unitsToPlace", war.State().unitsToPlace},
+      {"transferRate", war.State().transferRate},
+      {"sourceCountry", war.State().sourceCountry},
+      {"targetCountry", war.State().targetCountry},
+      {"attackForce", war.State().attackForce},
+      {"mayAttack", war.State().mayAttack},
+      {"conqueredThisTurn", war.State().conqueredThisTurn},
+      {"cardMode", war.State().cardMode},
+      {"setValue", war.State().setValue},
+      {"missionsOn", war.State().missionsOn},
       {"computer",
-       {{"click", war.computerClick},
-        {"acting", war.computerActing},
-        {"targetContinent", war.targetContinent},
-        {"nextDestination", war.nextDestination},
-        {"moveOn", war.moveOn}}},
+       {{"click", war.State().computerClick},
+        // A computer player's press never outlasts the command it answers;
+        // the key stays for the scripts that read it.
+        {"acting", false},
+        {"targetContinent", war.State().targetContinent},
+        {"nextDestination", war.State().nextDestination},
+        {"moveOn", war.State().moveOn}}},
       {"caption", form.caption},
       {"backColor", form.backColor},
       {"clock", form.Env().clock.Now()},
       {"mouse", {form.mouseX, form.mouseY}},
       {"armies", armies},
-      {"owner", CountryArray(war.owner)},
-      {"units", CountryArray(war.units)},
-      {"countryColor", CountryArray(war.countryColor)},
+      {"owner", CountryArray(war.State().owner)},
+      {"units", CountryArray(war.State().units)},
+      {"countryColor", CountryArray(war.State().countryColor)},
       {"dice", dice},
       {"info", form.pctInfo.TextLines()},
       {"controls", rt::console::ControlsJson(form)},

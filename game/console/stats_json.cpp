@@ -26,8 +26,8 @@ json PerArmy(const Array& values) {
 json StatisticsJson(const War& war) {
   json armies = json::array();
   for (int a = 1; a <= kArmies; ++a) {
-    const ArmyStatistics& s = war.statistics.armies[a];
-    armies.push_back({{"name", Trimmed(war.armies[a].name)},
+    const ArmyStatistics& s = war.Statistics().armies[a];
+    armies.push_back({{"name", Trimmed(war.State().armies[a].name)},
                       {"battlesFought", s.battlesFought},
                       {"battlesWon", s.battlesWon},
                       {"countriesConquered", s.countriesConquered},
@@ -38,7 +38,7 @@ json StatisticsJson(const War& war) {
                       {"defenceDice", Faces(s.defenceDice)}});
   }
   json board = json::array();
-  for (const BoardSample& sample : war.statistics.board)
+  for (const BoardSample& sample : war.Statistics().board)
     board.push_back({{"turn", sample.turn},
                      {"army", sample.army},
                      {"countries", PerArmy(sample.countries)},

@@ -16,7 +16,7 @@ void Follower::Hello(const std::string& code) {
 }
 
 bool Follower::MyTurn() const {
-  return Joined() && !ended_ && war_.currentArmy == army_ && war_.gameState != stSetup && !war_.Over();
+  return Joined() && !ended_ && war_.State().currentArmy == army_ && war_.State().gameState != stSetup && !war_.Over();
 }
 
 void Follower::Command(const nlohmann::json& command) {
@@ -28,12 +28,12 @@ void Follower::Command(const nlohmann::json& command) {
 
 void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text", text}}); }
 
-void Follower::Exchange() {
+void Follower::Give(const kavlor::Command& command) {
   if (!MyTurn()) return;
-  if (war_.gameState != stMustExchange)
+  if (command.kind == CommandKind::Exchange && war_.State().gameState != stMustExchange)
     if (const Int16 value = war_.PickedSetValue(); value > 0 && !war_.Shown().Confirm(War::TradeQuestion(value), "Kavlor"))
       return;
-  Command({{"type", "exchange"}});
+  Command(CommandMessage(command));
 }
 
 void Follower::Ping() { Command({{"type", "ping"}, {"n", ++pings_}}); }
@@ -61,7 +61,7 @@ void Follower::Take(const nlohmann::json& message) {
     army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
     if (unanswered_ > 0) --unanswered_;
   } else if (type == "war") {
-    const bool victoryShown = war_.victoryShown;
+    const bool victoryShown = war_.State().victoryShown;
     try {
       OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war", Taking::Follow);
     } catch (const WarFileError& error) {
@@ -73,7 +73,7 @@ void Follower::Take(const nlohmann::json& message) {
       war_.ShowAll();
     }
     // The victory comes up here as at the host, once, when it is won while followed.
-    if (!victoryShown && war_.victoryShown) war_.Shown().VictoryShown();
+    if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);

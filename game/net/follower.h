@@ -40,17 +40,10 @@ class Follower : public Commands {
   void Ping();
   // Messages sent and not yet answered (a command's "done" or "error", a "pong").
   int Unanswered() const { return unanswered_; }
-  // The screen's clicks and presses, sent to the host in the player's own turn.
-  void ClickMap(Int16 country) override { InTurn({{"type", "click"}, {"country", country}}); }
-  void DoubleClickMap(Int16 country) override { InTurn({{"type", "dblclick"}, {"country", country}}); }
-  void Attack() override { InTurn({{"type", "attack"}}); }
-  void Move() override { InTurn({{"type", "move"}}); }
-  void Pass() override { InTurn({{"type", "pass"}}); }
-  void PickRate(Int16 rate) override { InTurn({{"type", "rate"}, {"rate", rate}}); }
-  void ClickCards(int x) override { InTurn({{"type", "cards"}, {"x", x}}); }
-  // The player is asked here, as at the host's screen, before a trade is sent.
-  void Exchange() override;
-  void CancelCards() override { InTurn({{"type", "cancelcards"}}); }
+  // The screen's clicks and presses, sent to the host in the player's own
+  // turn; the player is asked here, as at the host's screen, before a trade
+  // is sent.
+  void Give(const kavlor::Command& command) override;
   bool PlaysHere(Int16 army) const override { return Joined() && army == army_; }
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
@@ -60,9 +53,6 @@ class Follower : public Commands {
   std::function<void(const std::string&)> onEnd;                  // the war is over for this program
 
  private:
-  void InTurn(const nlohmann::json& command) {
-    if (MyTurn()) Command(command);
-  }
   void Take(const nlohmann::json& message);
   void End(const std::string& why);
 

@@ -61,7 +61,7 @@ class AnsweredView : public ViewInFront {
 
 }  // namespace
 
-std::string WarSeenBy(const War& war, Int16 army) { return WarSeenBy(war.world, SaveWar(war), army); }
+std::string WarSeenBy(const War& war, Int16 army) { return WarSeenBy(war.State().world, SaveWar(war), army); }
 
 std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 army) {
   rt::Clock clock;
@@ -70,23 +70,25 @@ std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 arm
   copy.Start(world);
   // Followed, the copy keeps its own generator: the war's is not sent.
   OpenWar(copy, saved, "the war", Taking::Follow);
+  WarData seen = copy.State();
   for (Int16 k = 1; k <= kArmies; ++k) {
     if (k == army) continue;
-    ArmyRecord& other = copy.armies[k];
-    if (!copy.cardsOpen)
+    ArmyRecord& other = seen.armies[k];
+    if (!seen.cardsOpen)
       for (Int16& card : other.hand)
         if (card != kNoCard) card = kHiddenCard;
     other.handFree.fill(true);
     other.mission = 0;
   }
   for (int slot = 1; slot <= kHandSize; ++slot) {
-    War::ShownCard& shown = copy.cardsShown[slot];
-    const bool own = copy.currentArmy == army && shown.faceUp;
-    if (shown.kind != kNoCard && !own && !copy.cardsOpen) shown = {kHiddenCard, shown.kept, false};
+    ScreenState::ShownCard& shown = seen.cardsShown[slot];
+    const bool own = seen.currentArmy == army && shown.faceUp;
+    if (shown.kind != kNoCard && !own && !seen.cardsOpen) shown = {kHiddenCard, shown.kept, false};
   }
-  copy.sortedHand.fill(kNoCard);
-  copy.deckCount.fill(0);
-  for (MissionRecord& mission : copy.missions) mission.available = true;
+  seen.sortedHand.fill(kNoCard);
+  seen.deckCount.fill(0);
+  for (MissionRecord& mission : seen.missions) mission.available = true;
+  copy.TakeUp(seen);
   return SaveWar(copy);
 }
 
@@ -121,7 +123,7 @@ void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::functio
   }
 }
 
-bool Host::LocalTurn() const { return Local(war_.currentArmy); }
+bool Host::LocalTurn() const { return Local(war_.State().currentArmy); }
 
 int Host::Connect() {
   const int client = nextClient_++;
@@ -232,43 +234,17 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
     return;
   }
   if (type == "hello") throw ProtocolError("You have joined already.");
-  static const char* const kCommands[] = {"click", "dblclick", "attack", "move", "pass", "rate", "cards", "exchange",
-                                          "cancelcards"};
-  if (std::find(std::begin(kCommands), std::end(kCommands), type) == std::end(kCommands))
-    throw ProtocolError("Unknown message \"" + type + "\".");
-  if (!war_.InProgress() || war_.setupOpen) throw ProtocolError("No war is going on.");
-  if (war_.gameState == stSetup) throw ProtocolError("The countries are being dealt.");
-  if (war_.currentArmy != c.army) throw ProtocolError("It is not your turn.");
+  const CommandSpec* spec = FindCommand(type);
+  if (spec == nullptr) throw ProtocolError("Unknown message \"" + type + "\".");
+  const WarData& war = war_.State();
+  if (!war_.InProgress() || war.setupOpen) throw ProtocolError("No war is going on.");
+  if (war.gameState == stSetup) throw ProtocolError("The countries are being dealt.");
+  if (war.currentArmy != c.army) throw ProtocolError("It is not your turn.");
+  const kavlor::Command command = ReadCommand(*spec, message);
   // The buttons as the screen shows them: a greyed one cannot be pressed.
-  const bool button = type == "attack" || type == "move" || type == "pass" || type == "exchange" || type == "cancelcards";
-  const War::Buttons& shown = war_.buttons;
-  if (button && !(type == "attack" ? shown.attack : type == "move" ? shown.move : type == "pass" ? shown.pass : shown.exchange))
-    throw ProtocolError("That button cannot be pressed now.");
+  if (!war_.Allows(command)) throw ProtocolError("That button cannot be pressed now.");
   const AnsweredView answered(war_);
-  if (type == "click" || type == "dblclick") {
-    const auto country = static_cast<Int16>(IntegerField(message, "country", 0, kCountries));
-    if (type == "click") {
-      war_.ClickMap(country);
-    } else {
-      war_.DoubleClickMap(country);
-    }
-  } else if (type == "attack") {
-    war_.Attack();
-  } else if (type == "move") {
-    war_.Move();
-  } else if (type == "pass") {
-    war_.Pass();
-  } else if (type == "rate") {
-    const std::int64_t rate = IntegerField(message, "rate", 1, kRateAll);
-    if (!IsTransferRate(rate)) throw ProtocolError("\"rate\" must be 1, 2, 5, 10, 20, 50 or 9999 (ALL)");
-    war_.PickRate(static_cast<Int16>(rate));
-  } else if (type == "cards") {
-    war_.ClickCards(static_cast<int>(IntegerField(message, "x", -32768, 32767)));
-  } else if (type == "exchange") {
-    war_.Exchange();
-  } else {
-    war_.CancelCards();
-  }
+  war_.Give(command);
   Publish();
   send_(client, Line({{"type", "done"}}));
 }
@@ -278,8 +254,7 @@ void Host::HandToComputer(Int16 army) {
   Seat& seat = seats_[army];
   if (seat.kind != SeatKind::Remote || seat.client != 0) return;
   seat = {SeatKind::Computer, "", 0};
-  war_.armies[army].kind = kSmartComputer;
-  if (war_.currentArmy == army && war_.InProgress() && war_.gameState != stSetup) war_.StartComputerTurn();
+  war_.HandToComputer(army);
   Publish();
 }
 
@@ -289,7 +264,7 @@ void Host::Publish() {
   for (auto& [client, c] : clients_) {
     if (c.army == 0 || c.lastWhole == whole) continue;
     c.lastWhole = whole;
-    std::string seen = WarSeenBy(war_.world, whole, c.army);
+    std::string seen = WarSeenBy(war_.State().world, whole, c.army);
     if (seen == c.lastWar) continue;
     send_(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);

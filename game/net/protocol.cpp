@@ -77,6 +77,23 @@ namespace {
 constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 }  // namespace
 
+nlohmann::json CommandMessage(const Command& command) {
+  const CommandSpec& spec = SpecOf(command.kind);
+  nlohmann::json message = {{"type", spec.name}};
+  if (!spec.field.empty()) message[std::string(spec.field)] = command.argument;
+  return message;
+}
+
+Command ReadCommand(const CommandSpec& spec, const nlohmann::json& message) {
+  Command command{spec.kind};
+  if (spec.field.empty()) return command;
+  const std::string field(spec.field);
+  const std::int64_t value = IntegerField(message, field.c_str(), spec.least, spec.most);
+  if (spec.takes != nullptr && !spec.takes(value)) throw ProtocolError(std::string(spec.refusal));
+  command.argument = static_cast<std::int32_t>(value);
+  return command;
+}
+
 std::string Base64(std::string_view bytes) {
   std::string text;
   text.reserve((bytes.size() + 2) / 3 * 4);

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/war/commands.h"
+
 namespace kavlor::net {
 
 inline constexpr int kProtocolVersion = 1;
@@ -76,6 +78,12 @@ nlohmann::json ErrorMessage(const std::string& text);
 // Field readers that throw ProtocolError naming the field.
 std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::int64_t least, std::int64_t most);
 std::string TextField(const nlohmann::json& message, const char* name, std::size_t longest);
+
+// A player's command as a message, and back: the command table's name is the
+// "type", its field the argument's. Reading throws ProtocolError for a
+// missing argument or one the command does not take.
+nlohmann::json CommandMessage(const Command& command);
+Command ReadCommand(const CommandSpec& spec, const nlohmann::json& message);
 
 std::string Base64(std::string_view bytes);
 // Throws ProtocolError for text that is not base64.

@@ -9,7 +9,7 @@
 
 namespace kavlor {
 
-void War::Attack() {
+void War::DoAttack() {
   if (Over()) return;
   if (ComputerTurnGuard()) return;
   if (!mayAttack) return;
@@ -46,7 +46,7 @@ void War::PickFirstAttacker(Int16 country) {
     gameState = stAttackAdd;
     AddAttacker(country);
   } else {
-    Attack();  // a single unit cannot attack: choose the defender again
+    DoAttack();  // a single unit cannot attack: choose the defender again
   }
 }
 
@@ -107,7 +107,7 @@ void War::RetreatClick(Int16 country) {
   if (attackForce - back <= 0) {
     // The whole force comes home and the attack is over.
     EnableTurnButtons(true);
-    Attack();
+    DoAttack();
     back = attackForce;
   }
   attackForce = static_cast<Int16>(attackForce - back);
@@ -133,7 +133,7 @@ void War::AutoBattleTick() {
   if (attackForce == 0) {
     EnableTurnButtons(true);
     timer1.SetEnabled(false);
-    Attack();
+    DoAttack();
   }
   TestVictory(currentArmy);
 }

@@ -1,26 +1,54 @@
 #pragma once
-// The commands a player gives a war from a screen: clicks on the map and the
-// card box, the turn buttons, the transfer rate. At the war's own screen the
-// war takes them (WarCommands); a screen that follows a war hosted elsewhere
-// sends them there instead, and the host lets its own screen act only in its
-// own players' turns.
+// The commands a player gives a war from a screen, in one table that every
+// sender and receiver walks: the window wires its controls from it, the
+// console's words and the network's messages are its names and fields, and
+// the war checks the button rule in its column. A new command is a row here
+// and a member of War.
+//
+// At the war's own screen the war takes the commands itself (WarCommands); a
+// screen that follows a war hosted elsewhere sends them there instead, and
+// the host lets its own screen act only in its own players' turns.
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "game/war/command.h"
 #include "game/war/war.h"
 
 namespace kavlor {
 
+struct CommandSpec {
+  CommandKind kind;
+  // The command's word: the console's (click, dblclick, cards) and the
+  // network message's "type".
+  std::string_view name;
+  // The control of the window that gives it; the console presses a button by
+  // this name.
+  std::string_view control;
+  // The argument's field in a network message (empty: none), its range, and
+  // the values within the range that it may take (null: all).
+  std::string_view field;
+  std::int32_t least = 0, most = 0;
+  bool (*takes)(std::int64_t) = nullptr;
+  std::string_view refusal;  // what a value out of the range or not taken is told
+  // The button that must be usable for the command (null: the map, the card
+  // box and the transfer panel are never greyed), and whether it is hidden,
+  // rather than greyed, while it may not be pressed.
+  bool ScreenState::Buttons::*button = nullptr;
+  bool hides = false;
+  void (*give)(War&, std::int32_t) = nullptr;
+};
+
+const std::array<CommandSpec, 9>& CommandTable();
+const CommandSpec& SpecOf(CommandKind kind);
+// The row of a command word; null for a word that is no command.
+const CommandSpec* FindCommand(std::string_view name);
+
 class Commands {
  public:
   virtual ~Commands() = default;
-  virtual void ClickMap(Int16 country) = 0;
-  virtual void DoubleClickMap(Int16 country) = 0;
-  virtual void Attack() = 0;
-  virtual void Move() = 0;
-  virtual void Pass() = 0;
-  virtual void PickRate(Int16 rate) = 0;
-  virtual void ClickCards(int x) = 0;
-  virtual void Exchange() = 0;
-  virtual void CancelCards() = 0;
+  virtual void Give(const Command& command) = 0;
   // Whether `army` is played at this screen, so that its hidden things (its
   // cards, its mission) may be shown here.
   virtual bool PlaysHere(Int16 army) const {
@@ -33,32 +61,8 @@ class Commands {
 class WarCommands : public Commands {
  public:
   explicit WarCommands(War& war) : war_(war) {}
-  void ClickMap(Int16 country) override {
-    if (MayAct()) war_.ClickMap(country);
-  }
-  void DoubleClickMap(Int16 country) override {
-    if (MayAct()) war_.DoubleClickMap(country);
-  }
-  void Attack() override {
-    if (MayAct()) war_.Attack();
-  }
-  void Move() override {
-    if (MayAct()) war_.Move();
-  }
-  void Pass() override {
-    if (MayAct()) war_.Pass();
-  }
-  void PickRate(Int16 rate) override {
-    if (MayAct()) war_.PickRate(rate);
-  }
-  void ClickCards(int x) override {
-    if (MayAct()) war_.ClickCards(x);
-  }
-  void Exchange() override {
-    if (MayAct()) war_.Exchange();
-  }
-  void CancelCards() override {
-    if (MayAct()) war_.CancelCards();
+  void Give(const Command& command) override {
+    if (MayAct()) war_.Give(command);
   }
 
  protected:

@@ -31,7 +31,7 @@ void War::FightRound() {
       gameState = stIdle;
       EnableTurnButtons(true);
     } else {
-      Attack();
+      DoAttack();
     }
     return;
   }
@@ -46,7 +46,7 @@ void War::FightRound() {
   attackForce = 0;
   conqueredThisTurn = true;
   EnableTurnButtons(true);
-  Attack();
+  DoAttack();
 }
 
 void War::ClearDiceBox() {

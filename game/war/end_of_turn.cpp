@@ -7,7 +7,7 @@
 
 namespace kavlor {
 
-void War::Pass() {
+void War::DoPass() {
   if (Over()) return;
   if (ComputerTurnGuard()) return;
   if (conqueredThisTurn) AwardCard();

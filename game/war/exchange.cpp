@@ -92,7 +92,7 @@ Int16 War::PickedSetValue() const {
   return picked.size() == 3 ? ValueOfSet(picked[0], picked[1], picked[2]) : Int16{0};
 }
 
-void War::Exchange() {
+void War::DoExchange() {
   if (Over()) return;
   if (ComputerTurnGuard()) return;
   if (gameState == stMustExchange) {
@@ -135,7 +135,7 @@ void War::Exchange() {
   CloseCardPanel();
 }
 
-void War::CancelCards() {
+void War::DoCancelCards() {
   if (Over()) return;
   if (ComputerTurnGuard()) return;
   CloseCardPanel();

@@ -7,7 +7,7 @@
 
 namespace kavlor {
 
-void War::Move() {
+void War::DoMove() {
   if (Over()) return;
   if (ComputerTurnGuard()) return;
   mayAttack = false;  // the first move ends the attacks of the turn
@@ -35,7 +35,7 @@ void War::PickMoveTarget(Int16 country) {
 
 void War::PickMoveSource(Int16 country) {
   if (country == targetCountry) {
-    Move();  // start over with a new destination
+    DoMove();  // start over with a new destination
     return;
   }
   if (owner[country] != currentArmy || !AreNeighbours(targetCountry, country) || units[country] == 1) return;
@@ -46,7 +46,7 @@ void War::PickMoveSource(Int16 country) {
 
 void War::PickMoreSource(Int16 country) {
   if (country == targetCountry) {
-    Move();
+    DoMove();
     return;
   }
   if (owner[country] != currentArmy || !AreNeighbours(targetCountry, country)) return;

@@ -86,7 +86,7 @@ void War::Declare(const WarSetup& setup) {
 
   statistics = {};
   conqueredThisTurn = false;
-  computerActing = false;
+  computerActing_ = false;
   victoryShown = false;
   mayAttack = true;
   ClearSupplyMarks();

@@ -63,7 +63,7 @@ void War::PlaceUnits(Int16 country) {
   if (armies[currentArmy].kind != kHuman) {
     gameState = stIdle;  // the computer driver goes on from here
   } else {
-    Attack();
+    DoAttack();
   }
 }
 

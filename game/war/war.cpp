@@ -55,6 +55,13 @@ void War::Start(WorldTable worldTable) {
   victoryShown = true;
 }
 
+void War::TakeUp(const WarData& data) { static_cast<WarData&>(*this) = data; }
+
+void War::HandToComputer(Int16 army) {
+  armies[army].kind = kSmartComputer;
+  if (currentArmy == army && InProgress() && gameState != stSetup) StartComputerTurn();
+}
+
 // A declared war deals every country at once, before the deal is shown.
 bool War::Dealt() const {
   return std::any_of(owner.begin() + 1, owner.begin() + kCountries + 1, [](Int16 army) { return army != 0; });

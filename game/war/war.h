@@ -17,10 +17,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/rules/tables.h"
 #include "game/rules/world_file.h"
+#include "game/war/command.h"
 #include "game/war/game_state.h"
 #include "game/war/statistics.h"
 #include "game/war/view.h"
@@ -65,8 +67,7 @@ struct WarState {
   Int16 attackForce = 0;
   Int16 retreatCount = 0;
   bool mayAttack = true;
-  bool computerActing = false;  // a computer player's own press, let through the turn guard
-  Int16 computerClick = 0;      // the country the computer player on turn has chosen
+  Int16 computerClick = 0;  // the country the computer player on turn has chosen
   bool victoryShown = true;
   std::string victoryText;
   bool setupOpen = false;  // New war has opened the setup panel; the war waits
@@ -187,7 +188,22 @@ struct WarSetup {
   bool borderShowsColor = false;
 };
 
+// Everything a war is, as plain data: what a war file keeps, what a screen
+// that follows a war receives, and what a player reading ahead may copy.
+struct WarData : WorldTables,
+                 WarState,
+                 ScreenState,
+                 DealState,
+                 DiceState,
+                 SupplyState,
+                 WarOptions,
+                 CardState,
+                 MissionState,
+                 ComputerState {};
+
 class War;
+enum class Taking;   // war_file.h
+struct CommandSpec;  // commands.h
 
 // Who plays the computer armies: the card check that opens their turn, and
 // their step at each tick of Timer2 (game/computer). A war without them
@@ -199,16 +215,21 @@ class ComputerPlayers {
   virtual void Step(War& war) = 0;
 };
 
-class War : public WorldTables,
-            public WarState,
-            public ScreenState,
-            public DealState,
-            public DiceState,
-            public SupplyState,
-            public WarOptions,
-            public CardState,
-            public MissionState,
-            public ComputerState {
+// Where a computer player's turn goes on at its next step (War::ComputerNext).
+enum class ComputerStep : std::uint8_t {
+  Place,        // its units to place (its card check found no set, or it traded)
+  PickCards,    // the set its card check found, card by card
+  Exchange,     // the set picked: trade it
+  Attack,       // the next tick presses Attack
+  MoveTarget,   // choose where to move to
+  Pass,         // the next tick passes
+};
+
+// A war. Its state is read through State() and changed only through its two
+// doors: the player commands (Give and the nine commands), which keep the
+// button rule themselves, and the computer door, whose steps the computer
+// players take on their own turns.
+class War : private WarData {
  public:
   // The war paces itself with two timers on `clock` and draws every chance
   // from `random`; `view` (none: nothing is shown) sees what happens, and
@@ -220,22 +241,21 @@ class War : public WorldTables,
   void SetView(View* view);
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
+
+  // --- Reading the war
+  const WarData& State() const { return *this; }
+  const WarStatistics& Statistics() const { return statistics; }
+  // Timer1 runs the deal, the automatic battle rounds and the pause before the
+  // victory; Timer2 is the computer players' step.
+  const rt::Timer& Timer1() const { return timer1; }
+  const rt::Timer& Timer2() const { return timer2; }
+  // The program that runs the war lists its timers, watches their ticks and
+  // stops them when it closes; the rules alone start them.
+  rt::Timer& Timer1() { return timer1; }
+  rt::Timer& Timer2() { return timer2; }
   rt::Random::State RandomState() const { return random_.Save(); }
   std::int64_t Now() const { return clock_.Now(); }
 
-  // Timer1 runs the deal, the automatic battle rounds and the pause before the
-  // victory; Timer2 is the computer players' step.
-  rt::Timer timer1, timer2;
-
-  WarStatistics statistics;
-  // The board as it stands, added to the statistics: at the start of a turn,
-  // or (false) at the victory, in the turn that won it.
-  void SampleBoard(bool turnBegins = true);
-
-  // --- The start: the world read, the tables built, nothing at war.
-  void Start(WorldTable worldTable);
-
-  // --- World queries
   bool AreNeighbours(Int16 a, Int16 b) const;
   bool BordersArmy(Int16 country, Int16 army) const;
   bool ArmyHoldsContinent(Int16 continent, Int16 army) const;
@@ -245,19 +265,28 @@ class War : public WorldTables,
   Int16 BaseReinforcement(Int16 army) const;
   Int16 ContinentBonus() const;
   Int16 ReinforcementCount() const;
-  // A human's commands are ignored while a computer player has the turn.
-  bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing; }
   // The war has been won: nothing but a new war goes on from here.
   bool Over() const { return gameState == stGameOver || gameState == stFinished; }
   // A war has been declared: its countries are dealt (won or not).
   bool Dealt() const;
   // A war has been declared and not yet won (it may wait behind the setup panel).
   bool InProgress() const;
+  Int16 ValueOfSet(Int16 a, Int16 b, Int16 c) const;
+  // The worth of the three cards picked in the card box; 0 unless three are picked.
+  Int16 PickedSetValue() const;
+  // What a human is asked before a trade of that worth.
+  static std::string TradeQuestion(Int16 value);
 
   // Tells the view everything again, as after the war was taken up from a
   // file: the info panel, the border, the map as far as it is dealt, the
   // army strip, the dice and cards as last shown, the buttons and the rate.
   void ShowAll();
+
+  // --- The start: the world read, the tables built, nothing at war.
+  void Start(WorldTable worldTable);
+  // The war becomes `data`, as a war file is taken up or a position set up;
+  // its timers, generator and statistics stay. The view is told nothing.
+  void TakeUp(const WarData& data);
 
   // --- The setup panel
   void OpenSetup();    // New war: the war waits, its timers stopped, while the panel is open
@@ -271,20 +300,56 @@ class War : public WorldTables,
   void SetFastDice(bool on);
   void SetBorderShowsColor(bool on);
 
-  // --- Commands: the turn buttons, the map, the transfer panel, the card box
-  void Attack();
-  void Move();
-  void Pass();
-  // A click on the map over `country` (0: over no country). While a computer
-  // army has the turn the click acts on the country that army chose last.
-  void ClickMap(Int16 country);
+  // --- The player door: the turn buttons, the map, the transfer panel, the
+  // card box. A press the button rule refuses (a greyed or hidden button)
+  // changes nothing, whoever sends it; a human's press in a computer
+  // player's turn changes nothing either, but a click on the map acts on
+  // the country that player chose last, as it always has.
+  bool Allows(const Command& command) const;
+  void Give(const Command& command);
+  void ClickMap(Int16 country);  // 0: over no country
   void DoubleClickMap(Int16 country);
-  void PickRate(Int16 rate);  // a click on the transfer panel
-  void ClickCards(int x);     // a click on the card box, x pixels from its left
-  void Exchange();
-  void CancelCards();
+  void Attack() { Give({CommandKind::Attack}); }
+  void Move() { Give({CommandKind::Move}); }
+  void Pass() { Give({CommandKind::Pass}); }
+  void PickRate(Int16 rate);
+  void ClickCards(int x);  // x pixels from the card box's left
+  void Exchange() { Give({CommandKind::Exchange}); }
+  void CancelCards() { Give({CommandKind::CancelCards}); }
 
-  // --- The rules the commands and the computer players share
+  // An army's seat is handed to a smart computer player, which takes up the
+  // turn at once when it is that army's.
+  void HandToComputer(Int16 army);
+
+  // --- The computer door: what the computer player on turn does, and how it
+  // paces itself on Timer2.
+  bool ComputerTurnGuard() const { return armies[currentArmy].kind != kHuman && !computerActing_; }
+  void ComputerChoose(Int16 country);  // the country its next click acts on
+  void ComputerClick(Int16 country);   // chosen, and clicked
+  void ComputerPress(CommandKind button);
+  void ComputerPlaceAll(Int16 country);            // the panel shows ALL, and every unit goes there
+  void ComputerPlace(Int16 country, Int16 rate);  // `rate` units there, the panel left as it shows
+  void ComputerSetRate(Int16 rate);      // the rate in force, the panel left as it shows
+  void ComputerShowRateAll();            // the panel shows ALL, and the rate follows it
+  void ComputerMoveFrom(Int16 country);  // the source of its next move
+  void ComputerNext(ComputerStep step);  // where its turn goes on at the next step
+  void ComputerCheckCards();             // its card check begins: no card is picked
+  void ComputerPickCard(int slot);       // a card of its set, shown face up as it is picked
+  void ComputerKeep(const ComputerState& notes);  // what it carries to its next step
+  void ComputerPace(int intervalMs);              // Timer2's interval
+  void ComputerTimer(bool enabled);               // Timer2 on or off
+
+ private:
+  friend void OpenWar(War&, std::string_view, const std::string&, Taking);
+  friend const std::array<CommandSpec, 9>& CommandTable();
+
+  // --- The rules the commands share
+  void DoAttack();
+  void DoMove();
+  void DoPass();
+  void DoExchange();
+  void DoCancelCards();
+  void SampleBoard(bool turnBegins = true);
   void ShowRate(Int16 rate);  // the panel selects `rate`, which clicks it when it was not selected
   void SelectRateAll();       // the panel shows ALL and the click is made even if it did
   void ResetTransferRate();   // " 1" shown and the rate 1, whatever the click did
@@ -301,19 +366,10 @@ class War : public WorldTables,
   void ClearDiceBox();
   void ShowDice(int first, int last);
   void TestVictory(Int16 army);
-  Int16 ValueOfSet(Int16 a, Int16 b, Int16 c) const;
-  // The worth of the three cards picked in the card box; 0 unless three are picked.
-  Int16 PickedSetValue() const;
-  // What a human is asked before a trade of that worth.
-  static std::string TradeQuestion(Int16 value);
-
-  // --- The info panel
   void InfoClear();
   void InfoPrint(std::string text, bool continues = false, bool bold = false, bool large = false);
   void SetInfoColor(rt::Color color);
   void SetBorder(rt::Color color);
-
-  // --- Parts of the rules, public for the tests that try them alone
   void InitContinents();
   void InitArmies();
   void InitMissions();
@@ -365,11 +421,14 @@ class War : public WorldTables,
   void StartComputerTurn();
   void Timer1Tick();
 
- private:
   rt::Clock& clock_;
   rt::Random& random_;
   View* view_;
   ComputerPlayers* computer_;
+  rt::Timer timer1, timer2;
+  WarStatistics statistics;
+  // A computer player's own press under way, let through the turn guard.
+  bool computerActing_ = false;
 };
 
 }  // namespace kavlor

@@ -153,8 +153,8 @@ void StandingFields(Io& io, S& s) {
 // Every variable of the war but the standing above, in one order for both
 // directions. The world, the continents and the armies' names and colours
 // are the program's own and not kept.
-template <typename Io, typename W>
-void WarFields(Io& io, W& w) {
+template <typename Io, typename W, typename S>
+void WarFields(Io& io, W& w, S& statistics) {
   for (int k = 1; k <= kArmies; ++k) {
     auto& army = w.armies[k];
     Each(io, army.hand);
@@ -177,7 +177,10 @@ void WarFields(Io& io, W& w) {
   io(w.attackForce);
   io(w.retreatCount);
   io(w.mayAttack);
-  io(w.computerActing);
+  // Once whether a computer player's press was under way, which no war
+  // between two commands is: written off, read and let go.
+  bool acting = false;
+  io(acting);
   io(w.computerClick);
   io(w.victoryShown);
   io(w.victoryText);
@@ -231,7 +234,7 @@ void WarFields(Io& io, W& w) {
   io(w.setStart);
 
   for (int k = 1; k <= kArmies; ++k) {
-    auto& a = w.statistics.armies[k];
+    auto& a = statistics.armies[k];
     io(a.battlesFought);
     io(a.battlesWon);
     io(a.countriesConquered);
@@ -241,15 +244,15 @@ void WarFields(Io& io, W& w) {
     Each(io, a.attackDice);
     Each(io, a.defenceDice);
   }
-  io.List(w.statistics.board, kMostSamples, 4 + 2 + 3 * 2 * (kArmies + 1));
-  for (auto& sample : w.statistics.board) {
+  io.List(statistics.board, kMostSamples, 4 + 2 + 3 * 2 * (kArmies + 1));
+  for (auto& sample : statistics.board) {
     io(sample.turn);
     io(sample.army);
     Each(io, sample.countries);
     Each(io, sample.units);
     Each(io, sample.continents);
   }
-  io(w.statistics.battleFor);
+  io(statistics.battleFor);
 }
 
 std::uint32_t WorldFingerprint(const WorldTable& world) {
@@ -284,23 +287,24 @@ bool HasWarToSave(const War& war) { return war.Dealt(); }
 std::string SaveWar(const War& war) {
   if (!HasWarToSave(war)) throw WarFileError(WarFileError::Kind::NoWar, "There is no war to save.");
   Standing standing;
-  standing.gameState = war.setupOpen ? war.savedState : war.gameState;
-  standing.border = war.setupOpen ? war.savedBorder : war.border;
+  const WarData& w = war.State();
+  standing.gameState = w.setupOpen ? w.savedState : w.gameState;
+  standing.border = w.setupOpen ? w.savedBorder : w.border;
   // Behind the setup panel the timers stand still; Cancel Set Up starts them afresh.
   const std::int64_t now = war.Now();
-  standing.timer1 = TimerStanding(war.timer1, now, war.setupOpen);
-  standing.timer2 = TimerStanding(war.timer2, now, war.setupOpen);
-  if (war.setupOpen) {
-    standing.timer1.enabled = war.savedTimer1;
-    standing.timer2.enabled = war.savedTimer2;
+  standing.timer1 = TimerStanding(war.Timer1(), now, w.setupOpen);
+  standing.timer2 = TimerStanding(war.Timer2(), now, w.setupOpen);
+  if (w.setupOpen) {
+    standing.timer1.enabled = w.savedTimer1;
+    standing.timer2.enabled = w.savedTimer2;
   }
   standing.random = war.RandomState();
 
   Writer contents;
   try {
-    contents(WorldFingerprint(war.world));
+    contents(WorldFingerprint(w.world));
     StandingFields(contents, standing);
-    WarFields(contents, war);
+    WarFields(contents, w, war.Statistics());
   } catch (const TooLarge& problem) {
     throw WarFileError(WarFileError::Kind::Unwritable, "This war holds more than a war file can: it cannot be saved.",
                        problem.what());
@@ -336,19 +340,19 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
 
   // The war is read into a war of its own and checked whole before anything
   // of the war on screen changes.
-  rt::Clock clock;
   rt::Random random;
-  War saved(clock, random);
+  WarData saved;
+  WarStatistics savedStatistics;
   Standing standing;
   std::uint32_t world = 0;
   try {
     Reader reader(contents);
     reader(world);
     StandingFields(reader, standing);
-    WarFields(reader, saved);
+    WarFields(reader, saved, savedStatistics);
     if (!reader.AtEnd()) throw DamagedWar("it goes on after its end");
     saved.gameState = standing.gameState;
-    CheckSavedWar(saved, standing.timer1.interval, standing.timer2.interval, taking == Taking::Follow);
+    CheckSavedWar(saved, savedStatistics, standing.timer1.interval, standing.timer2.interval, taking == Taking::Follow);
     if (standing.timer1.dueIn < 0 || standing.timer2.dueIn < 0) throw DamagedWar("a timer is overdue");
     random.Restore(standing.random);
   } catch (const std::exception& problem) {
@@ -381,7 +385,7 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   static_cast<CardState&>(war) = saved;
   for (std::size_t m = 0; m < war.missions.size(); ++m) war.missions[m].available = saved.missions[m].available;
   static_cast<ComputerState&>(war) = saved;
-  war.statistics = std::move(saved.statistics);
+  war.statistics = std::move(savedStatistics);
   const bool follows = taking == Taking::Follow;
   war.timer1.Resume(standing.timer1.enabled && !follows, standing.timer1.interval, standing.timer1.dueIn);
   war.timer2.Resume(standing.timer2.enabled && !follows, standing.timer2.interval, standing.timer2.dueIn);

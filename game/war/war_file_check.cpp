@@ -32,7 +32,7 @@ constexpr int kMostCount = 1000000000;
 
 }  // namespace
 
-void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval, bool hiddenCards) {
+void CheckSavedWar(const WarData& w, const WarStatistics& statistics, int timer1Interval, int timer2Interval, bool hiddenCards) {
   const Int16 topCard = hiddenCards ? kHiddenCard : kWild;
   Require(*StateName(w.gameState) != '\0', "game state");
   Require(w.gameState != stSetup || Within(w.dealStep, 1, kCountries + 1), "step of the deal");
@@ -57,7 +57,7 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval, bool hi
     Require(Within(country, 0, kCountries), "country");
   Require(AllWithin(w.diceShown, 0, 6) && AllWithin(w.dice, 0, 6), "die");
   for (int slot = 1; slot <= kHandSize; ++slot) {
-    const War::ShownCard& card = w.cardsShown[slot];
+    const ScreenState::ShownCard& card = w.cardsShown[slot];
     Require(Within(card.kind, kNoCard, topCard) && !(card.kind == kHiddenCard && card.faceUp), "card shown");
   }
   // Cards shown open are never hidden.
@@ -73,18 +73,18 @@ void CheckSavedWar(const War& w, int timer1Interval, int timer2Interval, bool hi
   Require(w.moveAmount >= 0 && AllWithin(w.sortedHand, kNoCard, kWild) && Within(w.setStart, 0, kHandSize),
           "computer's plan");
   for (int k = 1; k <= kArmies; ++k) {
-    const ArmyStatistics& a = w.statistics.armies[k];
+    const ArmyStatistics& a = statistics.armies[k];
     for (int count : {a.battlesFought, a.battlesWon, a.countriesConquered, a.countriesLost, a.setsTraded, a.cardValue})
       Require(Within(count, 0, kMostCount), "statistic");
     Require(AllWithin(a.attackDice, 0, kMostCount) && AllWithin(a.defenceDice, 0, kMostCount), "count of dice");
   }
-  for (const BoardSample& sample : w.statistics.board) {
+  for (const BoardSample& sample : statistics.board) {
     Require(Within(sample.turn, 0, kMostCount) && Within(sample.army, 0, kArmies), "turn of the statistics");
     Require(AllWithin(sample.countries, 0, kCountries) && AllWithin(sample.units, 0, 32767) &&
                 AllWithin(sample.continents, 0, kContinents),
             "board of the statistics");
   }
-  Require(Within(w.statistics.battleFor, 0, kCountries), "battle");
+  Require(Within(statistics.battleFor, 0, kCountries), "battle");
   Require(Within(timer1Interval, 0, kMostInterval) && Within(timer2Interval, 0, kMostInterval), "timer");
 }
 

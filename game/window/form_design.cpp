@@ -105,8 +105,8 @@ void ZarvoForm1::DeclareControls() {
   }
 
   // The war's own timers pace it; the form lists them and stops them when it closes.
-  DeclareTimer(war.timer1, "Timer1", 100, false);
-  DeclareTimer(war.timer2, "Timer2", 100, false);
+  DeclareTimer(war.Timer1(), "Timer1", 100, false);
+  DeclareTimer(war.Timer2(), "Timer2", 100, false);
 
   DeclareMenu(mnuFile, "mnuFile", nullptr, "&File");
   DeclareMenu(mnuFileNew, "mnuFileNew", &mnuFile, "&New war", "Ctrl+N");
@@ -161,7 +161,7 @@ void ZarvoForm1::WireEvents() {
                                                        {&tfRateAll, kRateAll}};
   for (auto [button, rate] : rates)
     button->onClick = [this, rate = rate] {
-      if (!showingRate_) commands->PickRate(rate);
+      if (!showingRate_) commands->Give({CommandKind::PickRate, rate});
     };
   mnuFileNew.onClick = [this] { mnuFileNew_Click(); };
   mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
@@ -175,13 +175,12 @@ void ZarvoForm1::WireEvents() {
   mnuHelpHome.onClick = [this] { mnuHelpHome_Click(); };
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
   onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
-  cmdAttack.onClick = [this] { commands->Attack(); };
-  cmdMove.onClick = [this] { commands->Move(); };
-  cmdEnd.onClick = [this] { commands->Pass(); };
+  // The turn and card buttons give the command of their row.
+  for (const CommandSpec& spec : CommandTable())
+    if (spec.button != nullptr)
+      FindControl(spec.control)->onClick = [this, kind = spec.kind] { commands->Give({kind}); };
   pctCards.onMouseMove = [this](const rt::MouseEvent& e) { pctCards_MouseMove(e); };
   pctCards.onClick = [this] { pctCards_Click(); };
-  cmdExchange.onClick = [this] { commands->Exchange(); };
-  cmdCardCncl.onClick = [this] { commands->CancelCards(); };
   mnuMissionSee.onClick = [this] { mnuMissionSee_Click(); };
   WireSetupPanel();
 }

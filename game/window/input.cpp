@@ -26,25 +26,28 @@ void ZarvoForm1::Map1_MouseMove(const rt::MouseEvent& e) {
   mouseY = ToInt16(e.y);
 }
 
-void ZarvoForm1::Map1_Click() { commands->ClickMap(board.CountryAt(mouseX, mouseY)); }
+void ZarvoForm1::Map1_Click() { commands->Give({CommandKind::ClickMap, board.CountryAt(mouseX, mouseY)}); }
 
-void ZarvoForm1::Map1_DblClick() { commands->DoubleClickMap(board.CountryAt(mouseX, mouseY)); }
+void ZarvoForm1::Map1_DblClick() {
+  commands->Give({CommandKind::DoubleClickMap, board.CountryAt(mouseX, mouseY)});
+}
 
 void ZarvoForm1::pctCards_MouseMove(const rt::MouseEvent& e) { cardMouseX = ToInt16(e.x); }
 
-void ZarvoForm1::pctCards_Click() { commands->ClickCards(cardMouseX); }
+void ZarvoForm1::pctCards_Click() { commands->Give({CommandKind::ClickCards, cardMouseX}); }
 
+// Each button of the table is greyed, or hidden, while its command may not be given.
 void ZarvoForm1::ShowButtons() {
-  cmdAttack.enabled = war.buttons.attack;
-  cmdMove.enabled = war.buttons.move;
-  cmdEnd.enabled = war.buttons.pass;
-  cmdExchange.visible = war.buttons.exchange;
-  cmdCardCncl.visible = war.buttons.exchange;
+  for (const CommandSpec& spec : CommandTable()) {
+    if (spec.button == nullptr) continue;
+    rt::Control& button = *FindControl(spec.control);
+    (spec.hides ? button.visible : button.enabled) = war.State().buttons.*spec.button;
+  }
 }
 
 void ZarvoForm1::ShowRate() {
   rt::OptionButton* button = nullptr;
-  switch (war.shownRate) {
+  switch (war.State().shownRate) {
     case 1:
       button = &tfRate1;
       break;
@@ -63,7 +66,7 @@ void ZarvoForm1::ShowRate() {
     case 50:
       button = &tfRate50;
       break;
-    case 9999:
+    case kRateAll:
       button = &tfRateAll;
       break;
     default:

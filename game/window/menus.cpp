@@ -29,10 +29,10 @@ void ZarvoForm1::mnuHelpAbout_Click() {
 }
 
 void ZarvoForm1::mnuMissionSee_Click() {
-  const ArmyRecord& army = war.armies[war.currentArmy];
+  const ArmyRecord& army = war.State().armies[war.State().currentArmy];
   // An army played at another screen keeps its mission from this one.
-  if ((army.kind == kHuman && commands->PlaysHere(war.currentArmy)) || !war.missionsOn) {
-    MsgBox(army.name + ":\r\n" + war.missions[army.mission].text, rt::MsgButtons::Ok, "Missions");
+  if ((army.kind == kHuman && commands->PlaysHere(war.State().currentArmy)) || !war.State().missionsOn) {
+    MsgBox(army.name + ":\r\n" + war.State().missions[army.mission].text, rt::MsgButtons::Ok, "Missions");
     return;
   }
   struct Mockery {

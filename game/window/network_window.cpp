@@ -54,7 +54,7 @@ std::string WindowHost::Invitation() const {
   text += "\r\n";
   for (Int16 army : options_.remote)
     if (army >= 1 && army <= kArmies)
-      text += "\r\n" + Trimmed(form_.war.armies[army].name) + ": " + link_.Host().SeatOf(army).code;
+      text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.Host().SeatOf(army).code;
   return text;
 }
 
@@ -190,7 +190,7 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   join_->OnChange([this] {
     net::Follower& follower = join_->Follower();
     if (Following() && follower.Joined())
-      form_.caption = "Kavlor: " + Trimmed(form_.war.armies[follower.Army()].name);
+      form_.caption = "Kavlor: " + Trimmed(form_.war.State().armies[follower.Army()].name);
     if (refresh) refresh();
   });
   ShowMenus();
@@ -223,7 +223,7 @@ void NetworkPlay::HostDialog() {
 void NetworkPlay::ShowHostForm() {
   frmHostWar& f = hostForm;
   for (Int16 k = 1; k <= kArmies; ++k) {
-    f.chkRemote[k].caption = Trimmed(form_.war.armies[k].name);
+    f.chkRemote[k].caption = Trimmed(form_.war.State().armies[k].name);
     f.chkRemote[k].enabled = !host_;
     // Codes and buttons only for the seats played elsewhere.
     const net::Seat* seat = host_ ? &host_->Host().SeatOf(k) : nullptr;
@@ -266,8 +266,8 @@ void NetworkPlay::PressHost() {
   // A war going on is hosted as it stands: only its human armies can be played elsewhere.
   if (WarOnScreen(form_))
     for (Int16 army : options.remote)
-      if (form_.war.armies[army].kind != kHuman) {
-        f.MsgBox(Trimmed(form_.war.armies[army].name) +
+      if (form_.war.State().armies[army].kind != kHuman) {
+        f.MsgBox(Trimmed(form_.war.State().armies[army].name) +
                      " is played by the computer in this war: only a human army can be played from another "
                      "screen.",
                  rt::MsgButtons::Ok, "Host a War");
@@ -290,7 +290,7 @@ std::string NetworkPlay::CheckSetup(const WarSetup& setup) const {
   for (Int16 k = 1; k <= kArmies; ++k)
     if (host_->Host().SeatOf(k).kind == net::SeatKind::Remote && setup.startCountries[k - 1] > 0 &&
         setup.kinds[k - 1] != kHuman)
-      return Trimmed(form_.war.armies[k].name) +
+      return Trimmed(form_.war.State().armies[k].name) +
              " is played from another screen, so it must be Human. Or stop hosting it in Host a War.";
   return {};
 }
@@ -341,7 +341,7 @@ void NetworkPlay::SendChat(const std::string& text) {
 }
 
 void NetworkPlay::Chatted(Int16 army, const std::string& text) {
-  chat.Add(army >= 1 && army <= kArmies ? Trimmed(form_.war.armies[army].name) : "Host", text);
+  chat.Add(army >= 1 && army <= kArmies ? Trimmed(form_.war.State().armies[army].name) : "Host", text);
   if (!chat.visible) ShowChat();
   if (refresh) refresh();
 }

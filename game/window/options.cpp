@@ -27,7 +27,7 @@ void ZarvoForm1::WireOptions() {
 
 void ZarvoForm1::ToggleOptimiseDefence() {
   if (showingOptions_) return;
-  const bool on = !war.optimiseDefence;
+  const bool on = !war.State().optimiseDefence;
   mnuOptDiceOff.checked = on;
   chkOpDice.SetValue(Checked(on));
   war.SetOptimiseDefence(on);
@@ -35,7 +35,7 @@ void ZarvoForm1::ToggleOptimiseDefence() {
 
 void ZarvoForm1::ToggleFastWar() {
   if (showingOptions_) return;
-  const bool on = war.warSpeed == 100;
+  const bool on = war.State().warSpeed == 100;
   optnFastWar.checked = on;
   chkFast.SetValue(Checked(on));
   war.SetFastWar(on);
@@ -43,7 +43,7 @@ void ZarvoForm1::ToggleFastWar() {
 
 void ZarvoForm1::ToggleFastDice() {
   if (showingOptions_) return;
-  const bool on = war.diceInterval == 300;
+  const bool on = war.State().diceInterval == 300;
   mnuDiceFast.checked = on;
   chkFastDice.SetValue(Checked(on));
   war.SetFastDice(on);
@@ -51,7 +51,7 @@ void ZarvoForm1::ToggleFastDice() {
 
 void ZarvoForm1::ToggleBorderColor() {
   if (showingOptions_) return;
-  const bool on = !war.borderShowsColor;
+  const bool on = !war.State().borderShowsColor;
   optnBrdrClr.checked = on;
   chkBorder.SetValue(Checked(on));
   war.SetBorderShowsColor(on);
@@ -59,14 +59,14 @@ void ZarvoForm1::ToggleBorderColor() {
 
 void ZarvoForm1::ShowOptions() {
   showingOptions_ = true;
-  mnuOptDiceOff.checked = war.optimiseDefence;
-  chkOpDice.SetValue(Checked(war.optimiseDefence));
-  optnFastWar.checked = war.warSpeed != 100;
-  chkFast.SetValue(Checked(war.warSpeed != 100));
-  mnuDiceFast.checked = war.diceInterval != 300;
-  chkFastDice.SetValue(Checked(war.diceInterval != 300));
-  optnBrdrClr.checked = war.borderShowsColor;
-  chkBorder.SetValue(Checked(war.borderShowsColor));
+  mnuOptDiceOff.checked = war.State().optimiseDefence;
+  chkOpDice.SetValue(Checked(war.State().optimiseDefence));
+  optnFastWar.checked = war.State().warSpeed != 100;
+  chkFast.SetValue(Checked(war.State().warSpeed != 100));
+  mnuDiceFast.checked = war.State().diceInterval != 300;
+  chkFastDice.SetValue(Checked(war.State().diceInterval != 300));
+  optnBrdrClr.checked = war.State().borderShowsColor;
+  chkBorder.SetValue(Checked(war.State().borderShowsColor));
   showingOptions_ = false;
 }
 

@@ -22,8 +22,8 @@ void ZarvoForm1::OpenSetupPanel() {
   war.OpenSetup();
   caption = "Kavlor Set Up";
   Setup.visible = true;
-  for (Int16 k = 1; k <= kArmies; ++k) plrStrt[k].SetText(std::to_string(war.armies[k].startCountries));
-  switch (war.cardMode) {
+  for (Int16 k = 1; k <= kArmies; ++k) plrStrt[k].SetText(std::to_string(war.State().armies[k].startCountries));
+  switch (war.State().cardMode) {
     case 0:
       OptionNone.SetValue(true);
       UpDown7.enabled = maxCard.enabled = false;
@@ -37,7 +37,7 @@ void ZarvoForm1::OpenSetupPanel() {
       UpDown7.enabled = maxCard.enabled = true;
       break;
   }
-  chkHidden.SetValue(war.cardsOpen ? rt::kUnchecked : rt::kChecked);
+  chkHidden.SetValue(war.State().cardsOpen ? rt::kUnchecked : rt::kChecked);
 }
 
 void ZarvoForm1::SetCardMode(Int16 mode) {

@@ -106,7 +106,7 @@ void frmStatistics::Redraw() {
 void frmStatistics::DrawGraph() {
   rt::PictureBox& g = pctGraph;
   g.Cls();
-  const std::vector<BoardSample>& board = war_.statistics.board;
+  const std::vector<BoardSample>& board = war_.Statistics().board;
   const int width = g.ScaleWidth(), height = g.ScaleHeight();
   const int plotWidth = width - kLeft - kRight, plotHeight = height - kTop - kBottom;
   int top = 1;
@@ -130,8 +130,8 @@ void frmStatistics::DrawGraph() {
   };
   auto y = [&](int v) { return kTop + plotHeight - v * plotHeight / top; };
   for (int a = 1; a <= kArmies; ++a) {
-    if (war_.armies[a].startCountries <= 0) continue;
-    const rt::Color color = war_.armies[a].color;
+    if (war_.State().armies[a].startCountries <= 0) continue;
+    const rt::Color color = war_.State().armies[a].color;
     for (std::size_t i = 1; i < board.size(); ++i)
       DrawLine(g, x(board[i - 1]), y(Value(board[i - 1], measure_, a)), x(board[i]),
                y(Value(board[i], measure_, a)), color);
@@ -149,9 +149,9 @@ void frmStatistics::DrawTable() {
   int row = 18;
   std::array<int, 7> attack{}, defence{};
   for (int a = 1; a <= kArmies; ++a) {
-    if (war_.armies[a].startCountries <= 0) continue;
-    const ArmyStatistics& s = war_.statistics.armies[a];
-    PrintAt(t, columns[0], row, Trimmed(war_.armies[a].name), kBlack);
+    if (war_.State().armies[a].startCountries <= 0) continue;
+    const ArmyStatistics& s = war_.Statistics().armies[a];
+    PrintAt(t, columns[0], row, Trimmed(war_.State().armies[a].name), kBlack);
     PrintAt(t, columns[1], row, std::to_string(s.battlesWon) + " of " + std::to_string(s.battlesFought),
             kBlack);
     PrintAt(t, columns[2], row,

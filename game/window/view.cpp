@@ -28,7 +28,7 @@ void WindowView::InfoPrinted(const InfoLine& line) {
   if (line.large) info.font.size = kInfoSize;
 }
 
-void WindowView::InfoColored() { form_.pctInfo.SetBackColor(form_.war.infoColor); }
+void WindowView::InfoColored() { form_.pctInfo.SetBackColor(form_.war.State().infoColor); }
 
 void WindowView::MapCleared() { form_.Map1.Cls(); }
 
@@ -52,12 +52,12 @@ void WindowView::CardsCleared() { form_.pctCards.Cls(); }
 // the war shows every hand.
 void WindowView::CardShown(Int16 kind, int slot, bool kept, bool faceUp) {
   const War& war = form_.war;
-  form_.board.Card(kind, slot, kept, faceUp && (war.cardsOpen || form_.commands->PlaysHere(war.currentArmy)));
+  form_.board.Card(kind, slot, kept, faceUp && (war.State().cardsOpen || form_.commands->PlaysHere(war.State().currentArmy)));
 }
 
 void WindowView::CardsRefreshed() { form_.pctCards.Refresh(); }
 
-void WindowView::BorderChanged() { form_.backColor = form_.war.border; }
+void WindowView::BorderChanged() { form_.backColor = form_.war.State().border; }
 
 void WindowView::ButtonsChanged() { form_.ShowButtons(); }
 
