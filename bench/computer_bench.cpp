@@ -74,7 +74,7 @@ void BM_Timer2Steps(benchmark::State& state) {
   std::vector<double> steps;
   for (auto _ : state) {
     AutoWar war(AutoplayOptions{}, seed++, KAVLOR_BUILD_DIR, AutoWar::Display::Window);
-    rt::Timer& timer = war.GetWar().timer2;
+    rt::Timer& timer = war.GetWar().Timer2();
     std::function<void()> step = timer.onTimer;
     timer.onTimer = [&] {
       const double start = ThreadCpuSeconds();

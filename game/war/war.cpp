@@ -57,6 +57,11 @@ void War::Start(WorldTable worldTable) {
 
 void War::TakeUp(const WarData& data) { static_cast<WarData&>(*this) = data; }
 
+void War::TakeUp(const WarData& data, WarStatistics taken) {
+  TakeUp(data);
+  statistics = std::move(taken);
+}
+
 void War::HandToComputer(Int16 army) {
   armies[army].kind = kSmartComputer;
   if (currentArmy == army && InProgress() && gameState != stSetup) StartComputerTurn();

@@ -287,6 +287,7 @@ class War : private WarData {
   // The war becomes `data`, as a war file is taken up or a position set up;
   // its timers, generator and statistics stay. The view is told nothing.
   void TakeUp(const WarData& data);
+  void TakeUp(const WarData& data, WarStatistics statistics);
 
   // --- The setup panel
   void OpenSetup();    // New war: the war waits, its timers stopped, while the panel is open

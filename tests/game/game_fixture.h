@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/window/zarvo_form.h"
+#include "tests/game/war_edit.h"
+#include "tests/game/war_edit.h"
 #include "tests/kit/headless.h"
 
 using namespace kavlor;
@@ -21,7 +23,7 @@ class GameTest : public ::testing::Test, protected kit::Headless<> {
 
   // A user's click on the map, on an interior pixel of the country.
   void ClickOn(Int16 country) {
-    const CountryRecord& c = form.war.world[country];
+    const CountryRecord& c = form.war.State().world[country];
     for (int y = 0; y < c.mapHeight; ++y)
       for (int x = 0; x < c.mapWidth; ++x)
         if (form.mask4.pctMsk.Image().GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite) {
@@ -32,12 +34,23 @@ class GameTest : public ::testing::Test, protected kit::Headless<> {
     FAIL() << "no interior pixel in country " << country;
   }
 
+  // The turn buttons as the rules enable them, shown.
+  void EnableTurnButtons(bool on) {
+    {
+      test::Edit war(form.war);
+      war->buttons.attack = war->mayAttack && on;
+      war->buttons.move = war->buttons.pass = on;
+    }
+    form.ShowButtons();
+  }
+
   // Gives every country to an army in turn and a count, as a war would.
   void DealAll() {
+    test::Edit war(form.war);
     for (Int16 c = 1; c <= kCountries; ++c) {
-      form.war.owner[c] = static_cast<Int16>((c - 1) % kArmies + 1);
-      form.war.units[c] = static_cast<Int16>(c * 7 % 120 + 1);
-      form.war.countryColor[c] = form.war.armies[form.war.owner[c]].color;
+      war->owner[c] = static_cast<Int16>((c - 1) % kArmies + 1);
+      war->units[c] = static_cast<Int16>(c * 7 % 120 + 1);
+      war->countryColor[c] = war->armies[war->owner[c]].color;
     }
   }
 };

@@ -31,15 +31,15 @@ TEST_F(GameWindowTest, WarIsDeclaredAndReinforcementsPlacedWithTheMouse) {
 
   QTest::mouseClick(window.Window()->findChild<QPushButton*>("cmdSetupOk"), Qt::LeftButton);
   rt::Presenter::Deliver([&] { clock.Advance(42 * 100); });
-  ASSERT_EQ(form.war.gameState, stPlacing);
-  ASSERT_EQ(form.war.currentArmy, 1);
+  ASSERT_EQ(form.war.State().gameState, stPlacing);
+  ASSERT_EQ(form.war.State().currentArmy, 1);
 
   // A pixel inside one of the Red Army's countries, as the user would click it.
   Int16 target = 0;
   QPoint point;
   for (Int16 c = 1; c <= kCountries && !target; ++c) {
-    if (form.war.owner[c] != 1) continue;
-    const CountryRecord& r = form.war.world[c];
+    if (form.war.State().owner[c] != 1) continue;
+    const CountryRecord& r = form.war.State().world[c];
     for (int y = 0; y < r.mapHeight && !target; ++y)
       for (int x = 0; x < r.mapWidth && !target; ++x)
         if (form.board.CountryAt(r.mapLeft + x, r.mapTop + y) == c && r.mapLeft + x < 700 &&
@@ -52,8 +52,8 @@ TEST_F(GameWindowTest, WarIsDeclaredAndReinforcementsPlacedWithTheMouse) {
   QWidget* map = window.Window()->findChild<QWidget*>("Map1");
   QTest::mouseMove(map, point);
   QTest::mouseClick(map, Qt::LeftButton, {}, point);
-  EXPECT_EQ(form.war.units[target], 2);
-  EXPECT_EQ(form.war.unitsToPlace, 2);
+  EXPECT_EQ(form.war.State().units[target], 2);
+  EXPECT_EQ(form.war.State().unitsToPlace, 2);
   EXPECT_TRUE(window.SaveScreenshot(std::string(KAVLOR_TEST_OUTPUT_DIR) + "/game_window.png"));
 }
 

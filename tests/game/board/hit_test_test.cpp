@@ -1,4 +1,5 @@
 #include "game/rules/board_rules.h"
+#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
 
 using namespace kavlor;
@@ -11,7 +12,8 @@ class HitTestTest : public GameTest {
 
   // Puts a test silhouette into the mask sheet and a rectangle into the world.
   void Place(Int16 country, int mapLeft, int mapTop, int w, int h, int maskLeft, int maskTop) {
-    CountryRecord& c = form.war.world[country];
+    test::Edit war(form.war);
+    CountryRecord& c = war->world[country];
     c.mapLeft = static_cast<Int16>(mapLeft);
     c.mapTop = static_cast<Int16>(mapTop);
     c.mapWidth = static_cast<Int16>(w);
@@ -30,7 +32,7 @@ class HitTestTest : public GameTest {
 TEST_F(HitTestTest, EveryInteriorPixelHitsItsOwnCountry) {
   const rt::Bitmap& mask = form.mask4.pctMsk.Image();
   for (Int16 country = 1; country <= kCountries; ++country) {
-    const CountryRecord& c = form.war.world[country];
+    const CountryRecord& c = form.war.State().world[country];
     int hits = 0;
     for (int y = 0; y < c.mapHeight; ++y)
       for (int x = 0; x < c.mapWidth; ++x) {
@@ -91,15 +93,15 @@ TEST_F(HitTestTest, LabelZonesCountWithoutTheMask) {
 
 TEST_F(HitTestTest, ComputerPlayersClickTheirChosenCountryWhereverThePointerIs) {
   DealAll();
-  form.war.currentArmy = 2;
-  form.war.armies[2].kind = kAverageComputer;
-  form.war.computerClick = 14;  // the Green Army's
-  form.war.gameState = stPlacing;
-  form.war.unitsToPlace = 5;
-  const Int16 before = form.war.units[14];
+  test::Edit(form.war)->currentArmy = 2;
+  test::Edit(form.war)->armies[2].kind = kAverageComputer;
+  test::Edit(form.war)->computerClick = 14;  // the Green Army's
+  test::Edit(form.war)->gameState = stPlacing;
+  test::Edit(form.war)->unitsToPlace = 5;
+  const Int16 before = form.war.State().units[14];
   form.Map1.MouseMove({0, 0, 400, 5});  // the sea
   form.Map1.Press();
-  EXPECT_EQ(form.war.units[14], before + 1);
+  EXPECT_EQ(form.war.State().units[14], before + 1);
   form.Map1.MouseMove({0, 0, 12.7, -3.2});
   EXPECT_EQ(form.mouseX, 12);
   EXPECT_EQ(form.mouseY, -4);

@@ -1,4 +1,5 @@
 #include "tests/game/computer/computer_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -7,39 +8,39 @@ namespace {
 using AttacksTest = ComputerTest;
 
 TEST_F(AttacksTest, AverageBaseOfTwentySendsAllButOne) {
-  form.war.armies[1].kind = kAverageComputer;
+  test::Edit(form.war)->armies[1].kind = kAverageComputer;
   Own({13}, 17);
-  form.war.unitsToPlace = 3;
-  form.war.gameState = stPlacing;
+  test::Edit(form.war)->unitsToPlace = 3;
+  test::Edit(form.war)->gameState = stPlacing;
   Queue({Pick(13, 42)});
   Tick();
-  ASSERT_EQ(form.war.units[13], 20);
+  ASSERT_EQ(form.war.State().units[13], 20);
   Tick();
-  ASSERT_EQ(form.war.gameState, stAttackTarget);
+  ASSERT_EQ(form.war.State().gameState, stAttackTarget);
   Queue({0.0});  // slot 1 of 13's neighbours: 11
   Tick();
-  ASSERT_EQ(form.war.gameState, stAttackFrom);
-  EXPECT_EQ(form.war.targetCountry, 11);
-  EXPECT_EQ(form.war.computerClick, 13) << "the base is put back after the click";
+  ASSERT_EQ(form.war.State().gameState, stAttackFrom);
+  EXPECT_EQ(form.war.State().targetCountry, 11);
+  EXPECT_EQ(form.war.State().computerClick, 13) << "the base is put back after the click";
   Tick();
-  EXPECT_EQ(form.war.gameState, stAttackAdd);
-  EXPECT_EQ(form.war.attackForce, 19);
-  EXPECT_EQ(form.war.units[13], 1);
+  EXPECT_EQ(form.war.State().gameState, stAttackAdd);
+  EXPECT_EQ(form.war.State().attackForce, 19);
+  EXPECT_EQ(form.war.State().units[13], 1);
 }
 
 TEST_F(AttacksTest, SmartBaseTakesAWeakerNeighbourInItsUnfinishedContinentWithEverything) {
   Own({1, 2, 3, 4, 6, 8}, 1);
   Own({5}, 5);
   Balance();
-  form.war.computerClick = 5;
-  form.war.gameState = stAttackTarget;
+  test::Edit(form.war)->computerClick = 5;
+  test::Edit(form.war)->gameState = stAttackTarget;
   Tick();
-  ASSERT_EQ(form.war.gameState, stAttackFrom);
-  EXPECT_EQ(form.war.targetCountry, 7) << "5 > 3 + 1";
+  ASSERT_EQ(form.war.State().gameState, stAttackFrom);
+  EXPECT_EQ(form.war.State().targetCountry, 7) << "5 > 3 + 1";
   Tick();
-  EXPECT_EQ(form.war.gameState, stAttackAdd);
-  EXPECT_EQ(form.war.attackForce, 4);
-  EXPECT_EQ(form.war.units[5], 1);
+  EXPECT_EQ(form.war.State().gameState, stAttackAdd);
+  EXPECT_EQ(form.war.State().attackForce, 4);
+  EXPECT_EQ(form.war.State().units[5], 1);
 }
 
 TEST_F(AttacksTest, SmartBaseInAHeldContinentKeepsAReserve) {
@@ -47,31 +48,31 @@ TEST_F(AttacksTest, SmartBaseInAHeldContinentKeepsAReserve) {
   Own({40, 41, 42});
   Set(30, 2, 2);
   Balance(140);  // the average stays 3 while units leave for the force
-  form.war.computerClick = 39;
-  form.war.gameState = stAttackTarget;
+  test::Edit(form.war)->computerClick = 39;
+  test::Edit(form.war)->gameState = stAttackTarget;
   Tick();
-  ASSERT_EQ(form.war.gameState, stAttackFrom);
-  EXPECT_EQ(form.war.targetCountry, 30) << "21 / 2.5 = 8.4 is below 9";
+  ASSERT_EQ(form.war.State().gameState, stAttackFrom);
+  EXPECT_EQ(form.war.State().targetCountry, 30) << "21 / 2.5 = 8.4 is below 9";
   Tick();
   // The base sends CInt(9 - 8.4) = 1; as a neighbour of the defender facing
   // no other enemy it is then gathered too, keeping X / (2 * 2.5): CInt(8 - 4.2) = 4 more.
-  EXPECT_EQ(form.war.attackForce, 5);
-  EXPECT_EQ(form.war.units[39], 4);
+  EXPECT_EQ(form.war.State().attackForce, 5);
+  EXPECT_EQ(form.war.State().units[39], 4);
 }
 
 TEST_F(AttacksTest, TheWeakestSearchComparesTheReserveAsA32BitFloat) {
-  form.war.cardMode = 0;
-  form.war.cardFactor = 1.2f;
+  test::Edit(form.war)->cardMode = 0;
+  test::Edit(form.war)->cardFactor = 1.2f;
   Own({40, 41, 42});
   Set(30, 2, 2);
   Balance(260);  // a reference size of 6 + 18 = 24; 24 / 1.2f rounds to exactly 20
-  form.war.computerClick = 39;
-  form.war.gameState = stAttackTarget;
+  test::Edit(form.war)->computerClick = 39;
+  test::Edit(form.war)->gameState = stAttackTarget;
   Own({39}, 20);
   EXPECT_FALSE(Computer(form.war).TargetWeakest()) << "20 is not below 20";
   Own({39}, 21);
   EXPECT_TRUE(Computer(form.war).TargetWeakest());
-  EXPECT_EQ(form.war.targetCountry, 30);
+  EXPECT_EQ(form.war.State().targetCountry, 30);
 }
 
 TEST_F(AttacksTest, TargetContinentSteersTheFirstSmartSearch) {
@@ -87,13 +88,13 @@ TEST_F(AttacksTest, TargetContinentSteersTheFirstSmartSearch) {
   Set(11, 2, 3);
   Set(21, 2, 2);
   for (const Case& c : cases) {
-    form.war.targetContinent = c.targetContinent;
-    form.war.computerClick = 12;
-    form.war.gameState = stAttackTarget;
+    test::Edit(form.war)->targetContinent = c.targetContinent;
+    test::Edit(form.war)->computerClick = 12;
+    test::Edit(form.war)->gameState = stAttackTarget;
     Tick();
-    EXPECT_EQ(form.war.targetCountry, c.expected) << c.targetContinent;
-    EXPECT_EQ(form.war.gameState, stAttackFrom);
-    EXPECT_EQ(form.war.targetContinent, 0) << "the search clears it";
+    EXPECT_EQ(form.war.State().targetCountry, c.expected) << c.targetContinent;
+    EXPECT_EQ(form.war.State().gameState, stAttackFrom);
+    EXPECT_EQ(form.war.State().targetContinent, 0) << "the search clears it";
   }
 }
 
@@ -124,10 +125,10 @@ TEST_F(AttacksTest, TheWeakestSearchRaisesItsBarWithEveryCandidateThatPasses) {
   for (const Case& c : cases) {
     for (double r : c.draws) random.Queue(r);
     for (int i = c.defenderDraws; i < 30; ++i) random.Queue(Pick(1, 4));  // its own 10
-    form.war.computerClick = 12;
-    form.war.gameState = stAttackTarget;
+    test::Edit(form.war)->computerClick = 12;
+    test::Edit(form.war)->gameState = stAttackTarget;
     ASSERT_TRUE(Computer(form.war).TargetWeakest()) << c.what;
-    EXPECT_EQ(form.war.targetCountry, c.expected) << c.what;
+    EXPECT_EQ(form.war.State().targetCountry, c.expected) << c.what;
     EXPECT_EQ(random.Queued(), 0u) << c.what;
   }
 }
@@ -149,11 +150,11 @@ TEST_F(AttacksTest, KeepAttackingAfterABattle) {
       {"a lost battle", kSmartComputer, false, false, 30, false},
   };
   for (const Case& c : cases) {
-    form.war.armies[1].kind = c.kind;
+    test::Edit(form.war)->armies[1].kind = c.kind;
     Own({10, 11, 12});
     Set(11, c.continentHeld ? 1 : 2, 3);
     Set(13, c.conquered ? 1 : 2, c.units);
-    form.war.targetCountry = 13;
+    test::Edit(form.war)->targetCountry = 13;
     Balance();
     EXPECT_EQ(Computer(form.war).KeepAttacking(), c.expected) << c.what;
   }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "game/computer/computer.h"
+#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
 
 using namespace kavlor;
@@ -15,29 +16,32 @@ class ComputerTest : public GameTest {
  protected:
   void SetUp() override {
     Start();
-    for (Int16 k = 1; k <= kArmies; ++k) form.war.armies[k].kind = kSmartComputer;
+    for (Int16 k = 1; k <= kArmies; ++k) test::Edit(form.war)->armies[k].kind = kSmartComputer;
     for (Int16 c = 1; c <= kCountries; ++c) Set(c, 2, 3);
-    form.war.currentArmy = 1;
-    form.war.unitsToPlace = 0;
-    form.war.gameState = stIdle;
+    test::Edit(form.war)->currentArmy = 1;
+    test::Edit(form.war)->unitsToPlace = 0;
+    test::Edit(form.war)->gameState = stIdle;
   }
   void Set(Int16 country, Int16 army, Int16 count) {
-    form.war.owner[country] = army;
-    form.war.units[country] = count;
-    form.war.countryColor[country] = form.war.armies[army].color;
+    test::Edit war(form.war);
+    war->owner[country] = army;
+    war->units[country] = count;
+    war->countryColor[country] = war->armies[army].color;
   }
   void Own(std::initializer_list<Int16> countries, Int16 count = 3) {
     for (Int16 c : countries) Set(c, 1, count);
   }
   int Total() const {
-    return std::accumulate(form.war.units.begin() + 1, form.war.units.begin() + 1 + kCountries, 0);
+    return std::accumulate(form.war.State().units.begin() + 1, form.war.State().units.begin() + 1 + kCountries, 0);
   }
   // Puts the rest of `total` units on Malagor (26), far from every test's front.
   void Balance(int total = 126) {
-    form.war.units[26] = 0;
-    form.war.units[26] = static_cast<Int16>(total - Total());
+    test::Edit(form.war)->units[26] = 0;
+    test::Edit(form.war)->units[26] = static_cast<Int16>(total - Total());
   }
   void Tick() { Computer(form.war).Tick(); }
+  // The Red Army's turn begins as a computer player's: its card check, and Timer2 on.
+  void BeginTurn() { form.war.HandToComputer(1); }
   // r that makes a random pick among 1 to n, CInt(r * (n - 1) + 1), come out as `value`.
   static double Pick(int value, int n) { return value == n ? 0.9999 : (value - 1.0) / (n - 1); }
   void Queue(std::initializer_list<double> values) {

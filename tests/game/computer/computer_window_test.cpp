@@ -32,26 +32,26 @@ TEST(ComputerWindowTest, AWarOfComputerArmiesIsPlayedToItsEndInTheWindow) {
   for (const char* option : {"optAuto21", "optAuto12", "optAuto23", "optAuto14", "optAuto25", "optAuto16"})
     click(option);
   click("chkFast");
-  ASSERT_EQ(form.war.warSpeed, 12);
+  ASSERT_EQ(form.war.State().warSpeed, 12);
   click("cmdSetupOk");
-  ASSERT_EQ(form.war.gameState, stSetup);
+  ASSERT_EQ(form.war.State().gameState, stSetup);
 
   // Two seconds of the war at a time between repaints of the window.
   const std::int64_t shots[] = {30'000, 120'000};
   std::size_t nextShot = 0;
-  while (form.war.gameState != stFinished && clock.Now() < 3'600'000) {
+  while (form.war.State().gameState != stFinished && clock.Now() < 3'600'000) {
     rt::Presenter::Deliver([&] { clock.Advance(2000); });
     if (nextShot < std::size(shots) && clock.Now() >= shots[nextShot]) {
       ASSERT_TRUE(window.SaveScreenshot(kOutput + "/computer_war_" + std::to_string(++nextShot) + ".png"));
     }
   }
-  ASSERT_EQ(form.war.gameState, stFinished) << "the war did not end within an hour of play";
+  ASSERT_EQ(form.war.State().gameState, stFinished) << "the war did not end within an hour of play";
   ASSERT_TRUE(window.SaveScreenshot(kOutput + "/computer_war_end.png"));
   EXPECT_TRUE(messages.Shown().empty());
-  Int16 winner = form.war.owner[1];
+  Int16 winner = form.war.State().owner[1];
   for (Int16 c = 2; c <= kCountries; ++c)
-    EXPECT_EQ(form.war.owner[c], winner) << "missions are off: a world conquered";
-  EXPECT_EQ(form.backColor, form.war.armies[winner].color);
+    EXPECT_EQ(form.war.State().owner[c], winner) << "missions are off: a world conquered";
+  EXPECT_EQ(form.backColor, form.war.State().armies[winner].color);
   EXPECT_EQ(form.pctInfo.TextLines().back(), "By dominating the world.");
 }
 

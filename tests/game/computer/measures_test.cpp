@@ -1,4 +1,5 @@
 #include "tests/game/computer/computer_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -19,8 +20,8 @@ TEST_F(MeasuresTest, ReferenceSizeScalesWithTheBoardAndTheCardMode) {
       {1, 4, 125, 20},   // the average is an integer part: 125 / 42 is 2
   };
   for (const Case& c : cases) {
-    form.war.cardMode = c.cardMode;
-    form.war.setValue = c.setValue;
+    test::Edit(form.war)->cardMode = c.cardMode;
+    test::Edit(form.war)->setValue = c.setValue;
     Balance(c.total);
     EXPECT_EQ(Computer(form.war).ReferenceSize(), c.expected)
         << c.cardMode << " " << c.setValue << " " << c.total;
@@ -45,9 +46,9 @@ TEST_F(MeasuresTest, ExposureCountsHostileCountriesOfTheBaseContinent) {
   for (const Case& c : cases) {
     for (Int16 country = 1; country <= kCountries; ++country) Set(country, 1, 3);
     for (Int16 enemy : c.enemies) Set(enemy, 2, 3);
-    form.war.continents[6].borders =
+    test::Edit(form.war)->continents[6].borders =
         c.australiaBorders42 ? std::array<Int16, 5>{39, 42} : std::array<Int16, 5>{39};
-    form.war.computerClick = c.base;
+    test::Edit(form.war)->computerClick = c.base;
     EXPECT_EQ(Computer(form.war).ExposureScore(c.target), c.expected) << c.what;
   }
 }
@@ -72,8 +73,8 @@ TEST_F(MeasuresTest, ContinentValueWeighsTheMissionAndHoldsMoreThan16Bits) {
       {"to 0.75 .. 1.25", 0, true, 125, 5, 0.5, 16},
   };
   for (const Case& c : cases) {
-    form.war.playerCount = c.twoPlayers ? 2 : 6;
-    form.war.armies[1].mission = c.mission;
+    test::Edit(form.war)->playerCount = c.twoPlayers ? 2 : 6;
+    test::Edit(form.war)->armies[1].mission = c.mission;
     Own({39, 40});
     Balance(c.total);
     random.Queue(c.r);
@@ -85,8 +86,8 @@ TEST_F(MeasuresTest, ContinentValueWeighsTheMissionAndHoldsMoreThan16Bits) {
 // setup panel shows: a New war cancelled after changing the counts leaves the
 // computer players' judgement as it was.
 TEST_F(MeasuresTest, ACancelledSetupPanelDoesNotChangeTheWorthOfAContinent) {
-  form.war.playerCount = 6;
-  form.war.armies[1].mission = 10;
+  test::Edit(form.war)->playerCount = 6;
+  test::Edit(form.war)->armies[1].mission = 10;
   Own({39, 40});
   Balance();
   random.Queue(0.4);
@@ -109,12 +110,12 @@ TEST_F(MeasuresTest, NeighbourTests) {
   Set(30, 2, 9);
   EXPECT_EQ(Computer(form.war).StrongestThreat(6, 1), 9);
   Set(41, 2, 5);
-  form.war.unitsToPlace = 4;
+  test::Edit(form.war)->unitsToPlace = 4;
   EXPECT_EQ(Computer(form.war).PlacementAdvantage(39), 3 + 4 - 5) << "the rival abroad, 30, does not count";
 }
 
 TEST_F(MeasuresTest, NeighbourDrawReachesAllSevenSlotsOfAFullList) {
-  form.war.world[18].neighbours = {16, 17, 19, 27, 28, 32, 14};
+  test::Edit(form.war)->world[18].neighbours = {16, 17, 19, 27, 28, 32, 14};
   std::vector<Int16> seen;
   for (int slot = 1; slot <= 7; ++slot) {
     random.Queue(Pick(slot, 7));

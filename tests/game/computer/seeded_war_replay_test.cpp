@@ -42,7 +42,7 @@ std::string Snapshot(ZarvoForm1& form, const std::string& label) {
   const rt::Bitmap window = rt::RenderForm(form);
   rt::SavePng(window, std::string(KAVLOR_TEST_OUTPUT_DIR) + "/seeded_war_" + label + ".png");
   std::ostringstream line;
-  line << label << " state " << form.war.gameState << " army " << form.war.currentArmy << " window "
+  line << label << " state " << form.war.State().gameState << " army " << form.war.State().currentArmy << " window "
        << std::hex << Fnv1a(window);
   return line.str();
 }
@@ -69,9 +69,9 @@ TEST(SeededWarReplay, PlaysAndPaintsExactlyAsRecorded) {
   record << "result winner " << result.winner << " how " << result.how << " turns " << result.turns
          << " steps " << result.steps << " clock " << result.clockMs << '\n';
   record << "owners";
-  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.GetWar().owner[c];
+  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.GetWar().State().owner[c];
   record << "\nunits";
-  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.GetWar().units[c];
+  for (Int16 c = 1; c <= kCountries; ++c) record << ' ' << war.GetWar().State().units[c];
   record << '\n';
 
   if (const char* update = std::getenv("KAVLOR_UPDATE_EXPECTED"); update && *update == '1') {
@@ -98,7 +98,7 @@ TEST(SeededWarReplay, TheSameWarIsPlayedWithoutAWindowOrDrawing) {
     board << result.winner << ' ' << result.how << ' ' << result.turns << ' ' << result.steps << ' '
           << result.battles << ' ' << result.cardsTraded << ' ' << result.clockMs;
     for (Int16 c = 1; c <= kCountries; ++c)
-      board << ' ' << war.GetWar().owner[c] << ':' << war.GetWar().units[c];
+      board << ' ' << war.GetWar().State().owner[c] << ':' << war.GetWar().State().units[c];
     return board.str();
   };
   AutoplayOptions mixed;

@@ -27,7 +27,7 @@ int SetWorth(const ArmyRecord& army, Int16 cardMode, Int16 setValue) {
   return kind == kArtillery ? 4 : kind == kInfantry ? 6 : 8;
 }
 
-int Reinforcements(const War& form, Int16 army) {
+int Reinforcements(const WarData& form, Int16 army) {
   static constexpr int kBonus[kContinents + 1] = {0, 5, 2, 5, 3, 7, 2};
   int held = 0;
   for (Int16 c = 1; c <= kCountries; ++c) held += form.owner[c] == army;
@@ -44,15 +44,16 @@ int Reinforcements(const War& form, Int16 army) {
 // Watches one war tick by tick.
 class Inspector {
  public:
-  explicit Inspector(AutoWar& war) : war_(war) { Snapshot(war.GetWar()); }
+  explicit Inspector(AutoWar& war) : war_(war) { Snapshot(war.GetWar().State()); }
 
-  void AfterTick(const War& form) {
+  void AfterTick(const War& war) {
+    const WarData& form = war.State();
     ++ticks_;
     ++turnTicks_;
     ASSERT_STRNE(StateName(form.gameState), "") << "state code " << form.gameState;
     ASSERT_NE(form.gameState, stRetreat);
     ASSERT_NE(form.gameState, stAutoBattle);
-    ASSERT_FALSE(form.computerActing) << "left set after a step";
+    if (form.armies[form.currentArmy].kind != kHuman) ASSERT_TRUE(war.ComputerTurnGuard()) << "a press left acting";
     for (Int16 c = 1; c <= kCountries; ++c) {
       ASSERT_TRUE(form.owner[c] >= 1 && form.owner[c] <= kArmies) << "country " << c;
       ASSERT_GE(form.units[c], 1) << "country " << c;
@@ -91,10 +92,10 @@ class Inspector {
  private:
   static constexpr int kMostTicksInATurn = 3000;
 
-  static int Units(const War& form) {
+  static int Units(const WarData& form) {
     return std::accumulate(form.units.begin() + 1, form.units.begin() + 1 + kCountries, 0) + form.attackForce;
   }
-  void Snapshot(const War& form) {
+  void Snapshot(const WarData& form) {
     board_ = Units(form);
     toPlace_ = form.unitsToPlace;
     state_ = form.gameState;

@@ -26,30 +26,30 @@ class ScriptedWarTest : public ::testing::Test {
     out.str("");
   }
   bool BordersEnemy(Int16 c) const {
-    for (Int16 n : form.war.world[c].neighbours)
-      if (n != 0 && form.war.owner[n] != form.war.currentArmy) return true;
+    for (Int16 n : form.war.State().world[c].neighbours)
+      if (n != 0 && form.war.State().owner[n] != form.war.State().currentArmy) return true;
     return false;
   }
   // The army's strongest country on a front; 0 when it has none worth attacking from.
   Int16 Front(Int16 least) const {
     Int16 best = 0;
     for (Int16 c = 1; c <= kCountries; ++c)
-      if (form.war.owner[c] == form.war.currentArmy && BordersEnemy(c) && form.war.units[c] >= least &&
-          (best == 0 || form.war.units[c] > form.war.units[best]))
+      if (form.war.State().owner[c] == form.war.State().currentArmy && BordersEnemy(c) && form.war.State().units[c] >= least &&
+          (best == 0 || form.war.State().units[c] > form.war.State().units[best]))
         best = c;
     return best;
   }
   Int16 WeakestEnemyBeside(Int16 c) const {
     Int16 weakest = 0;
-    for (Int16 n : form.war.world[c].neighbours)
-      if (n != 0 && form.war.owner[n] != form.war.currentArmy &&
-          (weakest == 0 || form.war.units[n] < form.war.units[weakest]))
+    for (Int16 n : form.war.State().world[c].neighbours)
+      if (n != 0 && form.war.State().owner[n] != form.war.State().currentArmy &&
+          (weakest == 0 || form.war.State().units[n] < form.war.State().units[weakest]))
         weakest = n;
     return weakest;
   }
   // Five cards must be traded: the first set found among them.
   void TradeCards() {
-    const auto& hand = form.war.armies[form.war.currentArmy].hand;
+    const auto& hand = form.war.State().armies[form.war.State().currentArmy].hand;
     Run("press cmdExchange");
     for (int a = 0; a < 5; ++a)
       for (int b = a + 1; b < 5; ++b)
@@ -62,25 +62,25 @@ class ScriptedWarTest : public ::testing::Test {
           }
   }
   void PlayTurn() {
-    if (form.war.gameState == stMustExchange) {
+    if (form.war.State().gameState == stMustExchange) {
       TradeCards();
       ++trades;
     }
-    while (form.war.gameState == stPlacing) {
+    while (form.war.State().gameState == stPlacing) {
       Run("press tfRateAll");
       Run("click " + std::to_string(Front(1)));
     }
-    while (form.war.gameState == stAttackTarget) {
+    while (form.war.State().gameState == stAttackTarget) {
       const Int16 from = Front(3);
       if (from == 0) break;
       const Int16 target = WeakestEnemyBeside(from);
       Run("click " + std::to_string(target));
       Run("press tfRateAll");
       Run("click " + std::to_string(from));
-      while (form.war.gameState == stAttackAdd || form.war.gameState == stBattle)
+      while (form.war.State().gameState == stAttackAdd || form.war.State().gameState == stBattle)
         Run("click " + std::to_string(target));
     }
-    if (form.war.gameState != stGameOver) Run("press cmdEnd");
+    if (form.war.State().gameState != stGameOver) Run("press cmdEnd");
   }
 
   rt::Clock clock;
@@ -102,17 +102,17 @@ TEST_F(ScriptedWarTest, TwoHumansPlayAWarToItsEnd) {
   Run("press optPlr1");
   Run("press cmdSetupOk");
   Run("tick 4200");
-  ASSERT_EQ(form.war.gameState, stPlacing);
-  ASSERT_EQ(form.war.playerCount, 2);
+  ASSERT_EQ(form.war.State().gameState, stPlacing);
+  ASSERT_EQ(form.war.State().playerCount, 2);
 
-  for (int turn = 0; turn < 400 && form.war.gameState != stGameOver; ++turn) {
+  for (int turn = 0; turn < 400 && form.war.State().gameState != stGameOver; ++turn) {
     ASSERT_NO_FATAL_FAILURE(PlayTurn());
   }
-  ASSERT_EQ(form.war.gameState, stGameOver);
-  const Int16 winner = form.war.currentArmy;
-  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.owner[c], winner);
+  ASSERT_EQ(form.war.State().gameState, stGameOver);
+  const Int16 winner = form.war.State().currentArmy;
+  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.State().owner[c], winner);
   Run("tick 2000");
-  EXPECT_EQ(form.war.gameState, stFinished);
+  EXPECT_EQ(form.war.State().gameState, stFinished);
   EXPECT_EQ(form.pctInfo.TextLines().at(2), "has WON THE GAME!");
   Run("screenshot " + std::string(KAVLOR_TEST_OUTPUT_DIR) + "/victory.png");
   RecordProperty("commands", commands);

@@ -34,8 +34,13 @@ const std::string& SavedWar(bool greenOnTurn) {
     setup.fastWar = true;
     war.OpenSetup();
     war.Declare(setup);
-    while (war.gameState == stSetup || war.currentArmy != 2) clock.AdvanceTo(*clock.NextDue());
+    while (war.State().gameState == stSetup || war.State().currentArmy != 2) clock.AdvanceTo(*clock.NextDue());
     const std::string green = SaveWar(war);
+    // Green places everything on one country, which makes Pass usable.
+    Int16 own = 1;
+    while (war.State().owner[own] != 2) ++own;
+    war.PickRate(kRateAll);
+    war.ClickMap(own);
     war.Pass();
     clock.AdvanceTo(*clock.NextDue());
     return std::pair{green, SaveWar(war)};

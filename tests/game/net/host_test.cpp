@@ -12,6 +12,7 @@
 #include <random>
 
 #include "game/computer/computer.h"
+#include "tests/game/war_edit.h"
 #include "game/net/follower.h"
 #include "game/net/host.h"
 #include "game/war/war.h"
@@ -132,13 +133,13 @@ nlohmann::json MessageOf(const test::Action& action) {
 void ExpectNoSecrets(const War& seen, Int16 army, const std::string& where) {
   for (Int16 k = 1; k <= kArmies; ++k) {
     if (k == army) continue;
-    if (!seen.cardsOpen) {
-      for (Int16 card : seen.armies[k].hand) EXPECT_TRUE(card == kNoCard || card == kHiddenCard) << where;
+    if (!seen.State().cardsOpen) {
+      for (Int16 card : seen.State().armies[k].hand) EXPECT_TRUE(card == kNoCard || card == kHiddenCard) << where;
     }
-    EXPECT_EQ(seen.armies[k].mission, 0) << where << ": the mission of army " << k;
+    EXPECT_EQ(seen.State().armies[k].mission, 0) << where << ": the mission of army " << k;
   }
-  if (seen.currentArmy != army && !seen.cardsOpen) {
-    for (const War::ShownCard& card : seen.cardsShown)
+  if (seen.State().currentArmy != army && !seen.State().cardsOpen) {
+    for (const ScreenState::ShownCard& card : seen.State().cardsShown)
       EXPECT_TRUE(card.kind == kNoCard || card.kind == kHiddenCard) << where << ": the card box";
   }
 }
@@ -172,12 +173,12 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
     const std::vector<test::Action> actions =
         test::ChooseStep(alone.war, alone.clock.NextDue(), std::mt19937(static_cast<std::uint32_t>(step)));
     if (actions.empty()) break;
-    const bool remoteTurn = !net.host.LocalTurn() && hosting.war.gameState != stSetup;
+    const bool remoteTurn = !net.host.LocalTurn() && hosting.war.State().gameState != stSetup;
     for (const test::Action& action : actions) {
       if (!test::OnScreen(alone.war, action)) continue;  // a greyed button is not pressed
       test::Apply(alone.war, alone.clock, action);
       if (action.kind != test::Action::Kind::Wait && remoteTurn) {
-        Network::Remote& player = hosting.war.currentArmy == 2 ? green : blue;
+        Network::Remote& player = hosting.war.State().currentArmy == 2 ? green : blue;
         ASSERT_TRUE(player.follower->MyTurn()) << "step " << step;
         player.follower->Command(MessageOf(action));
         ++remoteCommands;
@@ -188,7 +189,7 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
       net.Pump();
     }
     ASSERT_TRUE(SaveWar(hosting.war) == SaveWar(alone.war))
-        << "step " << step << " in " << StateName(alone.war.gameState) << ", refused: "
+        << "step " << step << " in " << StateName(alone.war.State().gameState) << ", refused: "
         << (green.errors.empty() ? blue.errors.empty() ? "nothing" : blue.errors.back() : green.errors.back());
     for (Network::Remote* r : {&green, &blue}) {
       ASSERT_TRUE(SaveWar(r->war) == WarSeenBy(hosting.war, r->follower->Army())) << "step " << step;
@@ -204,7 +205,7 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
     net.host.Publish();
     net.Pump();
   }
-  EXPECT_TRUE(hosting.war.victoryShown);
+  EXPECT_TRUE(hosting.war.State().victoryShown);
   EXPECT_EQ(greenSees.shown, 1);
   EXPECT_TRUE(green.errors.empty() && blue.errors.empty()) << (green.errors.empty() ? blue.errors : green.errors)[0];
 }
@@ -223,7 +224,7 @@ struct GreenAtTheHost : ::testing::Test {
     setup.playerOneFirst = true;
     setup.fastWar = true;
     Declare(hosting.war, setup);
-    while (hosting.war.gameState == stSetup || hosting.war.currentArmy != 2) {
+    while (hosting.war.State().gameState == stSetup || hosting.war.State().currentArmy != 2) {
       hosting.clock.AdvanceTo(*hosting.clock.NextDue());
     }
   }
@@ -274,7 +275,7 @@ TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   // Green places its units and passes; a computer army is on.
   green.follower->Command({{"type", "rate"}, {"rate", 9999}});
   for (Int16 c = 1; c <= kCountries; ++c)
-    if (hosting.war.owner[c] == 2) {
+    if (hosting.war.State().owner[c] == 2) {
       green.follower->Command({{"type", "click"}, {"country", c}});
       break;
     }
@@ -283,7 +284,7 @@ TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   hosting.clock.AdvanceTo(*hosting.clock.NextDue());
   net.host.Publish();
   net.Pump();
-  ASSERT_NE(hosting.war.currentArmy, 2);
+  ASSERT_NE(hosting.war.State().currentArmy, 2);
   const std::string before = SaveWar(hosting.war);
   for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"}) green.follower->Command({{"type", type}});
   green.follower->Command({{"type", "click"}, {"country", 5}});
@@ -326,10 +327,10 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
   net.host.Disconnect(again.client);
   net.remotes.erase(again.client);
   net.host.HandToComputer(2);
-  EXPECT_EQ(hosting.war.armies[2].kind, kSmartComputer);
+  EXPECT_EQ(hosting.war.State().armies[2].kind, kSmartComputer);
   EXPECT_TRUE(hosting.clock.NextDue().has_value());
-  for (int tick = 0; tick < 50 && hosting.war.currentArmy == 2; ++tick) hosting.clock.AdvanceTo(*hosting.clock.NextDue());
-  EXPECT_NE(hosting.war.currentArmy, 2) << "the computer did not finish Green's turn";
+  for (int tick = 0; tick < 50 && hosting.war.State().currentArmy == 2; ++tick) hosting.clock.AdvanceTo(*hosting.clock.NextDue());
+  EXPECT_NE(hosting.war.State().currentArmy, 2) << "the computer did not finish Green's turn";
   // The code opens nothing now.
   const int late = net.host.Connect();
   net.host.Receive(late, R"({"type":"hello","version":1,"code":"green-seat-code"})" "\n", 0);
@@ -340,11 +341,13 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
 TEST_F(GreenAtTheHost, AWarOfThousandsOfTurnsStillReachesItsPlayer) {
   Network::Remote& green = net.Join("green-seat-code");
   // Some fifty bytes of statistics a turn: 5,000 turns are far longer than a client's line.
-  hosting.war.statistics.board.resize(5000, hosting.war.statistics.board.back());
+  WarStatistics statistics = hosting.war.Statistics();
+  statistics.board.resize(5000, statistics.board.back());
+  hosting.war.TakeUp(hosting.war.State(), statistics);
   net.host.Publish();
   net.Pump();
   EXPECT_FALSE(green.follower->Ended()) << green.follower->EndReason();
-  EXPECT_EQ(green.war.statistics.board.size(), 5000u);
+  EXPECT_EQ(green.war.Statistics().board.size(), 5000u);
 }
 
 struct Asking : View {
@@ -360,26 +363,26 @@ struct Asking : View {
 TEST_F(GreenAtTheHost, ATradeIsAskedOfTheRemotePlayerNotOfTheHostsUser) {
   Asking atHost(false);
   hosting.war.SetView(&atHost);
-  hosting.war.armies[2].hand = {kArtillery, kArtillery, kArtillery, kNoCard, kNoCard};
+  test::Edit(hosting.war)->armies[2].hand = {kArtillery, kArtillery, kArtillery, kNoCard, kNoCard};
   Network::Remote& green = net.Join("green-seat-code");
   Asking atGreen(false);
   green.war.SetView(&atGreen);
-  green.follower->ClickCards(10);  // the card box opens
-  for (int x : {10, 56, 102}) green.follower->ClickCards(x);
+  green.follower->Give({CommandKind::ClickCards, 10});  // the card box opens
+  for (int x : {10, 56, 102}) green.follower->Give({CommandKind::ClickCards, x});
   net.Pump();
   ASSERT_EQ(green.war.PickedSetValue(), 4);
-  const Int16 before = hosting.war.unitsToPlace;
+  const Int16 before = hosting.war.State().unitsToPlace;
 
-  green.follower->Exchange();  // Green says no: nothing is sent
+  green.follower->Give({CommandKind::Exchange});  // Green says no: nothing is sent
   net.Pump();
   EXPECT_EQ(atGreen.asked, 1);
-  EXPECT_EQ(hosting.war.unitsToPlace, before);
+  EXPECT_EQ(hosting.war.State().unitsToPlace, before);
   atGreen.answer = true;
-  green.follower->Exchange();
+  green.follower->Give({CommandKind::Exchange});
   net.Pump();
   EXPECT_EQ(atGreen.asked, 2);
   EXPECT_EQ(atHost.asked, 0) << "the host's user was asked in Green's place";
-  EXPECT_EQ(hosting.war.unitsToPlace, before + 4);
+  EXPECT_EQ(hosting.war.State().unitsToPlace, before + 4);
   EXPECT_TRUE(green.errors.empty()) << green.errors.front();
 }
 

@@ -154,8 +154,8 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
     ASSERT_FALSE(actions.empty()) << "the war stopped at step " << step;
     for (const test::Action& action : actions) {
       if (!test::OnScreen(war, action)) continue;
-      const Int16 army = war.currentArmy;
-      const bool remoteTurn = war.gameState != stSetup && players.contains(army);
+      const Int16 army = war.State().currentArmy;
+      const bool remoteTurn = war.State().gameState != stSetup && players.contains(army);
       if (action.kind == test::Action::Kind::Wait) {
         const std::int64_t wait = *clock.NextDue() - clock.Now();
         test::Apply(war, clock, action);

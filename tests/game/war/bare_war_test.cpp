@@ -22,22 +22,22 @@ class CountingView : public View {
   explicit CountingView(const War& war) : war_(war) {}
 
   void CountryPainted(Int16 country) override {
-    shownUnits[country] = war_.units[country];
-    shownColor[country] = war_.countryColor[country];
+    shownUnits[country] = war_.State().units[country];
+    shownColor[country] = war_.State().countryColor[country];
   }
   void UnitsChanged(Int16 country, Int16 before) override {
     EXPECT_EQ(before, shownUnits[country]) << "country " << country << " showed another count";
-    shownUnits[country] = war_.units[country];
+    shownUnits[country] = war_.State().units[country];
   }
   void InfoPrinted(const InfoLine&) override { ++infoLines; }
   void DiceShown(int first, int last) override {
     for (int i = first; i <= last; ++i) {
-      const Int16 face = war_.dice[i];
+      const Int16 face = war_.State().dice[i];
       if (face == 0) continue;
       if (i <= 3) {
-        ++attackDice[war_.currentArmy][face];
+        ++attackDice[war_.State().currentArmy][face];
       } else {
-        ++defenceDice[war_.owner[war_.targetCountry]][face];
+        ++defenceDice[war_.State().owner[war_.State().targetCountry]][face];
       }
     }
   }
@@ -57,13 +57,13 @@ class CountingView : public View {
 Int16 Front(const War& war) {
   Int16 front = 0;
   for (Int16 c = 1; c <= kCountries; ++c)
-    if (war.owner[c] == war.currentArmy &&
+    if (war.State().owner[c] == war.State().currentArmy &&
         [&] {
-          for (Int16 n : war.world[c].neighbours)
-            if (n != 0 && war.owner[n] != war.currentArmy) return true;
+          for (Int16 n : war.State().world[c].neighbours)
+            if (n != 0 && war.State().owner[n] != war.State().currentArmy) return true;
           return false;
         }() &&
-        (front == 0 || war.units[c] > war.units[front]))
+        (front == 0 || war.State().units[c] > war.State().units[front]))
       front = c;
   return front;
 }
@@ -82,12 +82,12 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   setup.kinds = {kHuman, kHuman, kHuman, kHuman, kHuman, kHuman};
   setup.playerOneFirst = true;
   war.Declare(setup);
-  ASSERT_EQ(war.gameState, stSetup);
-  clock.Advance(42 * war.warSpeed);  // the deal, one country a tick
-  ASSERT_EQ(war.gameState, stPlacing);
+  ASSERT_EQ(war.State().gameState, stSetup);
+  clock.Advance(42 * war.State().warSpeed);  // the deal, one country a tick
+  ASSERT_EQ(war.State().gameState, stPlacing);
   for (Int16 c = 1; c <= kCountries; ++c) {
     ASSERT_EQ(view.shownUnits[c], 1) << c;
-    ASSERT_EQ(view.shownColor[c], war.armies[war.owner[c]].color) << c;
+    ASSERT_EQ(view.shownColor[c], war.State().armies[war.State().owner[c]].color) << c;
   }
 
   int turns = 0, conquests = 0, trades = 0;
@@ -95,22 +95,22 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
     int battles = 0, conquered = 0, lost = 0, sets = 0, value = 0;
   };
   OneBased<Counted, kArmies> counted{};
-  for (int step = 0; step < 20000 && war.gameState != stGameOver; ++step) {
-    const OneBased<Int16, kCountrySlots> before = war.owner;
-    switch (war.gameState) {
+  for (int step = 0; step < 20000 && war.State().gameState != stGameOver; ++step) {
+    const OneBased<Int16, kCountrySlots> before = war.State().owner;
+    switch (war.State().gameState) {
       case stMustExchange:
       case stCardPanel: {
         // Pick the first set the hand holds and trade it.
-        const auto& hand = war.armies[war.currentArmy].hand;
+        const auto& hand = war.State().armies[war.State().currentArmy].hand;
         bool traded = false;
         for (int a = 0; a < kHandSize && !traded; ++a)
           for (int b = a + 1; b < kHandSize && !traded; ++b)
             for (int c = b + 1; c < kHandSize && !traded; ++c) {
               if (war.ValueOfSet(hand[a], hand[b], hand[c]) == 0) continue;
-              if (war.gameState == stMustExchange) war.Exchange();  // opens the card box
+              if (war.State().gameState == stMustExchange) war.Exchange();  // opens the card box
               for (int slot : {a, b, c}) war.ClickCards(46 * slot + 10);
-              ++counted[war.currentArmy].sets;
-              counted[war.currentArmy].value += war.ValueOfSet(hand[a], hand[b], hand[c]);
+              ++counted[war.State().currentArmy].sets;
+              counted[war.State().currentArmy].value += war.ValueOfSet(hand[a], hand[b], hand[c]);
               war.Exchange();
               traded = true;
             }
@@ -132,29 +132,29 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
         war.ClickMap(to);    // the defender
         war.ClickMap(from);  // the attacker, with all but one unit
         war.ClickMap(to);    // the first round
-        ++counted[war.currentArmy].battles;
+        ++counted[war.State().currentArmy].battles;
         break;
       }
       case stBattle:
-        war.ClickMap(war.targetCountry);
+        war.ClickMap(war.State().targetCountry);
         break;
       default:
-        FAIL() << "a human has nothing to do in " << StateName(war.gameState);
+        FAIL() << "a human has nothing to do in " << StateName(war.State().gameState);
     }
     for (Int16 c = 1; c <= kCountries; ++c) {
-      if (war.owner[c] != before[c]) {
+      if (war.State().owner[c] != before[c]) {
         ++conquests;
-        ++counted[war.owner[c]].conquered;
+        ++counted[war.State().owner[c]].conquered;
         ++counted[before[c]].lost;
       }
-      ASSERT_EQ(view.shownUnits[c], war.units[c]) << "country " << c << " after step " << step;
-      ASSERT_EQ(view.shownColor[c], war.armies[war.owner[c]].color) << "country " << c;
+      ASSERT_EQ(view.shownUnits[c], war.State().units[c]) << "country " << c << " after step " << step;
+      ASSERT_EQ(view.shownColor[c], war.State().armies[war.State().owner[c]].color) << "country " << c;
     }
   }
-  ASSERT_EQ(war.gameState, stGameOver);
-  const Int16 winner = war.owner[1];
-  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(war.owner[c], winner);
-  EXPECT_TRUE(war.victoryText.starts_with(war.armies[winner].name)) << war.victoryText;
+  ASSERT_EQ(war.State().gameState, stGameOver);
+  const Int16 winner = war.State().owner[1];
+  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(war.State().owner[c], winner);
+  EXPECT_TRUE(war.State().victoryText.starts_with(war.State().armies[winner].name)) << war.State().victoryText;
   EXPECT_GT(turns, 2);
   EXPECT_GT(conquests, 21);
   EXPECT_GT(trades, 0);
@@ -162,7 +162,7 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   EXPECT_TRUE(view.messages.empty());
   // The statistics count what the test counted.
   for (Int16 k = 1; k <= 2; ++k) {
-    const ArmyStatistics& s = war.statistics.armies[k];
+    const ArmyStatistics& s = war.Statistics().armies[k];
     EXPECT_EQ(s.battlesFought, counted[k].battles) << k;
     EXPECT_EQ(s.battlesWon, counted[k].conquered) << k;
     EXPECT_EQ(s.countriesConquered, counted[k].conquered) << k;
@@ -173,7 +173,7 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
     EXPECT_EQ(s.defenceDice, view.defenceDice[k]) << k;
   }
   // The board at the start of every turn, and at the victory in the last one.
-  const std::vector<BoardSample>& board = war.statistics.board;
+  const std::vector<BoardSample>& board = war.Statistics().board;
   ASSERT_EQ(board.size(), static_cast<std::size_t>(turns + 2));
   EXPECT_EQ(board.front().turn, 1);
   EXPECT_EQ(board.front().countries[1] + board.front().countries[2], kCountries);
@@ -181,12 +181,12 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   EXPECT_EQ(board.back().countries[winner], kCountries);
   EXPECT_EQ(board.back().continents[winner], kContinents);
   int units = 0;
-  for (Int16 c = 1; c <= kCountries; ++c) units += war.units[c];
+  for (Int16 c = 1; c <= kCountries; ++c) units += war.State().units[c];
   EXPECT_EQ(board.back().units[winner], units);
   // The victory picture follows after two seconds.
   clock.Advance(2000);
-  EXPECT_EQ(war.gameState, stFinished);
-  EXPECT_EQ(war.info.back().text, war.victoryText);
+  EXPECT_EQ(war.State().gameState, stFinished);
+  EXPECT_EQ(war.State().info.back().text, war.State().victoryText);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/war/vb_math.h"
+#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
 
 using namespace kavlor;
@@ -9,14 +10,22 @@ class DealTest : public GameTest {
  protected:
   void SetUp() override { Start(); }
   void Deal(std::array<Int16, kArmies> counts, std::uint64_t seed) {
-    for (Int16 k = 1; k <= kArmies; ++k) form.war.armies[k].startCountries = counts[k - 1];
+    WarSetup setup;
+    setup.startCountries = counts;
+    setup.playerOneFirst = true;
     random.Seed(seed);
-    form.war.DealCountries();
+    form.war.Declare(setup);
+  }
+  bool NoContinentHeldWhole() const {
+    for (Int16 k = 1; k <= kContinents; ++k)
+      for (Int16 army = 1; army <= kArmies; ++army)
+        if (form.war.ArmyHoldsContinent(k, army)) return false;
+    return true;
   }
   void ExpectExactCounts(std::array<Int16, kArmies> counts, std::uint64_t seed) {
     for (Int16 k = 1; k <= kArmies; ++k) {
       int held = 0;
-      for (Int16 c = 1; c <= kCountries; ++c) held += form.war.owner[c] == k;
+      for (Int16 c = 1; c <= kCountries; ++c) held += form.war.State().owner[c] == k;
       EXPECT_EQ(held, counts[k - 1]) << "army " << k << " seed " << seed;
     }
   }
@@ -29,12 +38,12 @@ TEST_F(DealTest, EveryArmyGetsItsCountAndNoContinentIsWhole) {
     for (std::uint64_t seed = 1; seed <= 150; ++seed) {
       Deal(counts, seed);
       ExpectExactCounts(counts, seed);
-      EXPECT_TRUE(form.war.NoContinentHeldWhole()) << "seed " << seed;
+      EXPECT_TRUE(NoContinentHeldWhole()) << "seed " << seed;
       for (Int16 i = 1; i <= kCountries; ++i) {
-        const Int16 c = form.war.dealOrder[i];
+        const Int16 c = form.war.State().dealOrder[i];
         ASSERT_GE(c, 1);
-        EXPECT_EQ(form.war.units[c], 1);
-        EXPECT_EQ(form.war.countryColor[c], form.war.armies[form.war.owner[c]].color);
+        EXPECT_EQ(form.war.State().units[c], 1);
+        EXPECT_EQ(form.war.State().countryColor[c], form.war.State().armies[form.war.State().owner[c]].color);
       }
     }
 }
@@ -44,7 +53,7 @@ TEST_F(DealTest, FourHundredthDealStandsWhenNoneDividesTheContinents) {
   const std::array<Int16, kArmies> counts = {41, 1, 0, 0, 0, 0};
   Deal(counts, 3);
   ExpectExactCounts(counts, 3);
-  EXPECT_FALSE(form.war.NoContinentHeldWhole());
+  EXPECT_FALSE(NoContinentHeldWhole());
 }
 
 TEST(VbMathTest, HalvesRoundToTheEvenNeighbour) {

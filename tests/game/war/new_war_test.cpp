@@ -1,6 +1,7 @@
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -22,7 +23,7 @@ class NewWarTest : public GameTest {
   void Declare() { form.cmdSetupOk.Press(); }
   // How many pixels of the country's interior show the colour on screen.
   int Showing(Int16 country, rt::Color colour) {
-    const CountryRecord& c = form.war.world[country];
+    const CountryRecord& c = form.war.State().world[country];
     int count = 0;
     for (int y = 0; y < c.mapHeight; ++y)
       for (int x = 0; x < c.mapWidth; ++x)
@@ -31,7 +32,7 @@ class NewWarTest : public GameTest {
           ++count;
     return count;
   }
-  void FinishDeal() { clock.Advance(42 * form.war.warSpeed); }
+  void FinishDeal() { clock.Advance(42 * form.war.State().warSpeed); }
 };
 
 TEST_F(NewWarTest, StartingCountriesNeverSumPast42) {
@@ -56,7 +57,7 @@ TEST_F(NewWarTest, DeclareWarRefusesTooFewPlayersOrCountriesLeftOver) {
   Declare();
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0], (rt::MessageBoxRequest{"There are still some countries left.", "Setup"}));
-  EXPECT_EQ(form.war.playerCount, 6);
+  EXPECT_EQ(form.war.State().playerCount, 6);
   EXPECT_TRUE(form.Setup.visible);
 
   for (Int16 k = 2; k <= 5; ++k) Step(k, 7, false);
@@ -65,12 +66,12 @@ TEST_F(NewWarTest, DeclareWarRefusesTooFewPlayersOrCountriesLeftOver) {
   messages.Answer(rt::MsgResult::Ok);
   Declare();
   EXPECT_EQ(messages.Shown().back(), (rt::MessageBoxRequest{"You need more players than that.", "Setup"}));
-  EXPECT_EQ(form.war.playerCount, 6);
-  EXPECT_EQ(form.war.gameState, stSetup);
+  EXPECT_EQ(form.war.State().playerCount, 6);
+  EXPECT_EQ(form.war.State().gameState, stSetup);
 
   Step(1, 1, true);  // 41 and 1: a war of two
   Declare();
-  EXPECT_EQ(form.war.playerCount, 2);
+  EXPECT_EQ(form.war.State().playerCount, 2);
   EXPECT_FALSE(form.Setup.visible);
   EXPECT_EQ(form.pctInfo.TextLines(), std::vector<std::string>{"Setting up the board..."});
 }
@@ -80,9 +81,9 @@ TEST_F(NewWarTest, PlayerOneStartsWithTheNextArmyWhenRedSitsOut) {
   Step(2, 7, true);
   form.optPlr1.Press();
   Declare();
-  EXPECT_EQ(form.war.currentArmy, 2);
-  EXPECT_EQ(form.war.armies[1].startCountries, 0);
-  EXPECT_EQ(form.war.armies[2].startCountries, 14);
+  EXPECT_EQ(form.war.State().currentArmy, 2);
+  EXPECT_EQ(form.war.State().armies[1].startCountries, 0);
+  EXPECT_EQ(form.war.State().armies[2].startCountries, 14);
 }
 
 TEST_F(NewWarTest, PanelChoicesBecomeTheWar) {
@@ -95,55 +96,55 @@ TEST_F(NewWarTest, PanelChoicesBecomeTheWar) {
   form.chkLimitMoves.Press();
   form.chkFast.Press();
   Declare();
-  EXPECT_EQ(form.war.armies[1].kind, kSmartComputer);
-  EXPECT_EQ(form.war.armies[3].kind, kHuman);
-  EXPECT_EQ(form.war.armies[5].kind, kAverageComputer);
-  EXPECT_EQ(form.war.cardMode, 2);
-  EXPECT_EQ(form.war.maxCardValue, 55);
-  EXPECT_FLOAT_EQ(form.war.cardFactor, 4.3f);
-  EXPECT_TRUE(form.war.cardsOpen);
-  EXPECT_TRUE(form.war.missionsOn);
-  EXPECT_FALSE(form.war.limitSupplyLines);
-  EXPECT_EQ(form.war.warSpeed, 12);
-  EXPECT_EQ(form.war.timer1.Interval(), 12);
+  EXPECT_EQ(form.war.State().armies[1].kind, kSmartComputer);
+  EXPECT_EQ(form.war.State().armies[3].kind, kHuman);
+  EXPECT_EQ(form.war.State().armies[5].kind, kAverageComputer);
+  EXPECT_EQ(form.war.State().cardMode, 2);
+  EXPECT_EQ(form.war.State().maxCardValue, 55);
+  EXPECT_FLOAT_EQ(form.war.State().cardFactor, 4.3f);
+  EXPECT_TRUE(form.war.State().cardsOpen);
+  EXPECT_TRUE(form.war.State().missionsOn);
+  EXPECT_FALSE(form.war.State().limitSupplyLines);
+  EXPECT_EQ(form.war.State().warSpeed, 12);
+  EXPECT_EQ(form.war.Timer1().Interval(), 12);
 }
 
 TEST_F(NewWarTest, CardOptionsEnableTheirControls) {
   form.OptionNone.Press();
   EXPECT_FALSE(form.chkHidden.enabled);
   EXPECT_FALSE(form.UpDown7.enabled);
-  EXPECT_FLOAT_EQ(form.war.cardFactor, 1.2f);
+  EXPECT_FLOAT_EQ(form.war.State().cardFactor, 1.2f);
   form.OptionIncrease.Press();
   EXPECT_TRUE(form.chkHidden.enabled);
   EXPECT_TRUE(form.maxCard.enabled);
   EXPECT_EQ(form.chkHidden.Value(), rt::kChecked) << "the Hidden box keeps its value";
   form.OptionFixed.Press();
   EXPECT_FALSE(form.maxCard.enabled);
-  EXPECT_EQ(form.war.cardMode, 1);
+  EXPECT_EQ(form.war.State().cardMode, 1);
 }
 
 TEST_F(NewWarTest, DealAnimationPaintsOneCountryATickThenTheFirstTurnBegins) {
   form.optPlr1.Press();
   Declare();
-  EXPECT_EQ(form.war.gameState, stSetup);
+  EXPECT_EQ(form.war.State().gameState, stSetup);
   for (int tick = 1; tick <= 41; ++tick) {
     clock.Advance(100);
-    const Int16 dealt = form.war.dealOrder[tick], next = form.war.dealOrder[tick + 1];
-    ASSERT_GT(Showing(dealt, form.war.countryColor[dealt]), 0) << "tick " << tick;
-    ASSERT_EQ(Showing(next, form.war.countryColor[next]), 0) << "tick " << tick;
-    ASSERT_EQ(form.war.gameState, stSetup);
+    const Int16 dealt = form.war.State().dealOrder[tick], next = form.war.State().dealOrder[tick + 1];
+    ASSERT_GT(Showing(dealt, form.war.State().countryColor[dealt]), 0) << "tick " << tick;
+    ASSERT_EQ(Showing(next, form.war.State().countryColor[next]), 0) << "tick " << tick;
+    ASSERT_EQ(form.war.State().gameState, stSetup);
   }
   clock.Advance(100);
-  EXPECT_FALSE(form.war.timer1.Enabled());
-  EXPECT_EQ(form.war.gameState, stPlacing);
-  EXPECT_EQ(form.war.currentArmy, 1);
-  EXPECT_EQ(form.war.unitsToPlace, 3);
-  EXPECT_EQ(form.pctInfo.backColor, form.war.armies[1].color);
+  EXPECT_FALSE(form.war.Timer1().Enabled());
+  EXPECT_EQ(form.war.State().gameState, stPlacing);
+  EXPECT_EQ(form.war.State().currentArmy, 1);
+  EXPECT_EQ(form.war.State().unitsToPlace, 3);
+  EXPECT_EQ(form.pctInfo.backColor, form.war.State().armies[1].color);
   EXPECT_EQ(form.backColor, kLightGrey);
   EXPECT_EQ(form.pctInfo.TextLines(),
             (std::vector<std::string>{"The Red Army's turn.", "You have  3  units to place.", "", "", "",
                                       "<Click destination country>"}));
-  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.units[c], 1);
+  for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(form.war.State().units[c], 1);
 
   rt::SavePng(rt::RenderForm(form), std::string(KAVLOR_TEST_OUTPUT_DIR) + "/first_turn.png");
 }
@@ -152,7 +153,7 @@ TEST_F(NewWarTest, CancelSetUpResumesWhateverWasGoingOn) {
   rt::SavePng(rt::RenderForm(form), std::string(KAVLOR_TEST_OUTPUT_DIR) + "/setup_panel.png");
   const rt::Color startColour = rt::kColorActiveBorder;
   form.cmdSUPcncl.Press();
-  EXPECT_EQ(form.war.gameState, stIdle);
+  EXPECT_EQ(form.war.State().gameState, stIdle);
   EXPECT_EQ(form.caption, "Kavlor");
   EXPECT_EQ(form.backColor, startColour);
   EXPECT_FALSE(form.Setup.visible);
@@ -161,17 +162,17 @@ TEST_F(NewWarTest, CancelSetUpResumesWhateverWasGoingOn) {
   Declare();
   clock.Advance(500);  // in the middle of the deal
   form.mnuFileNew.Press();
-  EXPECT_FALSE(form.war.timer1.Enabled());
+  EXPECT_FALSE(form.war.Timer1().Enabled());
   clock.Advance(5000);
   form.cmdSUPcncl.Press();
-  EXPECT_TRUE(form.war.timer1.Enabled());
+  EXPECT_TRUE(form.war.Timer1().Enabled());
   FinishDeal();
-  EXPECT_EQ(form.war.gameState, stPlacing);
+  EXPECT_EQ(form.war.State().gameState, stPlacing);
 
-  form.war.gameState = stFinished;
+  test::Edit(form.war)->gameState = stFinished;
   form.mnuFileNew.Press();
   form.cmdSUPcncl.Press();
-  EXPECT_EQ(form.war.gameState, stFinished);
+  EXPECT_EQ(form.war.State().gameState, stFinished);
 }
 
 // The card box belongs to a turn: before the first one begins (setup panel
@@ -181,17 +182,17 @@ TEST_F(NewWarTest, CardBoxIsDeadUntilTheFirstTurnBegins) {
   form.optPlr1.Press();
   form.pctCards.MouseMove({0, 0, 10, 5});
   form.pctCards.Press();
-  EXPECT_EQ(form.war.gameState, stSetup) << "setup panel open";
+  EXPECT_EQ(form.war.State().gameState, stSetup) << "setup panel open";
   Declare();
   clock.Advance(1000);
   form.pctCards.Press();
-  EXPECT_EQ(form.war.gameState, stSetup) << "deal running";
+  EXPECT_EQ(form.war.State().gameState, stSetup) << "deal running";
   EXPECT_FALSE(form.cmdExchange.visible);
   FinishDeal();
-  EXPECT_EQ(form.war.gameState, stPlacing);
-  EXPECT_FALSE(form.war.timer1.Enabled());
-  EXPECT_EQ(form.war.unitsToPlace, 3);
-  for (Int16 c = 1; c <= kCountries; ++c) ASSERT_NE(form.war.owner[c], 0) << "every country dealt";
+  EXPECT_EQ(form.war.State().gameState, stPlacing);
+  EXPECT_FALSE(form.war.Timer1().Enabled());
+  EXPECT_EQ(form.war.State().unitsToPlace, 3);
+  for (Int16 c = 1; c <= kCountries; ++c) ASSERT_NE(form.war.State().owner[c], 0) << "every country dealt";
 }
 
 // New war during a computer army's turn: the panel shows " 1" although the
@@ -201,18 +202,17 @@ TEST_F(NewWarTest, NewWarStartsAtRateOneWhatEverTheLastTurnLeft) {
   form.optPlr1.Press();
   Declare();
   FinishDeal();
-  form.war.armies[1].kind = kSmartComputer;
-  form.war.computerActing = true;
-  form.tfRateAll.SetValue(true);
-  form.war.computerActing = false;
-  ASSERT_EQ(form.war.transferRate, 9999);
+  test::Edit(form.war)->armies[1].kind = kSmartComputer;
+  form.war.ComputerPlaceAll(0);  // the computer's ALL, and a click on no country
+  ASSERT_EQ(form.war.State().transferRate, kRateAll);
+  ASSERT_TRUE(form.tfRateAll.Value());
   form.mnuFileNew.Press();
   EXPECT_TRUE(form.tfRate1.Value());
   form.optHuman[1].Press();
   Declare();
   FinishDeal();
   EXPECT_TRUE(form.tfRate1.Value());
-  EXPECT_EQ(form.war.transferRate, 1);
+  EXPECT_EQ(form.war.State().transferRate, 1);
 }
 
 // Tab visits every input of the panel, box by box in reading order, and comes

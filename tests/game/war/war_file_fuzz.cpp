@@ -40,7 +40,7 @@ void Try(const std::string& bytes) {
   try {
     OpenWar(war, bytes);
   } catch (const WarFileError&) {
-    if (war.RandomState() != before || war.gameState != stIdle || clock.NextDue()) std::abort();
+    if (war.RandomState() != before || war.State().gameState != stIdle || clock.NextDue()) std::abort();
     return;
   }
   // What was taken up is a war that saves back to itself.

@@ -68,7 +68,7 @@ std::mt19937 ChooserOf(std::uint64_t seed, int step) {
 
 // The war state less what only the setup panel keeps while it is open.
 WarState Playing(const War& war) {
-  WarState state = war;
+  WarState state = war.State();
   state.savedState = WarState{}.savedState;
   state.savedBorder = WarState{}.savedBorder;
   state.savedTimer1 = state.savedTimer2 = false;
@@ -77,15 +77,17 @@ WarState Playing(const War& war) {
 
 // Everything of two wars that a file must carry over, compared part by part
 // so that a failure names the part.
-void ExpectSameWar(const War& a, const War& b, const std::string& where) {
+void ExpectSameWar(const War& wa, const War& wb, const std::string& where) {
+  const WarData& a = wa.State();
+  const WarData& b = wb.State();
   for (int k = 1; k <= kArmies; ++k) {
     EXPECT_EQ(a.armies[k], b.armies[k]) << where << ", army " << k;
-    EXPECT_EQ(a.statistics.armies[k], b.statistics.armies[k]) << where << ", statistics of army " << k;
+    EXPECT_EQ(wa.Statistics().armies[k], wb.Statistics().armies[k]) << where << ", statistics of army " << k;
   }
   EXPECT_EQ(a.owner, b.owner) << where;
   EXPECT_EQ(a.units, b.units) << where;
   EXPECT_EQ(a.countryColor, b.countryColor) << where;
-  EXPECT_TRUE(Playing(a) == Playing(b)) << where << ": war state";
+  EXPECT_TRUE(Playing(wa) == Playing(wb)) << where << ": war state";
   EXPECT_TRUE(static_cast<const ScreenState&>(a) == static_cast<const ScreenState&>(b)) << where << ": screen";
   EXPECT_TRUE(static_cast<const DealState&>(a) == static_cast<const DealState&>(b)) << where << ": deal";
   EXPECT_TRUE(static_cast<const DiceState&>(a) == static_cast<const DiceState&>(b)) << where << ": dice";
@@ -94,13 +96,13 @@ void ExpectSameWar(const War& a, const War& b, const std::string& where) {
   EXPECT_TRUE(static_cast<const CardState&>(a) == static_cast<const CardState&>(b)) << where << ": cards";
   EXPECT_TRUE(static_cast<const MissionState&>(a) == static_cast<const MissionState&>(b)) << where << ": missions";
   EXPECT_TRUE(static_cast<const ComputerState&>(a) == static_cast<const ComputerState&>(b)) << where << ": plan";
-  EXPECT_TRUE(a.statistics == b.statistics) << where << ": statistics";
-  EXPECT_EQ(a.RandomState(), b.RandomState()) << where << ": random generator";
-  for (auto [ta, tb] : {std::pair{&a.timer1, &b.timer1}, std::pair{&a.timer2, &b.timer2}}) {
+  EXPECT_TRUE(wa.Statistics() == wb.Statistics()) << where << ": statistics";
+  EXPECT_EQ(wa.RandomState(), wb.RandomState()) << where << ": random generator";
+  for (auto [ta, tb] : {std::pair{&wa.Timer1(), &wb.Timer1()}, std::pair{&wa.Timer2(), &wb.Timer2()}}) {
     EXPECT_EQ(ta->Running(), tb->Running()) << where << ", " << ta->name;
     EXPECT_EQ(ta->Interval(), tb->Interval()) << where << ", " << ta->name;
     if (ta->Running() && tb->Running()) {
-      EXPECT_EQ(*ta->Due() - a.Now(), *tb->Due() - b.Now()) << where << ", " << ta->name;
+      EXPECT_EQ(*ta->Due() - wa.Now(), *tb->Due() - wb.Now()) << where << ", " << ta->name;
     }
   }
 }
@@ -123,9 +125,9 @@ TEST(WarFileTest, AWarTakenUpAtAnyStepGoesOnAsIfItHadNeverBeenSaved) {
     int step = 0;
     for (; step < kMostSteps && !reference.war.Over(); ++step) {
       const War& war = reference.war;
-      const bool computerTurn = war.gameState != stSetup && war.armies[war.currentArmy].kind != kHuman;
+      const bool computerTurn = war.State().gameState != stSetup && war.State().armies[war.State().currentArmy].kind != kHuman;
       const std::string moment =
-          war.gameState == stSetup ? "the deal" : computerTurn ? "a computer's turn" : StateName(war.gameState);
+          war.State().gameState == stSetup ? "the deal" : computerTurn ? "a computer's turn" : StateName(war.State().gameState);
       if (step % 97 == 3 || savedIn.insert(moment).second) {
         savedIn.insert(moment);
         // The war that takes it up had a war of its own going, on a clock of its own.

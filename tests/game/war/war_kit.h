@@ -31,11 +31,11 @@ inline std::pair<Int16, Int16> BestAttack(const War& war) {
   std::pair<Int16, Int16> best{0, 0};
   int margin = 0;
   for (Int16 from = 1; from <= kCountries; ++from) {
-    if (war.owner[from] != war.currentArmy || war.units[from] < 2) continue;
-    for (Int16 to : war.world[from].neighbours) {
+    if (war.State().owner[from] != war.State().currentArmy || war.State().units[from] < 2) continue;
+    for (Int16 to : war.State().world[from].neighbours) {
       if (to == 0) break;
-      if (war.owner[to] == war.currentArmy) continue;
-      if (const int m = war.units[from] - war.units[to]; m > margin) {
+      if (war.State().owner[to] == war.State().currentArmy) continue;
+      if (const int m = war.State().units[from] - war.State().units[to]; m > margin) {
         margin = m;
         best = {from, to};
       }
@@ -55,7 +55,7 @@ inline Int16 AnyCountry(std::mt19937& chooser) { return static_cast<Int16>(choos
 
 inline Int16 OwnCountry(const War& war, std::mt19937& chooser) {
   for (int tries = 0; tries < 200; ++tries)
-    if (const Int16 c = AnyCountry(chooser); war.owner[c] == war.currentArmy) return c;
+    if (const Int16 c = AnyCountry(chooser); war.State().owner[c] == war.State().currentArmy) return c;
   return AnyCountry(chooser);
 }
 
@@ -64,14 +64,14 @@ inline Int16 OwnCountry(const War& war, std::mt19937& chooser) {
 // next tick (`due`). Nothing when nothing is left to happen.
 inline std::vector<Action> ChooseStep(const War& war, std::optional<std::int64_t> due, std::mt19937 chooser) {
   using K = Action::Kind;
-  const bool humanActs = war.gameState != stSetup && war.armies[war.currentArmy].kind == kHuman;
-  const bool waits = war.gameState == stAutoBattle ? chooser() % 5 != 0 : chooser() % 5 == 0;
+  const bool humanActs = war.State().gameState != stSetup && war.State().armies[war.State().currentArmy].kind == kHuman;
+  const bool waits = war.State().gameState == stAutoBattle ? chooser() % 5 != 0 : chooser() % 5 == 0;
   if (!humanActs || (due && waits)) {
     if (!due) return {};
     return {{K::Wait}};
   }
   const unsigned roll = chooser() % 100;
-  switch (war.gameState) {
+  switch (war.State().gameState) {
     case stPlacing:
       if (roll < 15) return {{K::Cards, static_cast<int>(chooser() % 240)}};
       if (roll < 25) return {{K::Rate, kTransferRates[chooser() % kTransferRates.size()]}};
@@ -90,9 +90,9 @@ inline std::vector<Action> ChooseStep(const War& war, std::optional<std::int64_t
       [[fallthrough]];
     case stAttackAdd:
     case stBattle:
-      if (war.targetCountry != 0 && roll < 50) {
+      if (war.State().targetCountry != 0 && roll < 50) {
         // A round, or the battle fought out by itself.
-        return {{roll < 25 ? K::Click : K::DoubleClick, war.targetCountry}};
+        return {{roll < 25 ? K::Click : K::DoubleClick, war.State().targetCountry}};
       }
       [[fallthrough]];
     default:
@@ -110,16 +110,16 @@ inline bool OnScreen(const War& war, const Action& action) {
   using K = Action::Kind;
   switch (action.kind) {
     case K::Attack:
-      return war.buttons.attack;
+      return war.State().buttons.attack;
     case K::Move:
-      return war.buttons.move;
+      return war.State().buttons.move;
     case K::Pass:
-      return war.buttons.pass;
+      return war.State().buttons.pass;
     case K::Exchange:
     case K::CancelCards:
-      return war.buttons.exchange;
+      return war.State().buttons.exchange;
     case K::Rate:
-      return war.shownRate != action.value;
+      return war.State().shownRate != action.value;
     default:
       return true;
   }

@@ -1,4 +1,5 @@
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -9,8 +10,8 @@ class ClickDispatchTest : public GameTest {
   void SetUp() override {
     Start();
     DealAll();
-    form.war.RepaintMap();
-    form.war.currentArmy = 1;
+    form.board.Repaint();
+    test::Edit(form.war)->currentArmy = 1;
   }
   bool ButtonsEnabled() const {
     return form.cmdAttack.enabled && form.cmdMove.enabled && form.cmdEnd.enabled;
@@ -27,47 +28,50 @@ TEST_F(ClickDispatchTest, ButtonRuleFollowsTheDispatchedState) {
       {stBattle, 0, 0, true},   {stRetreat, 0, 2, false}, {stAttackFrom, 0, 0, true},
   };
   for (const Case& c : cases) {
-    form.war.gameState = c.state;
-    form.war.unitsToPlace = c.unitsToPlace;
-    form.war.attackForce = c.attackForce;
-    form.war.EnableTurnButtons(!c.enabled);
-    form.war.DispatchMapClick(5);
+    {
+      test::Edit war(form.war);
+      war->gameState = c.state;
+      war->unitsToPlace = c.unitsToPlace;
+      war->attackForce = c.attackForce;
+    }
+    EnableTurnButtons(!c.enabled);
+    form.war.ClickMap(5);
     EXPECT_EQ(ButtonsEnabled(), c.enabled) << StateName(c.state);
   }
 }
 
 TEST_F(ClickDispatchTest, ClicksInFinishedWarsDoNothingAtAll) {
   for (Int16 state : {stGameOver, stFinished}) {
-    form.war.gameState = state;
-    form.war.EnableTurnButtons(false);
+    test::Edit(form.war)->gameState = state;
+    EnableTurnButtons(false);
     ClickOn(5);
     EXPECT_FALSE(form.cmdEnd.enabled) << "the idle-button rule ran in " << StateName(state);
-    EXPECT_EQ(form.war.gameState, state);
+    EXPECT_EQ(form.war.State().gameState, state);
   }
 }
 
 TEST_F(ClickDispatchTest, ClickOnTheSeaStillAppliesTheIdleButtonRule) {
-  form.war.gameState = stAttackTarget;
-  form.war.EnableTurnButtons(false);
+  test::Edit(form.war)->gameState = stAttackTarget;
+  EnableTurnButtons(false);
   form.Map1.MouseMove({0, 0, 400, 5});  // open sea at the top of the map
   ASSERT_EQ(form.board.CountryAt(400, 5), 0);
   form.Map1.Press();
   EXPECT_TRUE(ButtonsEnabled());
 
   // Not while a human still has units to place.
-  form.war.unitsToPlace = 2;
-  form.war.EnableTurnButtons(false);
+  test::Edit(form.war)->unitsToPlace = 2;
+  EnableTurnButtons(false);
   form.Map1.Press();
   EXPECT_FALSE(ButtonsEnabled());
 }
 
 TEST_F(ClickDispatchTest, HumansCannotPressTransferRatesDuringAComputerTurn) {
-  form.war.armies[1].kind = kSmartComputer;
+  test::Edit(form.war)->armies[1].kind = kSmartComputer;
   form.tfRate5.Press();
-  EXPECT_EQ(form.war.transferRate, 1);
-  form.war.computerActing = true;
-  form.tfRate5.Press();
-  EXPECT_EQ(form.war.transferRate, 5);
+  EXPECT_EQ(form.war.State().transferRate, 1);
+  // The computer player's own press of the panel goes through.
+  form.war.ComputerPlaceAll(0);
+  EXPECT_EQ(form.war.State().transferRate, kRateAll);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/window/network_window.h"
+#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
 
 using namespace kavlor;
@@ -95,20 +96,20 @@ class NetworkWindowTest : public GameTest {
 
   Int16 OwnCountry(const War& war, Int16 army) {
     for (Int16 c = 1; c <= kCountries; ++c)
-      if (war.owner[c] == army) return c;
+      if (war.State().owner[c] == army) return c;
     return 0;
   }
 
   // The army on turn places its reinforcements, from its own screen.
   void PlaceAll(ZarvoForm1& screen) {
-    const Int16 army = form.war.currentArmy;
-    for (int i = 0; i < 40 && form.war.gameState == stPlacing; ++i) {
-      screen.commands->ClickMap(OwnCountry(form.war, army));
+    const Int16 army = form.war.State().currentArmy;
+    for (int i = 0; i < 40 && form.war.State().gameState == stPlacing; ++i) {
+      screen.commands->Give({CommandKind::ClickMap, OwnCountry(form.war, army)});
       if (&screen != &form) {
         ASSERT_TRUE(CaughtUp());
       }
     }
-    ASSERT_NE(form.war.gameState, stPlacing);
+    ASSERT_NE(form.war.State().gameState, stPlacing);
   }
 };
 
@@ -133,40 +134,40 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   EXPECT_FALSE(hosting.hostForm.cmdComputer[2].enabled);
 
   Declare();
-  ASSERT_EQ(form.war.currentArmy, 1);
+  ASSERT_EQ(form.war.State().currentArmy, 1);
   ASSERT_TRUE(CaughtUp());
   EXPECT_TRUE(form.Map1.Image() == other.form.Map1.Image()) << "both windows show the dealt map";
 
   // Green's clicks are refused in Red's turn at both ends.
-  const auto units = form.war.units;
-  other.form.commands->ClickMap(OwnCountry(other.form.war, 2));
+  const auto units = form.war.State().units;
+  other.form.commands->Give({CommandKind::ClickMap, OwnCountry(other.form.war, 2)});
   other.form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
-  EXPECT_TRUE(form.war.units == units && form.war.currentArmy == 1);
+  EXPECT_TRUE(form.war.State().units == units && form.war.State().currentArmy == 1);
   // The host's own clicks are refused in Green's turn.
   PlaceAll(form);
   form.cmdEnd.Press();
-  ASSERT_EQ(form.war.currentArmy, 2);
-  const auto greenUnits = form.war.units;
-  form.commands->ClickMap(OwnCountry(form.war, 2));
-  EXPECT_TRUE(form.war.units == greenUnits);
+  ASSERT_EQ(form.war.State().currentArmy, 2);
+  const auto greenUnits = form.war.State().units;
+  form.commands->Give({CommandKind::ClickMap, OwnCountry(form.war, 2)});
+  EXPECT_TRUE(form.war.State().units == greenUnits);
 
   // Green plays from its window and wins a card.
   ASSERT_TRUE(CaughtUp());
   PlaceAll(other.form);
-  form.war.conqueredThisTurn = true;
+  test::Edit(form.war)->conqueredThisTurn = true;
   other.form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
-  ASSERT_EQ(form.war.currentArmy, 1);
+  ASSERT_EQ(form.war.State().currentArmy, 1);
   PlaceAll(form);
   form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
-  ASSERT_EQ(form.war.currentArmy, 2);
+  ASSERT_EQ(form.war.State().currentArmy, 2);
 
   // Green looks at its card: face up there, face down at the host.
-  other.form.commands->ClickCards(10);
+  other.form.commands->Give({CommandKind::ClickCards, 10});
   ASSERT_TRUE(CaughtUp());
-  ASSERT_EQ(form.war.gameState, stCardPanel);
+  ASSERT_EQ(form.war.State().gameState, stCardPanel);
   const rt::Bitmap faces = other.form.pctCards.Image();
   EXPECT_FALSE(form.pctCards.Image() == faces) << "the host sees Green's card";
 
@@ -235,7 +236,7 @@ TEST_F(NetworkWindowTest, TheHostGivesAWaitingSeatToTheComputer) {
   form.mnuFileHost.Press();
   EXPECT_TRUE(form.optAuto2[2].Value()) << "a smart computer on the setup panel";
   Declare();  // no refusal: the seat is the computer's now
-  EXPECT_EQ(form.war.armies[2].kind, kSmartComputer);
+  EXPECT_EQ(form.war.State().armies[2].kind, kSmartComputer);
 }
 
 TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
@@ -319,14 +320,14 @@ TEST_F(NetworkWindowTest, WrongCodeLeavesTheJoiningWindowsWarAsItWas) {
   other.form.optAuto2[2].Press();
   other.form.cmdSetupOk.Press();
   other.clock.Advance(kCountries * 100);
-  const auto owner = other.form.war.owner;
-  const auto units = other.form.war.units;
+  const auto owner = other.form.war.State().owner;
+  const auto units = other.form.war.State().units;
   other.messages.Answer(rt::MsgResult::Yes);  // the war in progress may be lost
   other.messages.Answer(rt::MsgResult::Ok);   // the host's refusal
   other.messages.Answer(rt::MsgResult::Ok);   // the end
   Join("127.0.0.1:" + port, "WRONG-CODE1");
   ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Ended() && other.messages.Unanswered() == 0; }));
-  EXPECT_TRUE(other.form.war.owner == owner && other.form.war.units == units);
+  EXPECT_TRUE(other.form.war.State().owner == owner && other.form.war.State().units == units);
   EXPECT_FALSE(other.form.warFromElsewhere);
   EXPECT_TRUE(other.form.mnuFileSaveAs.enabled && other.form.mnuFileNew.enabled);
   // Its own war goes on from its own screen.

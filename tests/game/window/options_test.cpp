@@ -10,30 +10,30 @@ class OptionsTest : public GameTest {
 // Whichever control is clicked, the option toggles once and both controls agree.
 TEST_F(OptionsTest, MenuAndCheckBoxToggleOnceAndAgree) {
   form.chkFastDice.Press();
-  EXPECT_EQ(form.war.diceInterval, 10);
+  EXPECT_EQ(form.war.State().diceInterval, 10);
   EXPECT_TRUE(form.mnuDiceFast.checked);
-  EXPECT_EQ(form.war.timer2.Interval(), 10);
+  EXPECT_EQ(form.war.Timer2().Interval(), 10);
   form.mnuDiceFast.Press();
-  EXPECT_EQ(form.war.diceInterval, 300);
+  EXPECT_EQ(form.war.State().diceInterval, 300);
   EXPECT_EQ(form.chkFastDice.Value(), rt::kUnchecked);
 
   form.optnFastWar.Press();
-  EXPECT_EQ(form.war.warSpeed, 12);
+  EXPECT_EQ(form.war.State().warSpeed, 12);
   EXPECT_EQ(form.chkFast.Value(), rt::kChecked);
   form.chkFast.Press();
-  EXPECT_EQ(form.war.warSpeed, 100);
+  EXPECT_EQ(form.war.State().warSpeed, 100);
   EXPECT_FALSE(form.optnFastWar.checked);
 
   form.mnuOptDiceOff.Press();
-  EXPECT_FALSE(form.war.optimiseDefence);
+  EXPECT_FALSE(form.war.State().optimiseDefence);
   EXPECT_EQ(form.chkOpDice.Value(), rt::kUnchecked);
 
   form.chkBorder.Press();
-  EXPECT_TRUE(form.war.borderShowsColor);
+  EXPECT_TRUE(form.war.State().borderShowsColor);
   EXPECT_TRUE(form.optnBrdrClr.checked);
   form.backColor = 0x00FF00;
   form.optnBrdrClr.Press();
-  EXPECT_FALSE(form.war.borderShowsColor);
+  EXPECT_FALSE(form.war.State().borderShowsColor);
   EXPECT_EQ(form.backColor, kLightGrey) << "switched off, the border turns grey at once";
 }
 
@@ -46,7 +46,7 @@ TEST_F(OptionsTest, QuittingAsksOnceAndNoLeavesEverythingAsItWas) {
   messages.Answer(rt::MsgResult::No);
   form.mnuFileExit.Press();
   EXPECT_FALSE(form.Closed());
-  EXPECT_EQ(form.war.gameState, stSetup);
+  EXPECT_EQ(form.war.State().gameState, stSetup);
 
   messages.Answer(rt::MsgResult::No);
   EXPECT_FALSE(form.Close()) << "closing the window asks too";

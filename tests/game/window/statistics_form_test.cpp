@@ -26,8 +26,8 @@ TEST(StatisticsFormTest, TheVictoryBringsUpTheWarsLinesInTheArmiesColours) {
   ASSERT_NE(shown, nullptr) << "the victory did not bring up the statistics";
   EXPECT_TRUE(shown->visible);
   const std::set<rt::Color> colours = Colours(shown->pctGraph.Image());
-  for (Int16 k : {1, 2, 5}) EXPECT_TRUE(colours.contains(war.GetWar().armies[k].color)) << k;
-  for (Int16 k : {3, 4, 6}) EXPECT_FALSE(colours.contains(war.GetWar().armies[k].color)) << k;
+  for (Int16 k : {1, 2, 5}) EXPECT_TRUE(colours.contains(war.GetWar().State().armies[k].color)) << k;
+  for (Int16 k : {3, 4, 6}) EXPECT_FALSE(colours.contains(war.GetWar().State().armies[k].color)) << k;
   // The table names the armies in the war, and only those.
   std::string table;
   for (const std::string& line : shown->pctTable.TextLines()) table += line + "\n";

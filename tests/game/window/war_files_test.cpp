@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "game/war/war_file.h"
+#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
 
 using namespace kavlor;
@@ -78,22 +79,22 @@ TEST_F(WarFilesTest, AWarOpenedInAnotherWindowLooksThereAsItDid) {
   bool cardBox = false, computerTurn = false;
   for (int tick = 0; tick < 400 && saved < 8; ++tick) {
     clock.Advance(tick < 20 ? 700 : 1500);
-    const bool human = form.war.armies[form.war.currentArmy].kind == kHuman;
+    const bool human = form.war.State().armies[form.war.State().currentArmy].kind == kHuman;
     bool save = tick == 3 || (!human && tick % 20 == 0);
-    if (human && form.war.gameState == stPlacing && !cardBox) {
+    if (human && form.war.State().gameState == stPlacing && !cardBox) {
       form.pctCards.MouseMove({0, 0, 10, 10});
       form.pctCards.Press();
-      cardBox = save = form.war.gameState == stCardPanel;
-    } else if (human && form.war.gameState == stCardPanel) {
+      cardBox = save = form.war.State().gameState == stCardPanel;
+    } else if (human && form.war.State().gameState == stCardPanel) {
       form.cmdCardCncl.Press();
-    } else if (human && form.war.gameState == stPlacing) {
+    } else if (human && form.war.State().gameState == stPlacing) {
       form.tfRateAll.Press();
       for (Int16 c = 1; c <= kCountries; ++c)
-        if (form.war.owner[c] == form.war.currentArmy) {
+        if (form.war.State().owner[c] == form.war.State().currentArmy) {
           ClickOn(c);
           break;
         }
-    } else if (human && form.war.gameState != stSetup) {
+    } else if (human && form.war.State().gameState != stSetup) {
       form.cmdEnd.Press();
     }
     if (!save) continue;
@@ -107,11 +108,11 @@ TEST_F(WarFilesTest, AWarOpenedInAnotherWindowLooksThereAsItDid) {
     other.windows.files.push_back(path);
     other.form.mnuFileOpen.Press();
     if (!human) {
-      for (const auto& card : other.form.war.cardsShown)
+      for (const auto& card : other.form.war.State().cardsShown)
         EXPECT_FALSE(card.kind != 0 && card.faceUp) << "a computer's card shown at tick " << tick;
     }
     ExpectSameScreen(form, other.form, "saved at tick " + std::to_string(tick) + " in " +
-                                           StateName(form.war.gameState));
+                                           StateName(form.war.State().gameState));
     ++saved;
   }
   EXPECT_TRUE(cardBox);
@@ -177,8 +178,8 @@ TEST_F(WarFilesTest, TheWarInProgressIsKeptWhenTheGameEndsAndResumedNextTime) {
   // A new war won and the game ended: the kept war is gone, as it went on here.
   next.form.mnuFileNew.Press();
   next.form.cmdSUPcncl.Press();
-  for (Int16 c = 1; c <= kCountries; ++c) next.form.war.owner[c] = 1;
-  next.form.war.gameState = stFinished;
+  for (Int16 c = 1; c <= kCountries; ++c) test::Edit(next.form.war)->owner[c] = 1;
+  test::Edit(next.form.war)->gameState = stFinished;
   next.messages.Answer(rt::MsgResult::Yes);
   next.form.mnuFileExit.Press();
   EXPECT_FALSE(std::filesystem::exists(last));
