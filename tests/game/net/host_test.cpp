@@ -305,6 +305,16 @@ TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   EXPECT_EQ(SaveWar(hosting.war), before);
 }
 
+TEST_F(GreenAtTheHost, ACommandOfAGreyedOrHiddenButtonIsRefusedAndChangesNothing) {
+  Network::Remote& green = net.Join("green-seat-code");
+  ASSERT_GT(hosting.war.State().unitsToPlace, 0) << "Green's turn begins with units to place";
+  const std::string before = SaveWar(hosting.war);
+  for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"}) green.follower->Command({{"type", type}});
+  net.Pump();
+  EXPECT_EQ(SaveWar(hosting.war), before);
+  EXPECT_EQ(green.errors, std::vector<std::string>(5, "That button cannot be pressed now."));
+}
+
 TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
   Network::Remote& first = net.Join("green-seat-code");
   ASSERT_TRUE(first.follower->MyTurn());
