@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "runtime/forms/colors.h"
 #include "runtime/forms/console.h"
-#include "runtime/forms/containers.h"
 #include "runtime/forms/display.h"
-#include "runtime/forms/lists.h"
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
 #include "runtime/raster/text.h"
@@ -24,49 +23,11 @@ namespace {
 
 using nlohmann::json;
 
-json ControlJson(const rt::Control& control) {
-  json entry{{"enabled", control.enabled}, {"visible", control.visible}};
-  switch (control.Kind()) {
-    case rt::ControlKind::TextBox:
-      entry["text"] = static_cast<const rt::TextBox&>(control).Text();
-      break;
-    case rt::ControlKind::Memo:
-      entry["text"] = static_cast<const rt::Memo&>(control).Text();
-      break;
-    case rt::ControlKind::CheckBox:
-      entry["caption"] = control.caption;
-      entry["checked"] = static_cast<const rt::CheckBox&>(control).Value() == rt::kChecked;
-      break;
-    case rt::ControlKind::OptionButton:
-      entry["caption"] = control.caption;
-      entry["checked"] = static_cast<const rt::OptionButton&>(control).Value();
-      break;
-    case rt::ControlKind::ListBox:
-    case rt::ControlKind::ComboBox: {
-      const auto& list = static_cast<const rt::ItemList&>(control);
-      entry["items"] = list.Items();
-      entry["selected"] = list.ItemIndex();
-      break;
-    }
-    case rt::ControlKind::ProgressBar: {
-      const auto& bar = static_cast<const rt::ProgressBar&>(control);
-      entry["position"] = bar.Position();
-      entry["max"] = bar.max;
-      break;
-    }
-    case rt::ControlKind::Notebook:
-      entry["page"] = static_cast<const rt::Notebook&>(control).PageIndex();
-      break;
-    default:
-      entry["caption"] = control.caption;
-      break;
-  }
-  return entry;
-}
-
 json FormJson(const rt::Form& form) {
   json controls = json::object();
-  for (const rt::Control* control : form.Controls()) controls[control->Name()] = ControlJson(*control);
+  for (const rt::Control* control : form.Controls())
+    if (std::optional<json> entry = rt::console::ControlJson(*control, rt::ConsoleNaming::Named))
+      controls[control->Name()] = std::move(*entry);
   return {{"visible", form.visible}, {"caption", form.caption}, {"controls", controls}};
 }
 

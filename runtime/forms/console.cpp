@@ -92,40 +92,24 @@ const char* IconName(MsgIcon icon) {
 
 }  // namespace
 
+std::optional<json> ControlJson(const Control& control, ConsoleNaming naming) {
+  json entry{{"enabled", control.enabled}, {"visible", control.visible}};
+  bool holds = false;
+  for (const ConsoleField& field : KindInfo(control.Kind()).console) {
+    const char* key = naming == ConsoleNaming::Values ? field.valuesKey : field.namedKey;
+    if (!key) continue;
+    entry[key] = field.read(control);
+    holds = true;
+  }
+  if (!holds) return std::nullopt;
+  return entry;
+}
+
 json ControlsJson(const Form& form) {
   json controls = json::object();
-  for (Control* control : form.Controls()) {
-    json entry{{"enabled", control->enabled}, {"visible", control->visible}};
-    switch (control->Kind()) {
-      case ControlKind::CommandButton:
-        entry["caption"] = control->caption;
-        break;
-      case ControlKind::OptionButton:
-        entry["caption"] = control->caption;
-        entry["value"] = static_cast<OptionButton*>(control)->Value();
-        break;
-      case ControlKind::CheckBox:
-        entry["caption"] = control->caption;
-        entry["value"] = static_cast<CheckBox*>(control)->Value();
-        break;
-      case ControlKind::TextBox:
-        entry["value"] = static_cast<TextBox*>(control)->Text();
-        break;
-      case ControlKind::UpDown:
-        entry["value"] = static_cast<UpDown*>(control)->Value();
-        break;
-      case ControlKind::ListBox:
-      case ControlKind::ComboBox: {
-        const auto& list = static_cast<ItemList&>(*control);
-        entry["items"] = list.Items();
-        entry["value"] = list.ItemIndex();
-        break;
-      }
-      default:
-        continue;
-    }
-    controls[control->Name()] = entry;
-  }
+  for (const Control* control : form.Controls())
+    if (std::optional<json> entry = ControlJson(*control, ConsoleNaming::Values))
+      controls[control->Name()] = std::move(*entry);
   for (MenuItem* item : form.Menus()) {
     if (item->IsSeparator()) continue;
     controls[item->Name()] = {{"enabled", item->enabled},

@@ -10,11 +10,13 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "runtime/forms/form.h"
+#include "runtime/forms/kinds.h"
 #include "runtime/forms/message_box.h"
 #include "runtime/forms/window.h"
 
@@ -64,8 +66,10 @@ void ExpectArgs(const Args& args, std::size_t min, std::size_t max, const char* 
 std::string Words(const Args& args);
 // One answer line; bytes that are not UTF-8 (they come from the input) are replaced.
 std::string Dump(const nlohmann::json& value);
-// The controls and menu items of a form by name: enabled, visible and what
-// each kind holds (caption, value, text, selection).
+// A control's entry: enabled, visible and what its kind holds, named as
+// `naming` says; nullopt for a control that naming leaves out.
+std::optional<nlohmann::json> ControlJson(const Control& control, ConsoleNaming naming);
+// The controls (named as Values) and menu items of a form by name.
 nlohmann::json ControlsJson(const Form& form);
 nlohmann::json MessagesJson(const std::vector<ConsoleMessageBoxes::Shown>& messages);
 }  // namespace console

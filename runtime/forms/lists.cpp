@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/base/ascii.h"
 #include "runtime/forms/paint_kit.h"
 
 namespace rt {
 namespace {
 
 bool LessCaseBlind(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char ch) {
-      return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    };
-    return lower(x) < lower(y);
-  });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "runtime/forms/message_box.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "runtime/base/ascii.h"
 
 namespace rt {
 
@@ -48,7 +49,7 @@ bool ParseResult(const std::string& name, MsgResult& result) {
   for (int code = 1; code <= 7; ++code) {
     const std::string candidate = ResultName(static_cast<MsgResult>(code));
     if (std::equal(name.begin(), name.end(), candidate.begin(), candidate.end(),
-                   [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+                   [](char a, char b) { return AsciiLower(a) == AsciiLower(b); })) {
       result = static_cast<MsgResult>(code);
       return true;
     }

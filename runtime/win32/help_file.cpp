@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include "runtime/base/ascii.h"
+
 namespace rt {
 namespace {
 
@@ -16,12 +18,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
   return text;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 [[noreturn]] void Fail(std::size_t line, const std::string& message) {
@@ -286,7 +282,7 @@ std::vector<HelpIndexEntry> HelpFile::Index() const {
   std::map<std::string, HelpIndexEntry> byKey;
   for (const HelpTopic& topic : topics_) {
     for (const std::string& keyword : topic.keywords) {
-      HelpIndexEntry& entry = byKey[Lower(keyword)];
+      HelpIndexEntry& entry = byKey[AsciiLower(keyword)];
       if (entry.keyword.empty()) entry.keyword = keyword;
       // A topic's keywords come together, so a repeat can only be the last one added.
       if (entry.topicIds.empty() || entry.topicIds.back() != topic.id) entry.topicIds.push_back(topic.id);

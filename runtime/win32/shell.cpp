@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "runtime/base/ascii.h"
 #include "runtime/win32/child_signals.h"
 #include "runtime/win32/desktop_entry.h"
 
@@ -20,11 +21,6 @@ extern char** environ;
 
 namespace rt {
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The first entry of an answer such as "firefox.desktop\n" or "a.desktop;b.desktop".
 std::string FirstId(const std::string& answer) {
@@ -178,7 +174,7 @@ std::optional<std::string> DesktopShell::ExecOfAnswer(const std::optional<std::s
 
 bool DesktopShell::FindExecutable(const std::string& file, std::string& program) {
   std::vector<std::vector<std::string>> queries;
-  const std::string extension = Lower(std::filesystem::path(file).extension().string());
+  const std::string extension = AsciiLower(std::filesystem::path(file).extension().string());
   if (extension == ".htm" || extension == ".html") {
     // A web page goes to the web browser; the page need not exist to tell.
     queries = {{"xdg-settings", "get", "default-web-browser"},

@@ -3,11 +3,11 @@
 // and shared counts.
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "runtime/base/ascii.h"
 #include "runtime/win32/file_version.h"
 #include "runtime/win32/process.h"
 #include "setup/install/engine.h"
@@ -29,12 +29,6 @@ constexpr char kReadOnlyQuestion[] =
     "The existing file is marked as read-only.\r\n\r\nClick Retry to remove the read-only setting and try "
     "again, "
     "Ignore to skip this file, or Abort to cancel installation.";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 // Signed halves, high first, as the version test compares them.
 int CompareVersions(std::int32_t ms, std::int32_t ls, std::int32_t otherMs, std::int32_t otherLs) {
@@ -174,7 +168,7 @@ bool TInstaller::TryCopyOneFile(TFileCopy& file) {
   file.destination = DestinationOf(file.record);
   file.attributes = machine.GetFileAttributes(file.destination);
   file.existed = file.attributes != rt::INVALID_FILE_ATTRIBUTES;
-  if (Lower(ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
+  if (rt::AsciiLower(ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
     commonControlsUpdate_ = true;
   progress_.SetFileName(file.destination);
   switch (DecideOnExisting(file)) {
@@ -404,7 +398,7 @@ void TInstaller::ScheduleRestartReplace(const std::string& temporary, const std:
       stop = i;
       break;
     }
-    if (header && Lower(line) == "[rename]") inRename = sawRename = true;
+    if (header && rt::AsciiLower(line) == "[rename]") inRename = sawRename = true;
     out += line + "\r\n";
   }
   if (!sawRename) out += "[rename]\r\n";

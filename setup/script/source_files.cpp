@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "runtime/base/ascii.h"
 #include "setup/script/errors.h"
 #include "setup/script/paths.h"
 
@@ -45,10 +46,8 @@ class THostFile : public TSourceFile {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (rt::AsciiLower(a[i]) != rt::AsciiLower(b[i])) return false;
   return true;
 }
 

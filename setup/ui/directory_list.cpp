@@ -4,6 +4,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "runtime/base/ascii.h"
 #include "runtime/forms/paint_kit.h"
 #include "runtime/win32/win_path.h"
 #include "setup/art/pictures.h"
@@ -78,11 +79,8 @@ int PictureRowHeight(const rt::Font& font) { return std::max(16, rt::TextHeight(
 
 std::string DisplayFolderName(std::string_view name, bool preservesCase, bool caseSensitive) {
   const bool hasSmall = std::any_of(name.begin(), name.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
-  std::string shown(name);
-  if (!preservesCase || (!caseSensitive && !hasSmall))
-    std::transform(shown.begin(), shown.end(), shown.begin(),
-                   [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
-  return shown;
+  if (!preservesCase || (!caseSensitive && !hasSmall)) return rt::AsciiLower(name);
+  return std::string(name);
 }
 
 TNewDirectoryListBox::TNewDirectoryListBox(rt::Machine& machine) : machine_(machine) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/base/ascii.h"
 #include "runtime/forms/paint_kit.h"
 
 #include "runtime/forbidden.h"
@@ -11,8 +12,7 @@ namespace {
 
 char InCase(char ch, TNewTextCase textCase) {
   if (textCase == tcUpperCase && ch >= 'a' && ch <= 'z') return static_cast<char>(ch - 'a' + 'A');
-  if (textCase == tcLowerCase && ch >= 'A' && ch <= 'Z') return static_cast<char>(ch - 'A' + 'a');
-  return ch;
+  return textCase == tcLowerCase ? rt::AsciiLower(ch) : ch;
 }
 
 std::string InCase(std::string text, TNewTextCase textCase) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 
+#include "runtime/base/ascii.h"
 #include "runtime/win32/file_version.h"
 
 namespace mksetup {
@@ -20,11 +21,6 @@ std::string Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return std::string(text.substr(first, last - first + 1));
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 template <class T>
@@ -47,7 +43,7 @@ std::optional<std::int32_t> ParseInt32(const std::string& text) {
 }
 
 std::optional<bool> ParseYesNo(const std::string& text) {
-  const std::string word = Lower(text);
+  const std::string word = rt::AsciiLower(text);
   if (word == "yes" || word == "true" || word == "1") return true;
   if (word == "no" || word == "false" || word == "0") return false;
   return {};
@@ -90,11 +86,13 @@ class Parser {
   void RunRecord(Fields& f);
 
   std::string Required(Fields& f, const std::string& name) {
-    auto value = f.Take(Lower(name));
+    auto value = f.Take(rt::AsciiLower(name));
     if (!value || value->empty()) Fail("the field " + name + " is missing");
     return *value;
   }
-  std::string Optional(Fields& f, const std::string& name) { return f.Take(Lower(name)).value_or(""); }
+  std::string Optional(Fields& f, const std::string& name) {
+    return f.Take(rt::AsciiLower(name)).value_or("");
+  }
   std::string TargetPath(Fields& f, const std::string& name) {
     std::string path = Required(f, name);
     CheckPath(path, name);
@@ -115,7 +113,7 @@ class Parser {
     std::size_t at = 0;
     while (at < text.size()) {
       const std::size_t end = std::min(text.find(' ', at), text.size());
-      const std::string word = Lower(text.substr(at, end - at));
+      const std::string word = rt::AsciiLower(text.substr(at, end - at));
       at = end + 1;
       if (word.empty()) continue;
       const auto it = names.find(word);
@@ -160,7 +158,7 @@ MediumDescription Parser::Run() {
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     if (line.front() == '[') {
       if (line.back() != ']') Fail("a section name ends with ]");
-      section = Lower(Trim(line.substr(1, line.size() - 2)));
+      section = rt::AsciiLower(Trim(line.substr(1, line.size() - 2)));
       static const char* known[] = {"setup", "dirs",     "files",           "icons",
                                     "ini",   "registry", "uninstalldelete", "run"};
       if (std::find(std::begin(known), std::end(known), section) == std::end(known)) {
@@ -172,7 +170,7 @@ MediumDescription Parser::Run() {
     if (section == "setup") {
       const std::size_t equals = line.find('=');
       if (equals == std::string::npos) Fail("a setting is written Name = value");
-      Setting(Lower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
+      Setting(rt::AsciiLower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
     } else {
       Record(section, line);
     }
@@ -260,7 +258,7 @@ Fields Parser::SplitFields(std::string_view text) {
   while (at < text.size()) {
     const std::size_t colon = text.find(':', at);
     if (colon == std::string_view::npos) Fail("a field is written Name: value");
-    const std::string name = Lower(Trim(text.substr(at, colon - at)));
+    const std::string name = rt::AsciiLower(Trim(text.substr(at, colon - at)));
     if (name.empty() || name.find_first_of(" ;\"") != std::string::npos)
       Fail("a field is written Name: value");
     at = colon + 1;
@@ -325,7 +323,7 @@ void Parser::FileRecord(Fields& f) {
   r.destName = TargetPath(f, "Dest");
 
   if (const auto version = f.Take("version")) {
-    if (Lower(*version) != "none") {
+    if (rt::AsciiLower(*version) != "none") {
       std::uint32_t parts[4] = {};
       std::size_t at = 0;
       for (int i = 0; i < 4 && at <= version->size(); ++i) {
@@ -356,7 +354,7 @@ void Parser::FileRecord(Fields& f) {
                   static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
   }
 
-  const std::string mode = Lower(Optional(f, "CopyMode"));
+  const std::string mode = rt::AsciiLower(Optional(f, "CopyMode"));
   static const std::map<std::string, std::uint8_t> modes = {{"", setup::cmNormal},
                                                             {"normal", setup::cmNormal},
                                                             {"onlyifdoesntexist", setup::cmOnlyIfDoesntExist},
@@ -402,7 +400,7 @@ void Parser::IniRecord(Fields& f) {
 
 void Parser::RegistryRecord(Fields& f) {
   setup::TScriptRegRecord& r = medium_.registry.emplace_back();
-  const std::string root = Lower(Required(f, "Root"));
+  const std::string root = rt::AsciiLower(Required(f, "Root"));
   static const std::map<std::string, std::uint32_t> roots = {
       {"hkcr", 0x80000000u}, {"hkey_classes_root", 0x80000000u},
       {"hkcu", 0x80000001u}, {"hkey_current_user", 0x80000001u},
@@ -415,7 +413,7 @@ void Parser::RegistryRecord(Fields& f) {
   try {
     r.regSubkey = Required(f, "Subkey");
     r.regValueName = Optional(f, "ValueName");
-    const std::string type = Lower(Optional(f, "Type"));
+    const std::string type = rt::AsciiLower(Optional(f, "Type"));
     const std::string data = Optional(f, "Data");
     if (type.empty() || type == "none") {
       r.regType = 0;
@@ -468,7 +466,7 @@ void Parser::RunRecord(Fields& f) {
 MediumDescription ReadDescription(const std::filesystem::path& path) { return Parser(path).Run(); }
 
 std::optional<std::uint64_t> ParseDiskSize(const std::string& text) {
-  const std::string word = Lower(Trim(text));
+  const std::string word = rt::AsciiLower(Trim(text));
   if (word == "unlimited") return kUnlimitedDisk;
   if (word == "1.44mb") return 1440 * 1024;
   std::uint64_t unit = 1;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "runtime/forms/containers.h"
+#include "runtime/forms/display.h"
 #include "tests/kit/console_answers.h"
 #include "tests/kit/headless.h"
 #include "tests/runtime/forms/console_forms.h"
@@ -58,6 +61,66 @@ TEST_F(FormConsoleTest, GenericCommandsDriveEveryKindOfControl) {
   EXPECT_EQ(state["forms"]["frmDialog"]["controls"]["lstItems"]["value"], 3);
   EXPECT_EQ(state["forms"]["frmDialog"]["controls"]["txtPath"]["value"], "C:\\Program Files\\Kavlor");
   EXPECT_EQ(state["forms"]["frmMain"]["controls"]["mnuExit"]["caption"], "E&xit");
+}
+
+// Scripts read these keys: the forms' console lists only what holds a value,
+// mostly as "value"; the named one lists every control, each value by name.
+TEST(ControlJsonTest, EachNamingKeepsTheKeysItsScriptsRead) {
+  CommandButton button;
+  button.caption = "OK";
+  button.enabled = false;
+  OptionButton option;
+  option.caption = "Typical";
+  option.SetValue(true);
+  CheckBox check;
+  check.caption = "Icons";
+  check.SetValue(kGrayed);
+  TextBox edit;
+  edit.SetText("C:\\APP");
+  UpDown updown;
+  updown.SetValue(3);
+  ComboBox combo;
+  for (const char* item : {"c:", "d:"}) combo.AddItem(item);
+  combo.SetItemIndex(1);
+  Memo memo;
+  memo.SetText("Read me");
+  ProgressBar bar;
+  bar.max = 200;
+  bar.SetPosition(40);
+  Notebook book;
+  Label label;
+  label.caption = "&Path:";
+  label.visible = false;
+
+  const json on{{"enabled", true}, {"visible", true}};
+  const auto with = [](json entry, const json& fields) {
+    entry.update(fields);
+    return entry;
+  };
+  const struct {
+    const Control& control;
+    std::optional<json> values, named;
+  } cases[] = {
+      {button, json{{"enabled", false}, {"visible", true}, {"caption", "OK"}},
+       json{{"enabled", false}, {"visible", true}, {"caption", "OK"}}},
+      {option, with(on, {{"caption", "Typical"}, {"value", true}}),
+       with(on, {{"caption", "Typical"}, {"checked", true}})},
+      {check, with(on, {{"caption", "Icons"}, {"value", kGrayed}}),
+       with(on, {{"caption", "Icons"}, {"checked", false}})},
+      {edit, with(on, {{"value", "C:\\APP"}}), with(on, {{"text", "C:\\APP"}})},
+      {updown, with(on, {{"value", 3}}), with(on, {{"caption", ""}})},
+      {combo, with(on, {{"items", {"c:", "d:"}}, {"value", 1}}),
+       with(on, {{"items", {"c:", "d:"}}, {"selected", 1}})},
+      {memo, std::nullopt, with(on, {{"text", "Read me"}})},
+      {bar, std::nullopt, with(on, {{"position", 40}, {"max", 200}})},
+      {book, std::nullopt, with(on, {{"page", 0}})},
+      {label, std::nullopt, json{{"enabled", true}, {"visible", false}, {"caption", "&Path:"}}},
+  };
+  for (const auto& c : cases) {
+    const char* kind = KindName(c.control.Kind());
+    EXPECT_EQ(console::ControlJson(c.control, ConsoleNaming::Values), c.values) << kind;
+    EXPECT_EQ(console::ControlJson(c.control, ConsoleNaming::Named), c.named) << kind;
+  }
 }
 
 TEST_F(FormConsoleTest, RefusedCommandsAnswerWithAClearError) {

@@ -22,12 +22,16 @@ class SetupControlsTest : public demo::Services, public ::testing::Test {
   std::vector<std::string> events;
 };
 
-TEST(ControlKindsTest, EveryKindHasOneNameAndAPainter) {
+TEST(ControlKindsTest, EveryKindHasOneNameAPainterAndAConsoleEntry) {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < kControlKindCount; ++i) {
     const ControlKindInfo& info = KindInfo(static_cast<ControlKind>(i));
     EXPECT_EQ(static_cast<std::size_t>(info.kind), i);
     EXPECT_NE(info.paint, nullptr);
+    // The named console lists every control, so every kind shows something there.
+    EXPECT_TRUE(std::any_of(info.console.begin(), info.console.end(), [](const ConsoleField& field) {
+      return field.namedKey && field.read;
+    })) << info.name;
     names.emplace_back(info.name);
   }
   std::sort(names.begin(), names.end());
