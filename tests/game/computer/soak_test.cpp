@@ -53,7 +53,9 @@ class Inspector {
     ASSERT_STRNE(StateName(form.gameState), "") << "state code " << form.gameState;
     ASSERT_NE(form.gameState, stRetreat);
     ASSERT_NE(form.gameState, stAutoBattle);
-    if (form.armies[form.currentArmy].kind != kHuman) ASSERT_TRUE(war.ComputerTurnGuard()) << "a press left acting";
+    if (form.armies[form.currentArmy].kind != kHuman) {
+      ASSERT_TRUE(war.ComputerTurnGuard()) << "a press left acting";
+    }
     for (Int16 c = 1; c <= kCountries; ++c) {
       ASSERT_TRUE(form.owner[c] >= 1 && form.owner[c] <= kArmies) << "country " << c;
       ASSERT_GE(form.units[c], 1) << "country " << c;
