@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "runtime/win32/win_path.h"
 #include "setup/install/engine.h"
 #include "setup/install/folder_checks.h"
 #include "setup/install/journal.h"
@@ -10,7 +11,6 @@
 #include "setup/install/script_names.h"
 #include "setup/install/startup.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -81,7 +81,7 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
         << '\n';
     return 1;
   }
-  state.appDir = WithoutTrailingBackslash(dir);
+  state.appDir = rt::WithoutTrailingBackslash(dir);
   state.groupName = TrimBlanks(options.group.empty() ? header.defaultProgramFolder : options.group);
   state.noIcons = options.noIcons;
   try {

@@ -55,7 +55,7 @@ TNameFault FolderNameFault(std::string_view name) {
   // would climb out of the Programs folder, "CON" is a device.
   std::string normalized;
   if (rt::NormalizeWindowsPath("C:\\" + std::string(name), "", normalized) != rt::ERROR_SUCCESS ||
-      rt::LastName(normalized) != name)
+      rt::ExtractFileName(normalized) != name)
     return TNameFault::NotAName;
   return TNameFault::None;
 }
