@@ -76,12 +76,11 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   } else if (dir.size() < 2 || dir[1] != ':') {
     dir = machine.CommandLinePath(dir).value_or(dir);
   }
-  if (const std::optional<std::string> fault = InstallFolderFault(machine, dir)) {
+  if (const std::optional<std::string> fault = InstallFolderFault(machine, dir, nullptr, &state.appDir)) {
     err << "kavlor-setup: the installation folder \"" << dir << "\" cannot be used. " << OneLine(*fault)
         << '\n';
     return 1;
   }
-  state.appDir = rt::WithoutTrailingBackslash(dir);
   state.groupName = TrimBlanks(options.group.empty() ? header.defaultProgramFolder : options.group);
   state.noIcons = options.noIcons;
   try {

@@ -20,11 +20,13 @@ bool TWizardForm::CheckFolder() {
   // The free bytes in 64 bits: a product of 32-bit cluster counts wraps on
   // drives of 4 GB and more and would call a big empty drive full.
   std::uint64_t freeToCaller = 0;
-  if (const std::optional<std::string> fault = InstallFolderFault(context_.machine, dir, &freeToCaller)) {
+  std::string folder;
+  if (const std::optional<std::string> fault =
+          InstallFolderFault(context_.machine, dir, &freeToCaller, &folder)) {
     ShowSetupMessage(messages, *fault, "", mkError, rt::MsgButtons::Ok);
     return false;
   }
-  DirEdit.SetText(rt::WithoutTrailingBackslash(dir));
+  DirEdit.SetText(folder);
 
   const std::uint64_t needed =
       static_cast<std::uint64_t>(std::max<std::int64_t>(context_.script.totalSize, 0));
