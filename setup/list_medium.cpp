@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "runtime/win32/win_path.h"
 #include "setup/script/data_files.h"
 #include "setup/script/errors.h"
 #include "setup/script/messages.h"
-#include "setup/script/paths.h"
 #include "setup/script/script.h"
 #include "setup/script/single_file.h"
 
@@ -195,7 +195,7 @@ int ListMedium(const std::filesystem::path& medium, std::ostream& out, std::ostr
     out << '\n';
     PrintScript(script, out);
 
-    TDataFiles data(files, prompt, WithoutBackslashUnlessRoot(ExtractFileDir(scriptPath)));
+    TDataFiles data(files, prompt, rt::WithoutBackslashUnlessRoot(rt::ExtractFileDir(scriptPath)));
     if (offsets) data.SetSingleFile(scriptPath, offsets->dataOffset);
     int damaged = 0;
     for (std::size_t i = 0; i < script.files.size(); ++i) {

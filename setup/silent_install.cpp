@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "runtime/win32/win_path.h"
 #include "setup/install/engine.h"
 #include "setup/install/folder_checks.h"
 #include "setup/install/journal.h"
@@ -10,7 +11,6 @@
 #include "setup/install/script_names.h"
 #include "setup/install/startup.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -76,12 +76,11 @@ int RunSilentInstall(rt::Machine& machine, rt::Random& random, const TSilentOpti
   } else if (dir.size() < 2 || dir[1] != ':') {
     dir = machine.CommandLinePath(dir).value_or(dir);
   }
-  if (const std::optional<std::string> fault = InstallFolderFault(machine, dir)) {
+  if (const std::optional<std::string> fault = InstallFolderFault(machine, dir, nullptr, &state.appDir)) {
     err << "kavlor-setup: the installation folder \"" << dir << "\" cannot be used. " << OneLine(*fault)
         << '\n';
     return 1;
   }
-  state.appDir = WithoutTrailingBackslash(dir);
   state.groupName = TrimBlanks(options.group.empty() ? header.defaultProgramFolder : options.group);
   state.noIcons = options.noIcons;
   try {

@@ -380,7 +380,7 @@ bool Machine::MoveFileEx(std::string_view from, std::string_view to, DWORD flags
     if (InUse(toHost)) return Fail(ERROR_SHARING_VIOLATION);
   }
   if (!(fromAttributes & FILE_ATTRIBUTE_DIRECTORY) && InUse(fromHost)) return Fail(ERROR_SHARING_VIOLATION);
-  const std::string hostTarget = same ? HostParent(fromHost) + "/" + LastName(toPath) : toHost;
+  const std::string hostTarget = same ? HostParent(fromHost) + "/" + ExtractFileName(toPath) : toHost;
   if (::rename(fromHost.c_str(), hostTarget.c_str()) != 0) {
     if (errno != EXDEV || !(flags & MOVEFILE_COPY_ALLOWED) || (fromAttributes & FILE_ATTRIBUTE_DIRECTORY))
       return FailErrno(errno);

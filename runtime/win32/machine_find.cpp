@@ -19,8 +19,8 @@ HANDLE Machine::FindFirstFile(std::string_view pattern, WIN32_FIND_DATA& data) {
     Fail(error);
     return INVALID_HANDLE_VALUE;
   }
-  const std::string folder = ParentPath(normalized);
-  const std::string name = LastName(normalized);
+  const std::string folder = ExtractFileDir(normalized);
+  const std::string name = ExtractFileName(normalized);
   std::string folderPath, host;
   if (name.empty() || !Resolve(folder, folderPath, host)) {
     if (name.empty()) Fail(ERROR_FILE_NOT_FOUND);

@@ -29,6 +29,11 @@ DWORD CheckName(std::string_view name, bool wildcards) {
   return ERROR_SUCCESS;
 }
 
+std::size_t NameStart(std::string_view path) {
+  const std::size_t slash = path.find_last_of("\\:");
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
 }  // namespace
 
 std::string FoldName(std::string_view name) {
@@ -47,6 +52,11 @@ bool SameName(std::string_view a, std::string_view b) {
     if (x != y) return false;
   }
   return true;
+}
+
+std::string WithoutTrailingDotsAndBlanks(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(". ");
+  return std::string(name.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
 DWORD NormalizeWindowsPath(std::string_view path, std::string_view current, std::string& out,
@@ -80,7 +90,7 @@ DWORD NormalizeWindowsPath(std::string_view path, std::string_view current, std:
       if (!names.empty()) names.pop_back();
       continue;
     }
-    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    name = WithoutTrailingDotsAndBlanks(name);
     if (name.empty()) continue;
     const bool last = end >= rest.size();
     if (const DWORD error = CheckName(name, wildcards && last); error != ERROR_SUCCESS) return error;
@@ -107,22 +117,37 @@ std::vector<std::string> PathNames(std::string_view normalized) {
   return names;
 }
 
-std::string ParentPath(std::string_view normalized) {
-  const std::size_t slash = normalized.rfind('\\');
-  if (slash == std::string_view::npos || slash <= 2) return std::string(normalized.substr(0, 3));
-  return std::string(normalized.substr(0, slash));
+std::string FullPathOrAsGiven(std::string_view path) {
+  std::string normalized;
+  return NormalizeWindowsPath(path, "", normalized) == ERROR_SUCCESS ? normalized : std::string(path);
 }
 
-std::string LastName(std::string_view normalized) {
-  if (normalized.size() <= 3) return {};
-  return std::string(normalized.substr(normalized.rfind('\\') + 1));
+std::string WithTrailingBackslash(std::string_view path) {
+  std::string result(path);
+  if (!result.empty() && result.back() != '\\') result += '\\';
+  return result;
 }
+
+std::string WithoutTrailingBackslash(std::string_view path) {
+  std::string result(path);
+  if (!result.empty() && result.back() == '\\') result.pop_back();
+  return result;
+}
+
+std::string WithoutBackslashUnlessRoot(std::string_view path) {
+  std::string result(path);
+  if (result.size() >= 2 && result.back() == '\\' && result[result.size() - 2] != ':') result.pop_back();
+  return result;
+}
+
+std::string ExtractFileDir(std::string_view path) {
+  return WithoutBackslashUnlessRoot(path.substr(0, NameStart(path)));
+}
+
+std::string ExtractFileName(std::string_view path) { return std::string(path.substr(NameStart(path))); }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  path += name;
-  return path;
+  return WithTrailingBackslash(folder) + std::string(name);
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {

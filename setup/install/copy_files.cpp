@@ -10,11 +10,11 @@
 #include "runtime/base/ascii.h"
 #include "runtime/win32/file_version.h"
 #include "runtime/win32/process.h"
+#include "runtime/win32/win_path.h"
 #include "setup/install/engine.h"
 #include "setup/install/shared_files.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -113,7 +113,7 @@ std::vector<TInstaller::TPlannedFile> TInstaller::PlanBatch(std::size_t first, s
       const TScriptFileRecord& record = c_.script.files[i];
       TPlannedFile& plan = plans[i - first];
       plan.destination = DestinationOf(record);
-      const std::string folder = ExtractFileDir(ExpandFullPath(plan.destination));
+      const std::string folder = rt::ExtractFileDir(rt::FullPathOrAsGiven(plan.destination));
       std::string temporary = MakeTempFileName(machine, c_.random, folder);
       // Nothing is made yet: two draws could meet on one free name.
       while (!drawn.insert(temporary).second) temporary = MakeTempFileName(machine, c_.random, folder);
@@ -168,7 +168,7 @@ bool TInstaller::TryCopyOneFile(TFileCopy& file) {
   file.destination = DestinationOf(file.record);
   file.attributes = machine.GetFileAttributes(file.destination);
   file.existed = file.attributes != rt::INVALID_FILE_ATTRIBUTES;
-  if (rt::AsciiLower(ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
+  if (rt::AsciiLower(rt::ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
     commonControlsUpdate_ = true;
   progress_.SetFileName(file.destination);
   switch (DecideOnExisting(file)) {
@@ -247,7 +247,8 @@ void TInstaller::WriteTemporary(TFileCopy& file) {
     temporary = std::move(file.plan.temporary);  // a try after this one draws its own
     file.plan.temporary.clear();
   } else {
-    temporary = MakeTempFileName(machine, c_.random, ExtractFileDir(ExpandFullPath(file.destination)));
+    temporary =
+        MakeTempFileName(machine, c_.random, rt::ExtractFileDir(rt::FullPathOrAsGiven(file.destination)));
     undo_.AddIntent(utDeleteFile, {temporary}, 0);
   }
   const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
@@ -363,7 +364,7 @@ void TInstaller::ScheduleRestartReplace(const std::string& temporary, const std:
       throw ESetupError("MoveFileEx failed; code " + std::to_string(machine.GetLastError()) + ".");
     return;
   }
-  const std::string wininit = WithTrailingBackslash(c_.state.windowsDir) + "WININIT.INI";
+  const std::string wininit = rt::WithTrailingBackslash(c_.state.windowsDir) + "WININIT.INI";
   std::vector<std::string> oldLines;
   std::string oldName;
   if (machine.GetFileAttributes(wininit) != rt::INVALID_FILE_ATTRIBUTES) {

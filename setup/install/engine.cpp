@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "runtime/win32/process.h"
+#include "runtime/win32/win_path.h"
 #include "setup/install/program_folder.h"
 #include "setup/install/script_names.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -37,7 +37,7 @@ void ShowException(rt::MessageBoxService& messages, std::string text) {
 }  // namespace
 
 std::string UninstallerProgram(std::string_view windowsDir) {
-  return WithTrailingBackslash(windowsDir) + "Uninstal.exe";
+  return rt::WithTrailingBackslash(windowsDir) + "Uninstal.exe";
 }
 
 TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progress)
@@ -54,7 +54,7 @@ TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progres
 std::string TInstaller::UninstallFile(const char* which) const {
   char number[8];
   std::snprintf(number, sizeof number, "%.3d", uninstallNumber_);
-  return WithTrailingBackslash(c_.state.appDir) + "UNINST" + which + "." + number;
+  return rt::WithTrailingBackslash(c_.state.appDir) + "UNINST" + which + "." + number;
 }
 
 void TInstaller::CheckCancel() {
@@ -146,10 +146,10 @@ void TInstaller::RollBack() {
 }
 
 void TInstaller::ForceFolders(const std::string& folder) {
-  const std::string path = WithoutBackslashUnlessRoot(folder);
+  const std::string path = rt::WithoutBackslashUnlessRoot(folder);
   const rt::DWORD attributes = c_.machine.GetFileAttributes(path);
   if (attributes != rt::INVALID_FILE_ATTRIBUTES && (attributes & rt::FILE_ATTRIBUTE_DIRECTORY)) return;
-  const std::string parent = ExtractFileDir(path);
+  const std::string parent = rt::ExtractFileDir(path);
   if (!parent.empty() && parent != path) ForceFolders(parent);
   undo_.AddIntent(utRemoveFolder, {path}, 0);
   if (!c_.machine.CreateDirectory(path)) throw ESetupError("Setup was unable to create the Folder - " + path);

@@ -21,7 +21,7 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::optional<std::string> InstallFolderFault(rt::Machine& machine, std::string_view folder,
-                                              std::uint64_t* freeToCaller) {
+                                              std::uint64_t* freeToCaller, std::string* madeFolder) {
   if (folder.find("\\\\") != std::string_view::npos)
     return "Setup cannot install to a UNC pathname. If you are trying to install to a network, you will need "
            "to "
@@ -43,6 +43,7 @@ std::optional<std::string> InstallFolderFault(rt::Machine& machine, std::string_
     return rt::SystemErrorText(error);
   if (normalized.size() <= 3) return fullPath;
   if (freeToCaller) *freeToCaller = available;
+  if (madeFolder) *madeFolder = normalized;
   return std::nullopt;
 }
 
@@ -55,7 +56,7 @@ TNameFault FolderNameFault(std::string_view name) {
   // would climb out of the Programs folder, "CON" is a device.
   std::string normalized;
   if (rt::NormalizeWindowsPath("C:\\" + std::string(name), "", normalized) != rt::ERROR_SUCCESS ||
-      rt::LastName(normalized) != name)
+      rt::ExtractFileName(normalized) != name)
     return TNameFault::NotAName;
   return TNameFault::None;
 }

@@ -19,10 +19,13 @@ std::string TrimBlanks(std::string_view text);
 // nothing when it can: a UNC path; not a full path with a drive letter and a
 // name (a path that comes back to the drive's root is none either); one of
 // / : * ? " < > | , after the drive; a drive that does not exist; a name the
-// machine refuses (a device name, a control character). `freeToCaller` gets
-// the drive's free bytes when the folder passes.
+// machine refuses (a device name, a control character). When the folder
+// passes, `freeToCaller` gets the drive's free bytes and `madeFolder` the
+// folder as the system makes it ("C:\Games\Kavlor." is "C:\Games\Kavlor"):
+// the one the files go into, and so the one Setup shows and records.
 std::optional<std::string> InstallFolderFault(rt::Machine& machine, std::string_view folder,
-                                              std::uint64_t* freeToCaller = nullptr);
+                                              std::uint64_t* freeToCaller = nullptr,
+                                              std::string* madeFolder = nullptr);
 
 // What is wrong with one name in the program folder: the group itself, or an
 // icon in it.

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "runtime/win32/win_path.h"
 #include "setup/install/dde_client.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -112,7 +112,7 @@ std::string GetProgramsFolder(rt::Machine& machine, bool common, bool withBacksl
   if ((machine.GetVersion() & 0xFF) <= 3) return {};
   std::string folder = common ? machine.ShellFolder("Common Programs", true) : std::string();
   if (folder.empty()) folder = machine.ShellFolder("Programs", false);
-  return withBackslash ? WithTrailingBackslash(folder) : folder;
+  return withBackslash ? rt::WithTrailingBackslash(folder) : folder;
 }
 
 std::string ProgmanAddItemCommand(const TScriptIconRecord& icon) {

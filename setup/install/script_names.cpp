@@ -4,7 +4,6 @@
 #include "setup/install/folder_checks.h"
 #include "setup/script/constants.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -61,10 +60,9 @@ void CheckInstallationNames(const TSetupState& state, const TSetupScript& script
     if (file.fileFlags & ffUninstallerData) continue;  // its name is the installation's own
     const std::string destination = expanded(file.destName);
     CheckFullPath("file", destination);
-    // The system drops a name's trailing dots and blanks: "..." or ".." names a folder.
-    std::string name = destination.substr(destination.find_last_of("\\/") + 1);
-    while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-    if (name.empty()) Refuse("file", destination, "has no file name");
+    // "..." or ".." names a folder, once the system has dropped the trailing dots.
+    if (rt::WithoutTrailingDotsAndBlanks(destination.substr(destination.find_last_of("\\/") + 1)).empty())
+      Refuse("file", destination, "has no file name");
   }
   if (state.folderInUse && !state.noIcons) {
     if (const std::optional<std::string> fault = GroupNameFault(state.groupName))
@@ -82,7 +80,7 @@ void CheckInstallationNames(const TSetupState& state, const TSetupScript& script
     const std::string file = expanded(ini.iniFile);
     if (file.empty()) continue;  // WIN.INI
     const bool bare = file.find_first_of("\\/:") == std::string::npos;
-    CheckFullPath("INI file", bare ? WithTrailingBackslash(state.windowsDir) + file : file);
+    CheckFullPath("INI file", bare ? rt::WithTrailingBackslash(state.windowsDir) + file : file);
   }
   for (const TScriptUninstallDeleteRecord& entry : script.uninstallDeletes)
     CheckFullPath("file to delete when uninstalling", expanded(entry.deletePath));

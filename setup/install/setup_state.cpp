@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "runtime/win32/win_path.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -30,7 +30,7 @@ bool ConfirmExitSetup(rt::MessageBoxService& messages) {
 
 std::string MakeTempFileName(rt::Machine& machine, rt::Random& random, std::string_view folder) {
   const std::uint32_t start = static_cast<std::uint32_t>(random.Next() * 0x1000000) & 0xFFFFFF;
-  const std::string base = WithTrailingBackslash(folder);
+  const std::string base = rt::WithTrailingBackslash(folder);
   for (std::uint32_t n = (start + 1) & 0xFFFFFF; n != start; n = (n + 1) & 0xFFFFFF) {
     char name[16];
     std::snprintf(name, sizeof name, "is%.6X.tmp", static_cast<unsigned>(n));

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "runtime/win32/win_path.h"
 #include "setup/script/errors.h"
 #include "setup/script/messages.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -71,7 +71,7 @@ std::string ProgramFilesDir(rt::Registry& registry) {
   if (!found) return {};
   std::string text(value.data.begin(), value.data.end());
   text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
-  return WithTrailingBackslash(text);
+  return rt::WithTrailingBackslash(text);
 }
 
 TSetupStart StartSetup(rt::Machine& machine, rt::Random& random, TSourceFiles& files,
@@ -84,14 +84,14 @@ TSetupStart StartSetup(rt::Machine& machine, rt::Random& random, TSourceFiles& f
     state.scriptPath = machine.CommandLinePath(arguments[1]).value_or(arguments[1]);
     state.scriptOffset = Offset(arguments[2]);
     state.dataOffset = Offset(arguments[3]);
-    state.sourceDir = ExtractFileDir(state.scriptPath);
+    state.sourceDir = rt::ExtractFileDir(state.scriptPath);
     startOffset = state.scriptOffset;
   } else {
-    state.sourceDir = WithoutBackslashUnlessRoot(programFolder);
-    state.scriptPath = WithTrailingBackslash(state.sourceDir) + "SETUP.0";
+    state.sourceDir = rt::WithoutBackslashUnlessRoot(programFolder);
+    state.scriptPath = rt::WithTrailingBackslash(state.sourceDir) + "SETUP.0";
     if (!files.FileExists(state.scriptPath)) throw ESetupError(msg::kScriptNotFound);
   }
-  state.sourceDir = WithoutBackslashUnlessRoot(state.sourceDir);
+  state.sourceDir = rt::WithoutBackslashUnlessRoot(state.sourceDir);
 
   start.script = ReadScript(files, state.scriptPath, startOffset,
                             [&machine](const TScriptHeader& header) { TestWindowsVersion(machine, header); });

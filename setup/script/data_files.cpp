@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/win32/win_path.h"
 #include "setup/script/errors.h"
 #include "setup/script/inflate.h"
 #include "setup/script/messages.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -40,7 +40,7 @@ std::optional<std::string> TFailingDiskPrompt::AskForDisk(int, const std::string
   std::string result;
   // Filled by hand: the names may hold any character, a '%' included.
   std::size_t argument = 0;
-  const std::string arguments[] = {fileName, WithoutBackslashUnlessRoot(folder), "folder"};
+  const std::string arguments[] = {fileName, rt::WithoutBackslashUnlessRoot(folder), "folder"};
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's' && argument < 3) {
       result += arguments[argument++];
@@ -64,10 +64,10 @@ std::string TDataFiles::FindDataFile(int disk) {
   const std::string name = Format("SETUP.%d", disk);
   const std::string sibling = Format("..\\DISK%d\\SETUP.%d", disk);
   const std::string candidates[] = {
-      WithTrailingBackslash(diskFolder_) + name,
-      WithTrailingBackslash(sourceDir_) + name,
-      ExpandFullPath(WithTrailingBackslash(diskFolder_) + sibling),
-      ExpandFullPath(WithTrailingBackslash(sourceDir_) + sibling),
+      rt::WithTrailingBackslash(diskFolder_) + name,
+      rt::WithTrailingBackslash(sourceDir_) + name,
+      rt::FullPathOrAsGiven(rt::WithTrailingBackslash(diskFolder_) + sibling),
+      rt::FullPathOrAsGiven(rt::WithTrailingBackslash(sourceDir_) + sibling),
   };
   for (const std::string& path : candidates) {
     if (files_.FileExists(path)) return path;
@@ -75,7 +75,7 @@ std::string TDataFiles::FindDataFile(int disk) {
   const std::optional<std::string> folder = prompt_.AskForDisk(disk, name, sourceDir_);
   if (!folder) throw EAbort();
   diskFolder_ = *folder;
-  return WithTrailingBackslash(diskFolder_) + name;
+  return rt::WithTrailingBackslash(diskFolder_) + name;
 }
 
 TSourceFile& TDataFiles::Disk(int disk) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/win32/win_path.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -19,9 +19,7 @@ std::size_t TMemorySourceFile::Read(void* buffer, std::size_t count) {
 }
 
 std::string TMemorySourceFiles::Key(const std::string& path) {
-  std::string key = ExpandFullPath(path);
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-  return key;
+  return rt::FoldName(rt::FullPathOrAsGiven(path));
 }
 
 void TMemorySourceFiles::Add(const std::string& path, std::string data) {
@@ -33,7 +31,7 @@ bool TMemorySourceFiles::FileExists(const std::string& path) { return files_.con
 std::unique_ptr<TSourceFile> TMemorySourceFiles::OpenForReading(const std::string& path) {
   const auto it = files_.find(Key(path));
   if (it == files_.end()) throw ESetupError("The system cannot find the file specified.");
-  opened.push_back(ExpandFullPath(path));
+  opened.push_back(rt::FullPathOrAsGiven(path));
   return std::make_unique<TMemorySourceFile>(it->second);
 }
 

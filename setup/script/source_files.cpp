@@ -9,9 +9,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "runtime/base/ascii.h"
+#include "runtime/win32/win_path.h"
 #include "setup/script/errors.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -44,19 +43,12 @@ class THostFile : public TSourceFile {
   std::uint64_t position_ = 0;
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (rt::AsciiLower(a[i]) != rt::AsciiLower(b[i])) return false;
-  return true;
-}
-
 std::filesystem::path ChildIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
   std::error_code error;
   if (std::filesystem::exists(folder / name, error)) return folder / name;
   try {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-      if (SameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+      if (rt::SameName(entry.path().filename().string(), name)) return entry.path();
     }
   } catch (const std::filesystem::filesystem_error&) {
   }
@@ -66,8 +58,10 @@ std::filesystem::path ChildIgnoringCase(const std::filesystem::path& folder, con
 }  // namespace
 
 std::optional<std::filesystem::path> THostSourceFiles::HostPath(const std::string& windowsPath) {
-  const std::string full = ExpandFullPath(windowsPath);
-  if (full.size() < 3 || (full[0] != 'Z' && full[0] != 'z') || full[1] != ':' || full[2] != '\\') return {};
+  // A host name Windows would refuse (one with a colon, "aux") is still the
+  // host's: it is looked up as given.
+  const std::string full = rt::FullPathOrAsGiven(windowsPath);
+  if (full.size() < 3 || !rt::SameName(full.substr(0, 3), "Z:\\")) return {};
   std::filesystem::path host = "/";
   std::string_view rest = std::string_view(full).substr(3);
   while (!rest.empty()) {

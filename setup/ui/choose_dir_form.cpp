@@ -2,7 +2,6 @@
 
 #include "runtime/forms/message_box.h"
 #include "runtime/win32/win_path.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -54,7 +53,7 @@ TChooseDirForm::TChooseDirForm(rt::Environment& env, rt::Machine& machine)
 
 void TChooseDirForm::NewDirectoryListBox1Change() {
   std::string text = NewDirectoryListBox1.Directory();
-  if (!CreateName.caption.empty()) text = WithTrailingBackslash(text) + CreateName.caption;
+  if (!CreateName.caption.empty()) text = rt::WithTrailingBackslash(text) + CreateName.caption;
   TheEdit.SetText(text);
   NewDriveComboBox1.SetDrive(NewDirectoryListBox1.Drive());
 }
@@ -69,7 +68,7 @@ std::optional<std::string> ChooseFolder(TChooseDirForm& form, const std::string&
   if (form.Machine().GetFullPathName(folder, path)) {
     for (;;) {
       if (form.NewDirectoryListBox1.SetDirectory(path)) break;
-      const std::string parent = rt::ParentPath(path);
+      const std::string parent = rt::ExtractFileDir(path);
       if (parent == path) break;
       path = parent;
     }

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <span>
 
+#include "runtime/win32/win_path.h"
 #include "setup/art/pictures.h"
 #include "setup/install/machine_files.h"
 #include "setup/install/setup_state.h"
-#include "setup/script/paths.h"
 
 #include "runtime/forbidden.h"
 
@@ -73,17 +73,17 @@ void TNewDiskForm::Prepare(int disk, const std::string& fileName, const std::str
 }
 
 void TNewDiskForm::OKButtonClick() {
-  const std::string path = WithTrailingBackslash(Trim(PathEdit.Text())) + fileName_;
+  const std::string path = rt::WithTrailingBackslash(Trim(PathEdit.Text())) + fileName_;
   std::string full;
-  if (!machine_.GetFullPathName(path, full)) full = ExpandFullPath(path);
+  if (!machine_.GetFullPathName(path, full)) full = rt::FullPathOrAsGiven(path);
   if (TMachineSourceFiles(machine_).FileExists(full)) {
-    folder_ = WithTrailingBackslash(ExtractFileDir(full));
+    folder_ = rt::WithTrailingBackslash(rt::ExtractFileDir(full));
     SetModalResult(static_cast<int>(rt::MsgResult::Ok));
     return;
   }
   const std::string word = FolderWord();
   ShowSetupMessage(Env().messages,
-                   "The file \"" + fileName_ + "\" could not be located in \"" + ExtractFileDir(full) +
+                   "The file \"" + fileName_ + "\" could not be located in \"" + rt::ExtractFileDir(full) +
                        "\". Please insert the correct disk or select another " + word + ".",
                    "", mkError, rt::MsgButtons::Ok);
 }

@@ -1,27 +1,17 @@
 // What keeps the user on a wizard page: the installation folder and the
 // program-folder name checks, and the program-folder box and list kept in step.
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "runtime/win32/win_path.h"
 #include "setup/install/folder_checks.h"
 #include "setup/install/setup_state.h"
-#include "setup/script/paths.h"
 #include "setup/ui/wizard_form.h"
 
 #include "runtime/forbidden.h"
 
 namespace setup {
-namespace {
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-}  // namespace
 
 bool TWizardForm::CheckFolder() {
   rt::MessageBoxService& messages = Env().messages;
@@ -30,11 +20,13 @@ bool TWizardForm::CheckFolder() {
   // The free bytes in 64 bits: a product of 32-bit cluster counts wraps on
   // drives of 4 GB and more and would call a big empty drive full.
   std::uint64_t freeToCaller = 0;
-  if (const std::optional<std::string> fault = InstallFolderFault(context_.machine, dir, &freeToCaller)) {
+  std::string folder;
+  if (const std::optional<std::string> fault =
+          InstallFolderFault(context_.machine, dir, &freeToCaller, &folder)) {
     ShowSetupMessage(messages, *fault, "", mkError, rt::MsgButtons::Ok);
     return false;
   }
-  DirEdit.SetText(WithoutTrailingBackslash(dir));
+  DirEdit.SetText(folder);
 
   const std::uint64_t needed =
       static_cast<std::uint64_t>(std::max<std::int64_t>(context_.script.totalSize, 0));
@@ -72,7 +64,7 @@ void TWizardForm::GroupEditChange() {
   inGroupSync_ = true;
   int match = -1;
   for (int i = 0; i < GroupList.Count() && match < 0; ++i)
-    if (SameTextIgnoringCase(GroupList.Item(i), GroupEdit.Text())) match = i;
+    if (rt::SameName(GroupList.Item(i), GroupEdit.Text())) match = i;
   GroupList.SetItemIndex(match);
   inGroupSync_ = false;
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "runtime/win32/process.h"
+#include "runtime/win32/win_path.h"
 #include "setup/install/program_folder.h"
 #include "setup/install/setup_state.h"
-#include "setup/script/paths.h"
 #include "setup/ui/wizard_form.h"
 
 #include "runtime/forbidden.h"
@@ -123,7 +123,7 @@ void TWizardForm::NextButtonClick() {
     // Quoted when the folder has a blank: unquoted, "C:\Program Files\..."
     // would start "C:\Program" (or fail) instead of the update.
     const std::string command =
-        QuoteIfBlank(WithTrailingBackslash(DirEdit.Text()) + "40Comupd.Exe") + " /r:n /q:a";
+        QuoteIfBlank(rt::WithTrailingBackslash(DirEdit.Text()) + "40Comupd.Exe") + " /r:n /q:a";
     if (startProgram) {
       startProgram(command);
     } else {

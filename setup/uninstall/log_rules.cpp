@@ -178,7 +178,7 @@ class Rules {
     std::string host;
     if (!drive || !machine_.ToHostPath(normal, host))
       return "names " + given + ", on no drive of this machine";
-    if (rt::ParentPath(normal) == normal) return "names the drive root " + normal;
+    if (rt::ExtractFileDir(normal) == normal) return "names the drive root " + normal;
     const std::string& root = machine_.Root();
     if (HostInside(host, root) && (drive->hostPath == root || !HostInside(drive->hostPath, root)))
       return "names " + given + ", one of the machine's own files";
@@ -299,9 +299,9 @@ const TUndoRecord* UninstallEntryRecord(const TUndoChanges& log) {
 
 std::optional<std::string> RefuseLog(rt::Machine& machine, const std::string& logPath,
                                      const std::string& firstPath, const TUndoChanges& log) {
-  const std::string name = rt::LastName(logPath);
+  const std::string name = rt::ExtractFileName(logPath);
   if (!IsLogName(name)) return "it is not named as an uninstall log is (UNINST1.nnn)";
-  const std::string dataFile = rt::JoinPath(rt::ParentPath(logPath), "UNINST0." + name.substr(8));
+  const std::string dataFile = rt::JoinPath(rt::ExtractFileDir(logPath), "UNINST0." + name.substr(8));
   const bool namesDataFile =
       std::any_of(log.Records().begin(), log.Records().end(), [&](const TUndoRecord& r) {
         return r.undoType == utDeleteFile && r.undoData == 0 &&

@@ -27,8 +27,8 @@ bool IsOrHolds(const std::string& folder, const std::string& path) {
   if (rt::NormalizeWindowsPath(folder, "", outer) != rt::ERROR_SUCCESS ||
       rt::NormalizeWindowsPath(path, "", inner) != rt::ERROR_SUCCESS)
     return false;
-  for (; !rt::SameName(inner, outer); inner = rt::ParentPath(inner))
-    if (rt::ParentPath(inner) == inner) return false;
+  for (; !rt::SameName(inner, outer); inner = rt::ExtractFileDir(inner))
+    if (rt::ExtractFileDir(inner) == inner) return false;
   return true;
 }
 
@@ -130,7 +130,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   // folders made to hold it: they go after the log, innermost first. The
   // uninstall entry goes after everything else before the log, so that a run
   // cut short can be made again from it.
-  const std::string installFolder = rt::ParentPath(logFile);
+  const std::string installFolder = rt::ExtractFileDir(logFile);
   const TUndoRecord* entry = UninstallEntryRecord(list);
   std::vector<Element> elements;
   TUndoChanges playback, afterLog;

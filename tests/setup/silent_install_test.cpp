@@ -7,6 +7,9 @@
 
 #include <sstream>
 
+#include "runtime/win32/process.h"
+#include "setup/install/undo.h"
+#include "setup/uninstall/uninstaller.h"
 #include "tests/runtime/win32/machine_fixture.h"
 #include "tests/setup/machine_snapshot.h"
 #include "tests/setup/noise.h"
@@ -25,20 +28,30 @@ class SilentInstallTest : public MachineTest {
     MakeMedium();
   }
   void MakeMedium(const std::string& folder = "Kavlor", const std::string& group = "Games",
-                  const std::string& icon = "Kavlor") {
+                  const std::string& icon = "Kavlor", const std::string& more = "") {
     temp.Write("medium.txt",
                "[Setup]\nProductName = Kavlor\nProductVersionName = Kavlor 1.0.2\nDefaultFolderName = " +
                    folder + "\nDefaultProgramFolder = " + group +
                    "\nMinNtVersion = 4.0\nUninstallable = yes\nDiskSize = 24KB\n"
                    "[Files]\nSource: game.dat; Dest: {app}\\game.dat\n"
                    "[Icons]\nName: " +
-                   icon + "; Target: {app}\\game.dat\n");
+                   icon + "; Target: {app}\\game.dat\n" + more);
     std::filesystem::remove_all(temp / "cd");
     mksetup::WriteMedium(mksetup::ReadDescription(temp / "medium.txt"), temp / "cd");
   }
   int Run(TSilentOptions options) {
     options.programFolder = Win(temp / "cd");
     return RunSilentInstall(*machine, random, options, out, err);
+  }
+
+  std::string RegistryString(const std::string& subkey, const std::string& name) {
+    rt::HKey key{};
+    if (machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE, subkey, rt::KEY_READ, key) != rt::ERROR_SUCCESS)
+      return "(no key " + subkey + ")";
+    rt::RegValue value;
+    machine->registry().QueryValue(key, name, value);
+    machine->registry().CloseKey(key);
+    return std::string(value.data.begin(), std::find(value.data.begin(), value.data.end(), '\0'));
   }
 
   rt::Random random{3};
@@ -65,6 +78,55 @@ TEST_F(SilentInstallTest, AMissingDiskEndsTheInstallationAndTakesItBack) {
   EXPECT_NE(err.str().find("[Abort]\nkavlor-setup: the installation did not finish"), std::string::npos)
       << err.str();
   EXPECT_FALSE(std::filesystem::exists(Host("C:\\Games")));
+}
+
+// A folder given with what the system drops from a name (a trailing dot, a
+// trailing backslash) is the folder the files go to, and the one Setup names
+// everywhere: its text, the registry, the uninstall log and the menu entry.
+// The uninstaller named in the registry takes it all away again.
+TEST_F(SilentInstallTest, AFolderIsNamedAsTheSystemMakesItEverywhereItIsRecorded) {
+  MakeMedium("Kavlor", "Games", "Kavlor; WorkingDir: {app}",
+             "[Registry]\nRoot: HKLM; Subkey: Software\\Kavlor; ValueName: Path; Type: string; Data: {app}; "
+             "Flags: uninsdeletekey\n");
+  const std::string folder = "C:\\Games\\Kavlor";
+  const std::string before = MachineSnapshot(*machine, temp.Path());
+  for (const std::string given : {"C:\\Games\\Kavlor.", "C:\\Games\\Kavlor\\", "C:\\Games\\Kavlor. ."}) {
+    SCOPED_TRACE(given);
+    out.str("");
+    TSilentOptions options;
+    options.dir = given;
+    ASSERT_EQ(Run(options), 0) << err.str();
+    EXPECT_NE(out.str().find("into " + folder + "\n"), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::exists(temp / "root/drive_c/Games/Kavlor/game.dat"));
+    EXPECT_EQ(RegistryString("Software\\Kavlor", "Path"), folder);
+
+    const std::string uninstallKey =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is1";
+    const std::vector<std::string> command =
+        rt::SplitCommandLine(RegistryString(uninstallKey, "UninstallString"));
+    ASSERT_EQ(command.size(), 4u);
+    EXPECT_EQ(command[2], folder + "\\UNINST0.000");
+    EXPECT_EQ(command[3], folder + "\\UNINST1.000");
+    const std::string bytes = ReadHost(Host(command[3]));
+    const TUndoChanges log = ReadUndoLog(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    for (const TUndoRecord& record : log.Records()) {
+      for (std::size_t i = 0; i < 4; ++i) {
+        const std::string path = record.String(i);
+        if (path.starts_with("C:\\Games\\")) {
+          EXPECT_TRUE(path == folder || path.starts_with(folder + "\\")) << path;
+        }
+      }
+    }
+    const std::string entry = ReadHost(temp / "data-dirs/applications/Games/Kavlor.desktop");
+    EXPECT_NE(entry.find("\nPath=" + Host(folder) + "\n"), std::string::npos) << entry;
+
+    std::ostringstream report;
+    rt::ScriptedMessageBoxes messages;
+    EXPECT_EQ(RunUninstall(*machine, {command[2], command[3], true}, messages, report), kUninstallDone)
+        << report.str();
+    EXPECT_NE(report.str().find("removed " + folder + "\n"), std::string::npos) << report.str();
+    EXPECT_EQ(MachineSnapshot(*machine, temp.Path()), before) << report.str();
+  }
 }
 
 // The wizard's rules hold for the options and for the medium's defaults: a

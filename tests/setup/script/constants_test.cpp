@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/script/paths.h"
-
 namespace setup {
 namespace {
 
@@ -49,23 +47,6 @@ TEST(ExpandConstants, APassSkipsWhatItInsertedButLaterPassesSeeIt) {
   // never end); the later passes run over the whole text.
   EXPECT_EQ(ExpandConstants("{app}\\f", {"S", "A{app}\\", "W", "Y"}), "AA{app}\\\\f");
   EXPECT_EQ(ExpandConstants("{app}\\f {app}", {"S", "X\\{win}", "W", "Y"}), "X\\W\\f X\\W");
-}
-
-TEST(Paths, FullPathsAndFoldersFollowTheSystemsRules) {
-  const std::pair<const char*, const char*> full[] = {
-      {"Z:\\media\\CD\\..\\DISK2\\SETUP.2", "Z:\\media\\DISK2\\SETUP.2"},
-      {"Z:\\..\\DISK2\\SETUP.2", "Z:\\DISK2\\SETUP.2"},
-      {"C:\\a\\\\b\\.\\c", "C:\\a\\b\\c"},
-      {"C:\\", "C:\\"},
-      {"a\\..\\..\\b", "..\\b"},
-  };
-  for (const auto& [path, expected] : full) EXPECT_EQ(ExpandFullPath(path), expected) << path;
-  EXPECT_EQ(ExtractFileDir("Z:\\media\\SETUP.0"), "Z:\\media");
-  EXPECT_EQ(ExtractFileDir("Z:\\SETUP.0"), "Z:\\");
-  EXPECT_EQ(ExtractFileName("Z:\\media\\SETUP.0"), "SETUP.0");
-  EXPECT_EQ(WithoutBackslashUnlessRoot("C:\\"), "C:\\");
-  EXPECT_EQ(WithoutBackslashUnlessRoot("C:\\x\\"), "C:\\x");
-  EXPECT_EQ(WithTrailingBackslash(""), "");
 }
 
 }  // namespace

@@ -247,6 +247,9 @@ TEST_F(WizardTest, TheFolderCheckKeepsTheUserOnThePageWithItsMessage) {
       {"C:\\Games\\..", {MsgResult::Ok}, full, false, "C:\\Games\\.."},
       {"C:\\New Games\\", {MsgResult::No}, missing, false, "C:\\New Games"},
       {"C:\\New Games", {MsgResult::Yes}, missing, true, "C:\\New Games"},
+      // The box then holds the folder the files go into, as the system makes it.
+      {"C:\\New Games.", {MsgResult::No}, missing, false, "C:\\New Games"},
+      {"c:\\Games\\..\\New Games", {MsgResult::Yes}, missing, true, "C:\\New Games"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

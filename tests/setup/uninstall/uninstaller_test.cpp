@@ -44,7 +44,7 @@ class UninstallerTest : public MachineTest {
     // Each folder made is recorded, parents first.
     std::vector<std::string> made;
     for (std::string f = folder; target.GetFileAttributes(f) == rt::INVALID_FILE_ATTRIBUTES;
-         f = rt::ParentPath(f))
+         f = rt::ExtractFileDir(f))
       made.insert(made.begin(), f);
     for (const std::string& f : made) {
       ASSERT_TRUE(target.CreateDirectory(f));
