@@ -2,6 +2,7 @@
 
 #include <istream>
 
+#include "game/war/commands.h"
 #include "game/war/war_file.h"
 
 #include "runtime/forbidden.h"
@@ -33,26 +34,27 @@ int Console::Run(std::istream& in) {
   return form_.ExitCode();
 }
 
-// The map and the cards are pictures the game hit-tests itself; `dblclick`
-// here is the map's, with or without a country.
+// The map and the cards are pictures the game hit-tests itself: their
+// commands' words (click, dblclick, cards) press them where the pointer is,
+// or where the argument puts it; the buttons' commands are `press NAME`.
 bool Console::RunGameCommand(const std::string& command, const rt::console::Args& args) {
   if (command == "mouse") {
     ExpectArgs(args, 2, 2, "mouse X Y");
     const double x = static_cast<double>(ParseInteger(args[0], -32768, 32767, "X"));
     const double y = static_cast<double>(ParseInteger(args[1], -32768, 32767, "Y"));
     form_.Map1.MouseMove({0, 0, x, y});
-  } else if (command == "click" || command == "dblclick") {
+  } else if (const CommandSpec* spec = FindCommand(command); spec && spec->control == form_.Map1.Name()) {
     ExpectArgs(args, 0, 1, "click [C] or dblclick [C]");
     if (!args.empty()) MoveToCountry(args[0]);
     if (!form_.Map1.Usable()) throw ConsoleError("the map cannot be clicked now");
-    if (command == "click") {
+    if (spec->kind == CommandKind::ClickMap) {
       form_.Map1.Press();
     } else {
       form_.Map1.DblClick();
     }
-  } else if (command == "cards") {
+  } else if (spec && spec->control == form_.pctCards.Name()) {
     ExpectArgs(args, 1, 1, "cards X");
-    const double x = static_cast<double>(ParseInteger(args[0], -32768, 32767, "X"));
+    const double x = static_cast<double>(ParseInteger(args[0], spec->least, spec->most, "X"));
     if (!form_.pctCards.Usable()) throw ConsoleError("pctCards cannot be clicked now");
     form_.pctCards.MouseMove({0, 0, x, 0});
     form_.pctCards.Press();
