@@ -18,8 +18,8 @@ board::CountryBox BoxOf(const CountryRecord& c) {
 }  // namespace
 
 Int16 Board::CountryAt(int x, int y) const {
-  return static_cast<Int16>(
-      board::CountryAt([this](int c) { return BoxOf(war_.State().world[c]); }, p_.sheets.pctMsk.Image(), x, y));
+  return static_cast<Int16>(board::CountryAt([this](int c) { return BoxOf(war_.State().world[c]); },
+                                             p_.sheets.pctMsk.Image(), x, y));
 }
 
 bool Board::PointInCountry(int x, int y, Int16 country) const {

@@ -30,7 +30,8 @@ void Board::DrawUnitLabel(Int16 country, Int16 count, rt::Color color) {
 
 void Board::ChangeUnits(Int16 country, Int16 before) {
   // The old count is written again in the colour underneath, which erases it exactly.
-  DrawUnitLabel(country, before, board::IsSeaLabelled(country) ? kSeaColor : war_.State().countryColor[country]);
+  DrawUnitLabel(country, before,
+                board::IsSeaLabelled(country) ? kSeaColor : war_.State().countryColor[country]);
   DrawUnitLabel(country, war_.State().units[country], LabelColor(country));
 }
 

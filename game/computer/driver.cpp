@@ -36,12 +36,14 @@ constexpr Step kSteps[] = {
     {stPlacing, 10, true, &Computer::RandomPlacement, &Computer::SmartPlacement, After::Restart},
     {stComputerExchange, 0, true, &Computer::TradeSet, &Computer::TradeSet, After::Start},
     {stComputerPickCards, 0, true, &Computer::PickCardsForSet, &Computer::PickCardsForSet, After::Restart},
-    {stMoveTarget, 0, true, &Computer::ChooseMoveDestination, &Computer::ChooseMoveDestination, After::Restart},
+    {stMoveTarget, 0, true, &Computer::ChooseMoveDestination, &Computer::ChooseMoveDestination,
+     After::Restart},
     {stMoveSource, 0, false, &Computer::MoveSourceStep, &Computer::MoveSourceStep, After::Nothing},
     // The next computer army's turn starts the timer again.
     {stComputerPass, 0, true, &Computer::PassTurn, &Computer::PassTurn, After::Nothing},
     {stAttackTarget, 0, true, &Computer::AverageChooseTarget, &Computer::SmartChooseTarget, After::Restart},
-    {stAttackFrom, 0, true, &Computer::AverageChooseAttackers, &Computer::SmartChooseAttackers, After::Restart},
+    {stAttackFrom, 0, true, &Computer::AverageChooseAttackers, &Computer::SmartChooseAttackers,
+     After::Restart},
     {stAttackAdd, 0, true, &Computer::LaunchAttack, &Computer::LaunchAttack, After::Round},
     {stBattle, 0, true, &Computer::AttackAgain, &Computer::AttackAgain, After::Round},
 };
@@ -49,7 +51,8 @@ constexpr Step kSteps[] = {
 constexpr Step kAfterBattle = {0, 0, false, &Computer::AfterBattle, &Computer::AfterBattle, After::Nothing};
 
 const Step& StepFor(Int16 state) {
-  const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps), [state](const Step& s) { return s.state == state; });
+  const auto* step =
+      std::find_if(std::begin(kSteps), std::end(kSteps), [state](const Step& s) { return s.state == state; });
   return step == std::end(kSteps) ? kAfterBattle : *step;
 }
 

@@ -43,7 +43,8 @@ Int16 Computer::ReferenceSize() const {
 
 bool Computer::HasHostileNeighbour(Int16 country, Int16 army, Int16 excluded) const {
   if (country == 0) return false;
-  return AnyNeighbour(state_.world[country], [&](Int16 n) { return state_.owner[n] != army && n != excluded; });
+  return AnyNeighbour(state_.world[country],
+                      [&](Int16 n) { return state_.owner[n] != army && n != excluded; });
 }
 
 bool Computer::HostileNeighbourIn(Int16 continent, Int16 country, Int16 army) const {
@@ -149,7 +150,8 @@ std::int32_t Computer::ContinentValue(Int16 continent, Int16 army, Int16 base) {
   std::int32_t v = base;
   if (IsMissionContinent(continent, army)) v = (25 - 4 * state_.playerCount) * (ReferenceSize() + base);
   std::int32_t total = 0;
-  for (Int16 c = state_.continents[continent].firstCountry; c <= state_.continents[continent].lastCountry; ++c) {
+  for (Int16 c = state_.continents[continent].firstCountry; c <= state_.continents[continent].lastCountry;
+       ++c) {
     if (state_.owner[c] == army) v += state_.units[c];
     total += state_.units[c];
   }

@@ -46,8 +46,8 @@ void Computer::SmartPlacement() {
         need = 0;
       } else {
         // Weakly held: needy whatever the threat.
-        need = static_cast<Int16>(Int(state_.setValue / static_cast<double>(state_.cardFactor) + AverageUnits()) +
-                                  1);
+        need = static_cast<Int16>(
+            Int(state_.setValue / static_cast<double>(state_.cardFactor) + AverageUnits()) + 1);
       }
       if (need == 0) continue;
       needy.push_back(b);
@@ -97,7 +97,8 @@ bool Computer::PlaceInContinent(Int16 continent) {
   const ContinentRecord& k = state_.continents[continent];
   Int16 bestScore = -10000, best = 0;
   for (Int16 c = k.firstCountry; c <= k.lastCountry; ++c) {
-    if (state_.owner[c] != state_.currentArmy || !HostileNeighbourIn(continent, c, state_.currentArmy)) continue;
+    if (state_.owner[c] != state_.currentArmy || !HostileNeighbourIn(continent, c, state_.currentArmy))
+      continue;
     const Int16 a = PlacementAdvantage(c);
     if (a > bestScore) {
       best = c;
@@ -115,8 +116,8 @@ bool Computer::PlaceInContinent(Int16 continent) {
     if (b == 0) break;
     const Int16 m = FirstOwnNeighbour(b, state_.currentArmy);
     if (m < 1) continue;
-    Int16 e =
-        CInt(state_.units[m] + state_.unitsToPlace - 1 - ReferenceSize() / static_cast<double>(state_.cardFactor));
+    Int16 e = CInt(state_.units[m] + state_.unitsToPlace - 1 -
+                   ReferenceSize() / static_cast<double>(state_.cardFactor));
     if (e < 1) e = 1;
     if (state_.owner[m] == state_.currentArmy && strength < e &&
         HostileNeighbourIn(continent, m, state_.currentArmy)) {

@@ -160,7 +160,8 @@ void AutoWar::Observe(bool computer) {
     ++result_.steps;
     if (stateBefore_ == stAttackAdd) ++result_.battles;
     if (stateBefore_ == stComputerExchange)
-      result_.cardsTraded += std::max(0, handBefore_ - HandCount(war_->State().armies[war_->State().currentArmy]));
+      result_.cardsTraded +=
+          std::max(0, handBefore_ - HandCount(war_->State().armies[war_->State().currentArmy]));
   }
   for (Int16 c = 1; c <= kCountries; ++c) {
     if (war_->State().owner[c] != lastOwner_[c]) ++result_.conquests;

@@ -23,9 +23,10 @@ json CountryArray(const Table& table) {
 
 json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Shown>& messages) {
   const War& war = form.war;
+  const WarData& state = war.State();
   json armies = json::array();
   for (int a = 1; a <= kArmies; ++a) {
-    const ArmyRecord& army = war.State().armies[a];
+    const ArmyRecord& army = state.armies[a];
     armies.push_back({{"name", army.name},
                       {"color", army.color},
                       {"kind", army.kind},
@@ -35,40 +36,40 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
                       {"handFree", army.handFree}});
   }
   json dice = json::array();
-  for (int i = 1; i <= 6; ++i) dice.push_back(war.State().dice[i]);
+  for (int i = 1; i <= 6; ++i) dice.push_back(state.dice[i]);
   json timers = json::object();
   for (rt::Timer* timer : form.Timers())
     timers[timer->name] = {{"enabled", timer->Enabled()}, {"interval", timer->Interval()}};
   return {
-      {"gameState", war.State().gameState},
-      {"gameStateName", StateName(war.State().gameState)},
-      {"currentArmy", war.State().currentArmy},
-      {"unitsToPlace", war.State().unitsToPlace},
-      {"transferRate", war.State().transferRate},
-      {"sourceCountry", war.State().sourceCountry},
-      {"targetCountry", war.State().targetCountry},
-      {"attackForce", war.State().attackForce},
-      {"mayAttack", war.State().mayAttack},
-      {"conqueredThisTurn", war.State().conqueredThisTurn},
-      {"cardMode", war.State().cardMode},
-      {"setValue", war.State().setValue},
-      {"missionsOn", war.State().missionsOn},
+      {"gameState", state.gameState},
+      {"gameStateName", StateName(state.gameState)},
+      {"currentArmy", state.currentArmy},
+      {"unitsToPlace", state.unitsToPlace},
+      {"transferRate", state.transferRate},
+      {"sourceCountry", state.sourceCountry},
+      {"targetCountry", state.targetCountry},
+      {"attackForce", state.attackForce},
+      {"mayAttack", state.mayAttack},
+      {"conqueredThisTurn", state.conqueredThisTurn},
+      {"cardMode", state.cardMode},
+      {"setValue", state.setValue},
+      {"missionsOn", state.missionsOn},
       {"computer",
-       {{"click", war.State().computerClick},
+       {{"click", state.computerClick},
         // A computer player's press never outlasts the command it answers;
         // the key stays for the scripts that read it.
         {"acting", false},
-        {"targetContinent", war.State().targetContinent},
-        {"nextDestination", war.State().nextDestination},
-        {"moveOn", war.State().moveOn}}},
+        {"targetContinent", state.targetContinent},
+        {"nextDestination", state.nextDestination},
+        {"moveOn", state.moveOn}}},
       {"caption", form.caption},
       {"backColor", form.backColor},
       {"clock", form.Env().clock.Now()},
       {"mouse", {form.mouseX, form.mouseY}},
       {"armies", armies},
-      {"owner", CountryArray(war.State().owner)},
-      {"units", CountryArray(war.State().units)},
-      {"countryColor", CountryArray(war.State().countryColor)},
+      {"owner", CountryArray(state.owner)},
+      {"units", CountryArray(state.units)},
+      {"countryColor", CountryArray(state.countryColor)},
       {"dice", dice},
       {"info", form.pctInfo.TextLines()},
       {"controls", rt::console::ControlsJson(form)},

@@ -14,7 +14,9 @@ namespace {
 using nlohmann::json;
 
 // Faces 1 to 6.
-json Faces(const std::array<int, 7>& counts) { return json(std::vector<int>(counts.begin() + 1, counts.end())); }
+json Faces(const std::array<int, 7>& counts) {
+  return json(std::vector<int>(counts.begin() + 1, counts.end()));
+}
 
 template <typename Array>
 json PerArmy(const Array& values) {

@@ -16,7 +16,8 @@ void Follower::Hello(const std::string& code) {
 }
 
 bool Follower::MyTurn() const {
-  return Joined() && !ended_ && war_.State().currentArmy == army_ && war_.State().gameState != stSetup && !war_.Over();
+  return Joined() && !ended_ && war_.State().currentArmy == army_ && war_.State().gameState != stSetup &&
+         !war_.Over();
 }
 
 void Follower::Command(const nlohmann::json& command) {
@@ -31,7 +32,8 @@ void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text
 void Follower::Give(const kavlor::Command& command) {
   if (!MyTurn()) return;
   if (command.kind == CommandKind::Exchange && war_.State().gameState != stMustExchange)
-    if (const Int16 value = war_.PickedSetValue(); value > 0 && !war_.Shown().Confirm(War::TradeQuestion(value), "Kavlor"))
+    if (const Int16 value = war_.PickedSetValue();
+        value > 0 && !war_.Shown().Confirm(War::TradeQuestion(value), "Kavlor"))
       return;
   Command(CommandMessage(command));
 }
@@ -63,7 +65,8 @@ void Follower::Take(const nlohmann::json& message) {
   } else if (type == "war") {
     const bool victoryShown = war_.State().victoryShown;
     try {
-      OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war", Taking::Follow);
+      OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war",
+              Taking::Follow);
     } catch (const WarFileError& error) {
       throw ProtocolError(error.what());
     }

@@ -47,10 +47,10 @@ class Follower : public Commands {
   bool PlaysHere(Int16 army) const override { return Joined() && army == army_; }
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
-  std::function<void(Int16 army, const std::string&)> onChat;     // a line of chat (army 0: the host)
+  std::function<void(Int16 army, const std::string&)> onChat;  // a line of chat (army 0: the host)
   std::function<void(const std::string& text, const std::string& title)> onMessage;  // the war says something
-  std::function<void(const std::string&)> onError;                // the host refused something
-  std::function<void(const std::string&)> onEnd;                  // the war is over for this program
+  std::function<void(const std::string&)> onError;  // the host refused something
+  std::function<void(const std::string&)> onEnd;    // the war is over for this program
 
  private:
   void Take(const nlohmann::json& message);

@@ -36,14 +36,18 @@ class ViewInFront : public View {
   void DiceCleared() override { shown_.DiceCleared(); }
   void DiceShown(int first, int last) override { shown_.DiceShown(first, last); }
   void CardsCleared() override { shown_.CardsCleared(); }
-  void CardShown(Int16 kind, int slot, bool kept, bool faceUp) override { shown_.CardShown(kind, slot, kept, faceUp); }
+  void CardShown(Int16 kind, int slot, bool kept, bool faceUp) override {
+    shown_.CardShown(kind, slot, kept, faceUp);
+  }
   void CardsRefreshed() override { shown_.CardsRefreshed(); }
   void BorderChanged() override { shown_.BorderChanged(); }
   void ButtonsChanged() override { shown_.ButtonsChanged(); }
   void RateShown() override { shown_.RateShown(); }
   void VictoryShown() override { shown_.VictoryShown(); }
   void Message(const std::string& text, const std::string& title) override { shown_.Message(text, title); }
-  bool Confirm(const std::string& text, const std::string& title) override { return shown_.Confirm(text, title); }
+  bool Confirm(const std::string& text, const std::string& title) override {
+    return shown_.Confirm(text, title);
+  }
 
  private:
   War& war_;
@@ -106,7 +110,10 @@ class Host::Relay : public ViewInFront {
 };
 
 Host::Host(War& war, Send send, Close close)
-    : war_(war), send_(std::move(send)), close_(std::move(close)), relay_(std::make_unique<Relay>(war, *this)) {}
+    : war_(war),
+      send_(std::move(send)),
+      close_(std::move(close)),
+      relay_(std::make_unique<Relay>(war, *this)) {}
 
 Host::~Host() = default;
 
@@ -134,7 +141,8 @@ int Host::Connect() {
 void Host::Disconnect(int client) {
   const auto found = clients_.find(client);
   if (found == clients_.end()) return;
-  if (const Int16 army = found->second.army; army != 0 && seats_[army].client == client) seats_[army].client = 0;
+  if (const Int16 army = found->second.army; army != 0 && seats_[army].client == client)
+    seats_[army].client = 0;
   clients_.erase(found);
 }
 
@@ -216,7 +224,8 @@ void Host::Hello(int client, Client& c, const nlohmann::json& message) {
   }
   // The code is the seat's key: a player who comes back takes the seat over
   // from a connection that has not been seen to go.
-  if (const int old = seats_[army].client; old != 0 && old != client) Refuse(old, "You joined again elsewhere.", true);
+  if (const int old = seats_[army].client; old != 0 && old != client)
+    Refuse(old, "You joined again elsewhere.", true);
   seats_[army].client = client;
   c.army = army;
   send_(client, Line({{"type", "welcome"}, {"version", kProtocolVersion}, {"army", army}}));

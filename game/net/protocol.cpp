@@ -53,7 +53,8 @@ std::string Line(const nlohmann::json& message) {
 
 nlohmann::json ErrorMessage(const std::string& text) { return {{"type", "error"}, {"message", text}}; }
 
-std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::int64_t least, std::int64_t most) {
+std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::int64_t least,
+                          std::int64_t most) {
   const auto field = message.find(name);
   if (field == message.end() || !field->is_number_integer())
     throw ProtocolError(std::string("\"") + name + "\" must be a whole number");
@@ -66,7 +67,8 @@ std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::
 
 std::string TextField(const nlohmann::json& message, const char* name, std::size_t longest) {
   const auto field = message.find(name);
-  if (field == message.end() || !field->is_string()) throw ProtocolError(std::string("\"") + name + "\" must be a text");
+  if (field == message.end() || !field->is_string())
+    throw ProtocolError(std::string("\"") + name + "\" must be a text");
   std::string text = field->get<std::string>();
   if (text.size() > longest)
     throw ProtocolError(std::string("\"") + name + "\" is longer than " + std::to_string(longest) + " bytes");

@@ -35,7 +35,6 @@ inline constexpr std::size_t kLongestLine = 64 * 1024;  // what a client may sen
 inline constexpr std::size_t kLongestHostLine = 8 * 1024 * 1024;
 inline constexpr int kLinesPerSecond = 50;  // a player's clicks, with room to spare
 
-
 // A message that cannot be taken: its text answers the sender.
 class ProtocolError : public std::runtime_error {
  public:
@@ -76,7 +75,8 @@ std::string Line(const nlohmann::json& message);
 nlohmann::json ErrorMessage(const std::string& text);
 
 // Field readers that throw ProtocolError naming the field.
-std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::int64_t least, std::int64_t most);
+std::int64_t IntegerField(const nlohmann::json& message, const char* name, std::int64_t least,
+                          std::int64_t most);
 std::string TextField(const nlohmann::json& message, const char* name, std::size_t longest);
 
 // A player's command as a message, and back: the command table's name is the

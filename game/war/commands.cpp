@@ -29,9 +29,9 @@ const std::array<CommandSpec, 9>& CommandTable() {
        [](War& w, std::int32_t) { w.DoMove(); }},
       {K::Pass, "pass", "cmdEnd", "", 0, 0, nullptr, "", &Buttons::pass, false,
        [](War& w, std::int32_t) { w.DoPass(); }},
-      {K::PickRate, "rate", "pctTransfer", "rate", 1, kRateAll, [](std::int64_t r) { return IsTransferRate(r); },
-       "\"rate\" must be 1, 2, 5, 10, 20, 50 or 9999 (ALL)", nullptr, false,
-       [](War& w, std::int32_t r) { w.PickRate(Narrow(r)); }},
+      {K::PickRate, "rate", "pctTransfer", "rate", 1, kRateAll,
+       [](std::int64_t r) { return IsTransferRate(r); }, "\"rate\" must be 1, 2, 5, 10, 20, 50 or 9999 (ALL)",
+       nullptr, false, [](War& w, std::int32_t r) { w.PickRate(Narrow(r)); }},
       {K::ClickCards, "cards", "pctCards", "x", -32768, 32767, nullptr, "", nullptr, false,
        [](War& w, std::int32_t x) { w.ClickCards(x); }},
       {K::Exchange, "exchange", "cmdExchange", "", 0, 0, nullptr, "", &Buttons::exchange, true,
@@ -52,7 +52,8 @@ const CommandSpec& SpecOf(CommandKind kind) { return CommandTable()[static_cast<
 
 const CommandSpec* FindCommand(std::string_view name) {
   const auto& table = CommandTable();
-  const auto found = std::find_if(table.begin(), table.end(), [&](const CommandSpec& s) { return s.name == name; });
+  const auto found =
+      std::find_if(table.begin(), table.end(), [&](const CommandSpec& s) { return s.name == name; });
   return found == table.end() ? nullptr : &*found;
 }
 

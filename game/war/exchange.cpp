@@ -82,7 +82,9 @@ Int16 War::ValueOfSet(Int16 a, Int16 b, Int16 c) const {
   return 0;
 }
 
-std::string War::TradeQuestion(Int16 value) { return "Trade cards in for" + rt::PrintedNumber(value) + "units?"; }
+std::string War::TradeQuestion(Int16 value) {
+  return "Trade cards in for" + rt::PrintedNumber(value) + "units?";
+}
 
 Int16 War::PickedSetValue() const {
   const ArmyRecord& army = armies[currentArmy];

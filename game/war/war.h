@@ -217,12 +217,12 @@ class ComputerPlayers {
 
 // Where a computer player's turn goes on at its next step (War::ComputerNext).
 enum class ComputerStep : std::uint8_t {
-  Place,        // its units to place (its card check found no set, or it traded)
-  PickCards,    // the set its card check found, card by card
-  Exchange,     // the set picked: trade it
-  Attack,       // the next tick presses Attack
-  MoveTarget,   // choose where to move to
-  Pass,         // the next tick passes
+  Place,       // its units to place (its card check found no set, or it traded)
+  PickCards,   // the set its card check found, card by card
+  Exchange,    // the set picked: trade it
+  Attack,      // the next tick presses Attack
+  MoveTarget,  // choose where to move to
+  Pass,        // the next tick passes
 };
 
 // A war. Its state is read through State() and changed only through its two
@@ -328,14 +328,14 @@ class War : private WarData {
   void ComputerChoose(Int16 country);  // the country its next click acts on
   void ComputerClick(Int16 country);   // chosen, and clicked
   void ComputerPress(CommandKind button);
-  void ComputerPlaceAll(Int16 country);            // the panel shows ALL, and every unit goes there
+  void ComputerPlaceAll(Int16 country);           // the panel shows ALL, and every unit goes there
   void ComputerPlace(Int16 country, Int16 rate);  // `rate` units there, the panel left as it shows
-  void ComputerSetRate(Int16 rate);      // the rate in force, the panel left as it shows
-  void ComputerShowRateAll();            // the panel shows ALL, and the rate follows it
-  void ComputerMoveFrom(Int16 country);  // the source of its next move
-  void ComputerNext(ComputerStep step);  // where its turn goes on at the next step
-  void ComputerCheckCards();             // its card check begins: no card is picked
-  void ComputerPickCard(int slot);       // a card of its set, shown face up as it is picked
+  void ComputerSetRate(Int16 rate);               // the rate in force, the panel left as it shows
+  void ComputerShowRateAll();                     // the panel shows ALL, and the rate follows it
+  void ComputerMoveFrom(Int16 country);           // the source of its next move
+  void ComputerNext(ComputerStep step);           // where its turn goes on at the next step
+  void ComputerCheckCards();                      // its card check begins: no card is picked
+  void ComputerPickCard(int slot);                // a card of its set, shown face up as it is picked
   void ComputerKeep(const ComputerState& notes);  // what it carries to its next step
   void ComputerPace(int intervalMs);              // Timer2's interval
   void ComputerTimer(bool enabled);               // Timer2 on or off

@@ -25,7 +25,8 @@ namespace {
 constexpr std::string_view kMagic{"KAVLOR WAR\r\n\x1a\n", 14};
 constexpr std::size_t kHeaderSize = kMagic.size() + 2 + 4 + 4;
 
-static_assert(std::endian::native == std::endian::little, "the file's numbers are written as the machine holds them");
+static_assert(std::endian::native == std::endian::little,
+              "the file's numbers are written as the machine holds them");
 
 std::uint32_t Crc32(std::string_view bytes) {
   uLong crc = crc32(0L, Z_NULL, 0);
@@ -49,7 +50,7 @@ class TooLarge : public std::length_error {
 class Writer {
  public:
   template <typename T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   void operator()(const T& value) {
     char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
@@ -77,10 +78,8 @@ class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
   template <typename T>
-    requires std::is_arithmetic_v<T>
-  void operator()(T& value) {
-    std::memcpy(&value, Take(sizeof(T)), sizeof(T));
-  }
+  requires std::is_arithmetic_v<T>
+  void operator()(T& value) { std::memcpy(&value, Take(sizeof(T)), sizeof(T)); }
   // Only 0 and 1 are a flag.
   void operator()(bool& value) {
     const auto byte = static_cast<unsigned char>(*Take(1));
@@ -306,8 +305,8 @@ std::string SaveWar(const War& war) {
     StandingFields(contents, standing);
     WarFields(contents, w, war.Statistics());
   } catch (const TooLarge& problem) {
-    throw WarFileError(WarFileError::Kind::Unwritable, "This war holds more than a war file can: it cannot be saved.",
-                       problem.what());
+    throw WarFileError(WarFileError::Kind::Unwritable,
+                       "This war holds more than a war file can: it cannot be saved.", problem.what());
   }
 
   Writer file;
@@ -320,7 +319,8 @@ std::string SaveWar(const War& war) {
 
 void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking taking) {
   using Kind = WarFileError::Kind;
-  if (bytes.empty() || (bytes.size() < kMagic.size() ? !kMagic.starts_with(bytes) : !bytes.starts_with(kMagic)))
+  if (bytes.empty() ||
+      (bytes.size() < kMagic.size() ? !kMagic.starts_with(bytes) : !bytes.starts_with(kMagic)))
     throw WarFileError(Kind::Foreign, name + " is not a Kavlor war.");
   if (bytes.size() < kHeaderSize)
     throw WarFileError(Kind::Incomplete, name + " is incomplete: the war in it cannot be opened.");
@@ -352,14 +352,16 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
     WarFields(reader, saved, savedStatistics);
     if (!reader.AtEnd()) throw DamagedWar("it goes on after its end");
     saved.gameState = standing.gameState;
-    CheckSavedWar(saved, savedStatistics, standing.timer1.interval, standing.timer2.interval, taking == Taking::Follow);
+    CheckSavedWar(saved, savedStatistics, standing.timer1.interval, standing.timer2.interval,
+                  taking == Taking::Follow);
     if (standing.timer1.dueIn < 0 || standing.timer2.dueIn < 0) throw DamagedWar("a timer is overdue");
     random.Restore(standing.random);
   } catch (const std::exception& problem) {
     throw WarFileError(Kind::Damaged, damaged, problem.what());
   }
   if (world != WorldFingerprint(war.world))
-    throw WarFileError(Kind::OtherWorld, name + " holds a war on another world map: it cannot be opened here.");
+    throw WarFileError(Kind::OtherWorld,
+                       name + " holds a war on another world map: it cannot be opened here.");
 
   // Nothing can fail from here on.
   for (int k = 1; k <= kArmies; ++k) {
@@ -383,7 +385,8 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   static_cast<SupplyState&>(war) = saved;
   static_cast<WarOptions&>(war) = saved;
   static_cast<CardState&>(war) = saved;
-  for (std::size_t m = 0; m < war.missions.size(); ++m) war.missions[m].available = saved.missions[m].available;
+  for (std::size_t m = 0; m < war.missions.size(); ++m)
+    war.missions[m].available = saved.missions[m].available;
   static_cast<ComputerState&>(war) = saved;
   war.statistics = std::move(savedStatistics);
   const bool follows = taking == Taking::Follow;

@@ -32,7 +32,8 @@ constexpr int kMostCount = 1000000000;
 
 }  // namespace
 
-void CheckSavedWar(const WarData& w, const WarStatistics& statistics, int timer1Interval, int timer2Interval, bool hiddenCards) {
+void CheckSavedWar(const WarData& w, const WarStatistics& statistics, int timer1Interval, int timer2Interval,
+                   bool hiddenCards) {
   const Int16 topCard = hiddenCards ? kHiddenCard : kWild;
   Require(*StateName(w.gameState) != '\0', "game state");
   Require(w.gameState != stSetup || Within(w.dealStep, 1, kCountries + 1), "step of the deal");
@@ -74,9 +75,11 @@ void CheckSavedWar(const WarData& w, const WarStatistics& statistics, int timer1
           "computer's plan");
   for (int k = 1; k <= kArmies; ++k) {
     const ArmyStatistics& a = statistics.armies[k];
-    for (int count : {a.battlesFought, a.battlesWon, a.countriesConquered, a.countriesLost, a.setsTraded, a.cardValue})
+    for (int count :
+         {a.battlesFought, a.battlesWon, a.countriesConquered, a.countriesLost, a.setsTraded, a.cardValue})
       Require(Within(count, 0, kMostCount), "statistic");
-    Require(AllWithin(a.attackDice, 0, kMostCount) && AllWithin(a.defenceDice, 0, kMostCount), "count of dice");
+    Require(AllWithin(a.attackDice, 0, kMostCount) && AllWithin(a.defenceDice, 0, kMostCount),
+            "count of dice");
   }
   for (const BoardSample& sample : statistics.board) {
     Require(Within(sample.turn, 0, kMostCount) && Within(sample.army, 0, kArmies), "turn of the statistics");

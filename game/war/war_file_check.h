@@ -17,6 +17,7 @@ class DamagedWar : public std::runtime_error {
 
 // Throws DamagedWar for the first thing in `war` (and in its timers'
 // intervals) that a war never holds; hidden cards only when `hiddenCards`.
-void CheckSavedWar(const WarData& war, const WarStatistics& statistics, int timer1Interval, int timer2Interval, bool hiddenCards = false);
+void CheckSavedWar(const WarData& war, const WarStatistics& statistics, int timer1Interval,
+                   int timer2Interval, bool hiddenCards = false);
 
 }  // namespace kavlor

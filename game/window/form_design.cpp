@@ -156,9 +156,9 @@ void ZarvoForm1::WireEvents() {
     // The scroll bars never keep the focus, so the keyboard shortcuts keep working.
     bar->onGotFocus = [this] { pctInfo.SetFocus(); };
   }
-  const std::pair<rt::OptionButton*, Int16> rates[] = {{&tfRate1, 1},     {&tfRate2, 2},   {&tfRate5, 5},
-                                                       {&tfRate10, 10},   {&tfRate20, 20}, {&tfRate50, 50},
-                                                       {&tfRateAll, kRateAll}};
+  const std::pair<rt::OptionButton*, Int16> rates[] = {
+      {&tfRate1, 1},   {&tfRate2, 2},   {&tfRate5, 5},         {&tfRate10, 10},
+      {&tfRate20, 20}, {&tfRate50, 50}, {&tfRateAll, kRateAll}};
   for (auto [button, rate] : rates)
     button->onClick = [this, rate = rate] {
       if (!showingRate_) commands->Give({CommandKind::PickRate, rate});

@@ -21,10 +21,7 @@ bool WarOnScreen(const ZarvoForm1& form) { return form.war.InProgress() && !form
 }  // namespace
 
 WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
-    : form_(form),
-      options_(options),
-      link_(form.war),
-      commands_(form.war, link_.Host()) {
+    : form_(form), options_(options), link_(form.war), commands_(form.war, link_.Host()) {
   link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
   form_.commands = &commands_;
@@ -205,7 +202,8 @@ void NetworkPlay::ShowMenus() {
     form_.mnuFileResume.enabled = false;
   else
     form_.ShowLastWarOffer();
-  for (rt::MenuItem* option : {&form_.mnuOptDiceOff, &form_.optnFastWar, &form_.mnuDiceFast, &form_.optnBrdrClr})
+  for (rt::MenuItem* option :
+       {&form_.mnuOptDiceOff, &form_.optnFastWar, &form_.mnuDiceFast, &form_.optnBrdrClr})
     option->enabled = !following;
   form_.mnuFileSave.enabled = form_.mnuFileSaveAs.enabled = !following && !form_.warFromElsewhere;
   form_.mnuFileHost.enabled = !following && !form_.warFromElsewhere;
@@ -231,7 +229,7 @@ void NetworkPlay::ShowHostForm() {
     if (host_) f.chkRemote[k].SetValue(remote ? rt::kChecked : rt::kUnchecked);
     f.txtCode[k].visible = f.cmdComputer[k].visible = remote;
     f.txtCode[k].SetText(remote ? seat->code : "");
-    f.lblSeat[k].caption = !seat                                    ? ""
+    f.lblSeat[k].caption = !seat                                   ? ""
                            : seat->kind == net::SeatKind::Computer ? "played by the computer"
                            : !remote                               ? ""
                            : seat->client != 0                     ? "joined"
@@ -252,7 +250,8 @@ void NetworkPlay::PressHost() {
   frmHostWar& f = hostForm;
   const std::optional<std::uint16_t> port = link::PortNumber(Trim(f.txtPort.Text()));
   if (!port) {
-    f.MsgBox("The port is a number from 1 to 65535, or 0 for any free port.", rt::MsgButtons::Ok, "Host a War");
+    f.MsgBox("The port is a number from 1 to 65535, or 0 for any free port.", rt::MsgButtons::Ok,
+             "Host a War");
     return;
   }
   HostOptions options;
@@ -275,8 +274,8 @@ void NetworkPlay::PressHost() {
       }
   std::string failure;
   if (!Host(options, failure)) {
-    f.MsgBox("Kavlor cannot host a war on port " + std::to_string(*port) + ":\r\n" + failure, rt::MsgButtons::Ok,
-             "Host a War", rt::MsgIcon::Exclamation);
+    f.MsgBox("Kavlor cannot host a war on port " + std::to_string(*port) + ":\r\n" + failure,
+             rt::MsgButtons::Ok, "Host a War", rt::MsgIcon::Exclamation);
     return;
   }
   // Otherwise the war is declared on the setup panel.

@@ -22,7 +22,8 @@ void ZarvoForm1::OpenSetupPanel() {
   war.OpenSetup();
   caption = "Kavlor Set Up";
   Setup.visible = true;
-  for (Int16 k = 1; k <= kArmies; ++k) plrStrt[k].SetText(std::to_string(war.State().armies[k].startCountries));
+  for (Int16 k = 1; k <= kArmies; ++k)
+    plrStrt[k].SetText(std::to_string(war.State().armies[k].startCountries));
   switch (war.State().cardMode) {
     case 0:
       OptionNone.SetValue(true);

@@ -52,7 +52,8 @@ void WindowView::CardsCleared() { form_.pctCards.Cls(); }
 // the war shows every hand.
 void WindowView::CardShown(Int16 kind, int slot, bool kept, bool faceUp) {
   const War& war = form_.war;
-  form_.board.Card(kind, slot, kept, faceUp && (war.State().cardsOpen || form_.commands->PlaysHere(war.State().currentArmy)));
+  form_.board.Card(kind, slot, kept,
+                   faceUp && (war.State().cardsOpen || form_.commands->PlaysHere(war.State().currentArmy)));
 }
 
 void WindowView::CardsRefreshed() { form_.pctCards.Refresh(); }

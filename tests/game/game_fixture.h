@@ -6,7 +6,6 @@
 
 #include "game/window/zarvo_form.h"
 #include "tests/game/war_edit.h"
-#include "tests/game/war_edit.h"
 #include "tests/kit/headless.h"
 
 using namespace kavlor;

@@ -1,6 +1,6 @@
 #include "game/rules/board_rules.h"
-#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 

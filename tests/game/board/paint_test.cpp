@@ -35,8 +35,8 @@ TEST_F(PaintTest, PaintingFillsExactlyTheInteriorAndWritesTheCount) {
     for (int x = 0; x < c.mapWidth; ++x)
       if (mask.GetPixel(c.maskLeft + x, c.maskTop + y) == kWhite)
         expected.SetPixel(c.mapLeft + x, c.mapTop + y, 0x0000FF);
-  rt::DrawText(expected, c.labelX, c.labelY, form.Map1.font, rt::PrintedNumber(form.war.State().units[country]),
-               kBlack);
+  rt::DrawText(expected, c.labelX, c.labelY, form.Map1.font,
+               rt::PrintedNumber(form.war.State().units[country]), kBlack);
 
   Paint(country, 0x0000FF);
   EXPECT_TRUE(Map() == expected) << "border, sea or neighbours changed";

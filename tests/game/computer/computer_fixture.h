@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "game/computer/computer.h"
-#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -32,7 +32,8 @@ class ComputerTest : public GameTest {
     for (Int16 c : countries) Set(c, 1, count);
   }
   int Total() const {
-    return std::accumulate(form.war.State().units.begin() + 1, form.war.State().units.begin() + 1 + kCountries, 0);
+    return std::accumulate(form.war.State().units.begin() + 1,
+                           form.war.State().units.begin() + 1 + kCountries, 0);
   }
   // Puts the rest of `total` units on Malagor (26), far from every test's front.
   void Balance(int total = 126) {

@@ -46,7 +46,8 @@ TEST_F(DriverTest, TheTurnIsPacedInMultiplesOfTheWarSpeed) {
     }
     EXPECT_EQ(form.war.State().targetCountry, 30);
     clock.Advance(10 * speed);
-    EXPECT_EQ(form.war.Timer2().Interval(), form.war.State().diceInterval) << "the battle rounds go at the dice pace";
+    EXPECT_EQ(form.war.Timer2().Interval(), form.war.State().diceInterval)
+        << "the battle rounds go at the dice pace";
     EXPECT_TRUE(form.war.Timer2().Enabled());
   }
 }
@@ -84,7 +85,8 @@ TEST_F(DriverTest, ALostAttackEndsTheTurn) {
   EXPECT_EQ(form.war.Timer2().Interval(), 10 * form.war.State().warSpeed);
   Tick();
   EXPECT_EQ(form.war.State().currentArmy, 2);
-  EXPECT_EQ(form.war.Timer2().Interval(), 16 * form.war.State().warSpeed) << "the next computer army's turn begins";
+  EXPECT_EQ(form.war.Timer2().Interval(), 16 * form.war.State().warSpeed)
+      << "the next computer army's turn begins";
   EXPECT_TRUE(form.war.ComputerTurnGuard()) << "a human's press is refused again";
 }
 
@@ -115,7 +117,8 @@ TEST_F(DriverTest, AConquestThatWinsTheWarStopsTheTimer) {
   EXPECT_FALSE(form.war.Timer2().Enabled());
   Tick();
   EXPECT_FALSE(form.war.Timer2().Enabled());
-  EXPECT_EQ(form.war.State().victoryText, "The Red Army \r\n\r\nhas WON THE GAME!\r\n\r\nBy dominating the world.");
+  EXPECT_EQ(form.war.State().victoryText,
+            "The Red Army \r\n\r\nhas WON THE GAME!\r\n\r\nBy dominating the world.");
 }
 
 TEST_F(DriverTest, AfterAConquestTheSmartArmyGoesOnFromTheConqueredCountry) {

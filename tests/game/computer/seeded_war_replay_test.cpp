@@ -42,8 +42,8 @@ std::string Snapshot(ZarvoForm1& form, const std::string& label) {
   const rt::Bitmap window = rt::RenderForm(form);
   rt::SavePng(window, std::string(KAVLOR_TEST_OUTPUT_DIR) + "/seeded_war_" + label + ".png");
   std::ostringstream line;
-  line << label << " state " << form.war.State().gameState << " army " << form.war.State().currentArmy << " window "
-       << std::hex << Fnv1a(window);
+  line << label << " state " << form.war.State().gameState << " army " << form.war.State().currentArmy
+       << " window " << std::hex << Fnv1a(window);
   return line.str();
 }
 

@@ -34,7 +34,8 @@ class ScriptedWarTest : public ::testing::Test {
   Int16 Front(Int16 least) const {
     Int16 best = 0;
     for (Int16 c = 1; c <= kCountries; ++c)
-      if (form.war.State().owner[c] == form.war.State().currentArmy && BordersEnemy(c) && form.war.State().units[c] >= least &&
+      if (form.war.State().owner[c] == form.war.State().currentArmy && BordersEnemy(c) &&
+          form.war.State().units[c] >= least &&
           (best == 0 || form.war.State().units[c] > form.war.State().units[best]))
         best = c;
     return best;

@@ -34,7 +34,8 @@ const std::string& SavedWar(bool greenOnTurn) {
     setup.fastWar = true;
     war.OpenSetup();
     war.Declare(setup);
-    while (war.State().gameState == stSetup || war.State().currentArmy != 2) clock.AdvanceTo(*clock.NextDue());
+    while (war.State().gameState == stSetup || war.State().currentArmy != 2)
+      clock.AdvanceTo(*clock.NextDue());
     const std::string green = SaveWar(war);
     // Green places everything on one country, which makes Pass usable.
     Int16 own = 1;
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   OpenWar(war, SavedWar(greenOnTurn));
   const std::string before = SaveWar(war);
   bool closed = false;
-  Host host(war, [](int, const std::string&) {}, [&](int) { closed = true; });
+  Host host(
+      war, [](int, const std::string&) {}, [&](int) { closed = true; });
   OneBased<SeatKind, kArmies> seats{};
   seats.fill(SeatKind::Computer);
   seats[2] = SeatKind::Remote;

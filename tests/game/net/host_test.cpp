@@ -12,7 +12,6 @@
 #include <random>
 
 #include "game/computer/computer.h"
-#include "tests/game/war_edit.h"
 #include "game/net/follower.h"
 #include "game/net/host.h"
 #include "game/war/war.h"
@@ -20,6 +19,7 @@
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
 #include "tests/game/war/war_kit.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 using namespace kavlor::net;
@@ -134,7 +134,8 @@ void ExpectNoSecrets(const War& seen, Int16 army, const std::string& where) {
   for (Int16 k = 1; k <= kArmies; ++k) {
     if (k == army) continue;
     if (!seen.State().cardsOpen) {
-      for (Int16 card : seen.State().armies[k].hand) EXPECT_TRUE(card == kNoCard || card == kHiddenCard) << where;
+      for (Int16 card : seen.State().armies[k].hand)
+        EXPECT_TRUE(card == kNoCard || card == kHiddenCard) << where;
     }
     EXPECT_EQ(seen.State().armies[k].mission, 0) << where << ": the mission of army " << k;
   }
@@ -190,7 +191,8 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
     }
     ASSERT_TRUE(SaveWar(hosting.war) == SaveWar(alone.war))
         << "step " << step << " in " << StateName(alone.war.State().gameState) << ", refused: "
-        << (green.errors.empty() ? blue.errors.empty() ? "nothing" : blue.errors.back() : green.errors.back());
+        << (green.errors.empty() ? blue.errors.empty() ? "nothing" : blue.errors.back()
+                                 : green.errors.back());
     for (Network::Remote* r : {&green, &blue}) {
       ASSERT_TRUE(SaveWar(r->war) == WarSeenBy(hosting.war, r->follower->Army())) << "step " << step;
       ExpectNoSecrets(r->war, r->follower->Army(), "step " + std::to_string(step));
@@ -207,7 +209,8 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
   }
   EXPECT_TRUE(hosting.war.State().victoryShown);
   EXPECT_EQ(greenSees.shown, 1);
-  EXPECT_TRUE(green.errors.empty() && blue.errors.empty()) << (green.errors.empty() ? blue.errors : green.errors)[0];
+  EXPECT_TRUE(green.errors.empty() && blue.errors.empty())
+      << (green.errors.empty() ? blue.errors : green.errors)[0];
 }
 
 // A host with the Green Army's seat remote, the war dealt and waiting for
@@ -257,7 +260,11 @@ TEST_F(GreenAtTheHost, AHostileClientChangesNothingAndIsAnsweredOrShownTheDoor) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const int client = net.host.Connect();
-    if (c.joinsFirst) net.host.Receive(client, R"({"type":"hello","version":1,"code":"green-seat-code"})" "\n", 0);
+    if (c.joinsFirst)
+      net.host.Receive(client,
+                       R"({"type":"hello","version":1,"code":"green-seat-code"})"
+                       "\n",
+                       0);
     net.toClient.clear();
     for (const std::string& line : c.lines) net.host.Receive(client, line + "\n", 0);
     const std::vector<std::string>& answers = net.toClient[client];
@@ -286,7 +293,8 @@ TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   net.Pump();
   ASSERT_NE(hosting.war.State().currentArmy, 2);
   const std::string before = SaveWar(hosting.war);
-  for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"}) green.follower->Command({{"type", type}});
+  for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"})
+    green.follower->Command({{"type", type}});
   green.follower->Command({{"type", "click"}, {"country", 5}});
   net.Pump();
   EXPECT_EQ(SaveWar(hosting.war), before);
@@ -297,7 +305,9 @@ TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   // connection stays.
   green.errors.clear();
   std::string flood;
-  for (int i = 0; i < 1000; ++i) flood += R"({"type":"chat","text":"spam"})" "\n";
+  for (int i = 0; i < 1000; ++i)
+    flood += R"({"type":"chat","text":"spam"})"
+             "\n";
   net.host.Receive(green.client, flood, hosting.clock.Now());
   net.Pump();
   EXPECT_EQ(green.errors, std::vector<std::string>{"Too many messages: some were dropped."});
@@ -309,7 +319,8 @@ TEST_F(GreenAtTheHost, ACommandOfAGreyedOrHiddenButtonIsRefusedAndChangesNothing
   Network::Remote& green = net.Join("green-seat-code");
   ASSERT_GT(hosting.war.State().unitsToPlace, 0) << "Green's turn begins with units to place";
   const std::string before = SaveWar(hosting.war);
-  for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"}) green.follower->Command({{"type", type}});
+  for (const char* type : {"pass", "attack", "move", "exchange", "cancelcards"})
+    green.follower->Command({{"type", type}});
   net.Pump();
   EXPECT_EQ(SaveWar(hosting.war), before);
   EXPECT_EQ(green.errors, std::vector<std::string>(5, "That button cannot be pressed now."));
@@ -339,11 +350,15 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
   net.host.HandToComputer(2);
   EXPECT_EQ(hosting.war.State().armies[2].kind, kSmartComputer);
   EXPECT_TRUE(hosting.clock.NextDue().has_value());
-  for (int tick = 0; tick < 50 && hosting.war.State().currentArmy == 2; ++tick) hosting.clock.AdvanceTo(*hosting.clock.NextDue());
+  for (int tick = 0; tick < 50 && hosting.war.State().currentArmy == 2; ++tick)
+    hosting.clock.AdvanceTo(*hosting.clock.NextDue());
   EXPECT_NE(hosting.war.State().currentArmy, 2) << "the computer did not finish Green's turn";
   // The code opens nothing now.
   const int late = net.host.Connect();
-  net.host.Receive(late, R"({"type":"hello","version":1,"code":"green-seat-code"})" "\n", 0);
+  net.host.Receive(late,
+                   R"({"type":"hello","version":1,"code":"green-seat-code"})"
+                   "\n",
+                   0);
   EXPECT_NE(std::find(net.closed.begin(), net.closed.end(), late), net.closed.end());
 }
 
@@ -399,7 +414,9 @@ TEST_F(GreenAtTheHost, ATradeIsAskedOfTheRemotePlayerNotOfTheHostsUser) {
 TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatAndMessagesReachAll) {
   Network::Remote& green = net.Join("green-seat-code");
   std::vector<std::string> heard, atHost;
-  green.follower->onChat = [&](Int16 army, const std::string& text) { heard.push_back(std::to_string(army) + text); };
+  green.follower->onChat = [&](Int16 army, const std::string& text) {
+    heard.push_back(std::to_string(army) + text);
+  };
   green.follower->onMessage = [&](const std::string& text, const std::string& title) {
     heard.push_back(title + ": " + text);
   };
@@ -408,7 +425,9 @@ TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatAndMessages
   net.Pump();
   EXPECT_EQ(heard, (std::vector<std::string>{"Kavlor: Re-shuffling used Zarvo cards."}));
   heard.clear();
-  net.host.onChat = [&](Int16 army, const std::string& text) { atHost.push_back(std::to_string(army) + text); };
+  net.host.onChat = [&](Int16 army, const std::string& text) {
+    atHost.push_back(std::to_string(army) + text);
+  };
   green.follower->Chat("hello all");
   net.Pump();
   net.host.Chat(0, "welcome");

@@ -115,7 +115,8 @@ void ExpectNoSecrets(const nlohmann::json& state, int army, const std::string& w
 TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
   constexpr std::uint64_t kSeed = 8;
   // The script plays faster than a person clicks.
-  Program host({"--headless", "--seed", QString::number(kSeed), "--host", "--remote", "2,3", "--rate-limit", "100000"});
+  Program host({"--headless", "--seed", QString::number(kSeed), "--host", "--remote", "2,3", "--rate-limit",
+                "100000"});
   ASSERT_TRUE(host.Started());
   const nlohmann::json hosting = host.ReadJson();
   ASSERT_TRUE(hosting.contains("host")) << hosting.dump();
@@ -123,8 +124,8 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
   std::map<int, std::unique_ptr<Program>> players;
   for (int army : {2, 3}) {
     const std::string code = hosting["host"]["seats"][std::to_string(army)];
-    players[army] = std::make_unique<Program>(
-        QStringList{"--headless", "--join", QString::fromStdString(address), "--code", QString::fromStdString(code)});
+    players[army] = std::make_unique<Program>(QStringList{
+        "--headless", "--join", QString::fromStdString(address), "--code", QString::fromStdString(code)});
     const nlohmann::json joined = players[army]->ReadJson();
     ASSERT_EQ(joined.value("joined", nlohmann::json{}).value("army", 0), army) << joined.dump();
   }
@@ -143,8 +144,8 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
   war.SetCardMode(1);
   war.SetFastWar(true);
   war.Declare(setup);
-  ASSERT_EQ(host.Run({"press optHuman1", "press optHuman2", "press optHuman3", "press optAuto24", "press optAuto15",
-                      "press optAuto26", "press chkFast", "press cmdSetupOk"}),
+  ASSERT_EQ(host.Run({"press optHuman1", "press optHuman2", "press optHuman3", "press optAuto24",
+                      "press optAuto15", "press optAuto26", "press chkFast", "press cmdSetupOk"}),
             std::vector<std::string>{});
 
   int step = 0, remote = 0;
@@ -193,7 +194,8 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
   std::filesystem::remove(saved);
   EXPECT_TRUE(SaveWar(hosted) == SaveWar(war)) << "the hosted war went another way";
   // A player's war holds only what it may see: it is the host's to save.
-  const std::string refused = R"({"error":"This war is hosted by another player: only the host can save it."})";
+  const std::string refused =
+      R"({"error":"This war is hosted by another player: only the host can save it."})";
   EXPECT_EQ(players.begin()->second->Run({"save " + saved.string()}), std::vector<std::string>{refused});
   EXPECT_FALSE(std::filesystem::exists(saved));
 

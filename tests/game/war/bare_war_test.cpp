@@ -154,7 +154,8 @@ TEST(BareWarTest, TwoHumansPlayAWholeWarThroughCommandsAlone) {
   ASSERT_EQ(war.State().gameState, stGameOver);
   const Int16 winner = war.State().owner[1];
   for (Int16 c = 1; c <= kCountries; ++c) EXPECT_EQ(war.State().owner[c], winner);
-  EXPECT_TRUE(war.State().victoryText.starts_with(war.State().armies[winner].name)) << war.State().victoryText;
+  EXPECT_TRUE(war.State().victoryText.starts_with(war.State().armies[winner].name))
+      << war.State().victoryText;
   EXPECT_GT(turns, 2);
   EXPECT_GT(conquests, 21);
   EXPECT_GT(trades, 0);

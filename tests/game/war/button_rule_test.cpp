@@ -53,11 +53,16 @@ TEST_F(ButtonRuleTest, AGreyedOrHiddenButtonsCommandChangesNothingWhoeverSendsIt
       {"the war's named command",
        [&](const CommandSpec& s) {
          switch (s.kind) {
-           case CommandKind::Attack: return form.war.Attack();
-           case CommandKind::Move: return form.war.Move();
-           case CommandKind::Pass: return form.war.Pass();
-           case CommandKind::Exchange: return form.war.Exchange();
-           default: return form.war.CancelCards();
+           case CommandKind::Attack:
+             return form.war.Attack();
+           case CommandKind::Move:
+             return form.war.Move();
+           case CommandKind::Pass:
+             return form.war.Pass();
+           case CommandKind::Exchange:
+             return form.war.Exchange();
+           default:
+             return form.war.CancelCards();
          }
        }},
       {"the window's commands", [&](const CommandSpec& s) { form.commands->Give({s.kind}); }},

@@ -1,6 +1,6 @@
 #include "game/war/vb_math.h"
-#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 

@@ -1,5 +1,5 @@
-#include "tests/game/war_fixture.h"
 #include "tests/game/war_edit.h"
+#include "tests/game/war_fixture.h"
 
 using namespace kavlor;
 
@@ -40,7 +40,8 @@ TEST_F(EndOfTurnTest, ConqueringTheWorldWinsInTwoStages) {
   EXPECT_EQ(form.pctInfo.backColor, form.war.State().armies[1].color);
   EXPECT_FALSE(form.cmdEnd.enabled);
   EXPECT_TRUE(form.pctInfo.TextLines().empty());
-  EXPECT_EQ(form.war.State().victoryText, "The Red Army \r\n\r\nhas WON THE GAME!\r\n\r\nBy dominating the world.");
+  EXPECT_EQ(form.war.State().victoryText,
+            "The Red Army \r\n\r\nhas WON THE GAME!\r\n\r\nBy dominating the world.");
   clock.Advance(1999);
   EXPECT_EQ(form.war.State().gameState, stGameOver);
   ClickOn(7);  // clicks change nothing now
@@ -63,7 +64,8 @@ TEST_F(EndOfTurnTest, MissionWinIsDeclaredOnce) {
   // The Red Army holds Asia and Africa when its turn comes; the Green Army has the rest.
   for (Int16 c = 1; c <= kCountries; ++c) Set(c, 2, 1);
   for (Int16 k : {4, 5})
-    for (Int16 c = form.war.State().continents[k].firstCountry; c <= form.war.State().continents[k].lastCountry; ++c)
+    for (Int16 c = form.war.State().continents[k].firstCountry;
+         c <= form.war.State().continents[k].lastCountry; ++c)
       Set(c, 1, 1);
   test::Edit(form.war)->armies[1].mission = 8;
   TurnOfTheRedArmy();

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "tests/game/war_fixture.h"
 #include "tests/game/war_edit.h"
+#include "tests/game/war_fixture.h"
 
 using namespace kavlor;
 
@@ -12,13 +12,15 @@ class MissionsTest : public WarTest {
   void HoldContinents(Int16 army, std::initializer_list<Int16> continents) {
     for (Int16 c = 1; c <= kCountries; ++c) Set(c, army == 1 ? 2 : 1, 1);
     for (Int16 k : continents)
-      for (Int16 c = form.war.State().continents[k].firstCountry; c <= form.war.State().continents[k].lastCountry; ++c)
+      for (Int16 c = form.war.State().continents[k].firstCountry;
+           c <= form.war.State().continents[k].lastCountry; ++c)
         Set(c, army, 1);
   }
   // A war declared with missions, `players` armies of 42 / players countries each.
   void DeclareWithMissions(Int16 players) {
     WarSetup setup;
-    for (Int16 k = 1; k <= players; ++k) setup.startCountries[k - 1] = static_cast<Int16>(kCountries / players);
+    for (Int16 k = 1; k <= players; ++k)
+      setup.startCountries[k - 1] = static_cast<Int16>(kCountries / players);
     setup.missions = true;
     form.war.Declare(setup);
   }
@@ -36,7 +38,8 @@ TEST_F(MissionsTest, DealGivesEveryArmyADifferentFairMission) {
       EXPECT_TRUE(dealt.insert(m).second);
     }
     DeclareWithMissions(2);
-    for (Int16 k = 1; k <= 2; ++k) EXPECT_GE(form.war.State().armies[k].mission, 7) << "a war of two has no wipe-out";
+    for (Int16 k = 1; k <= 2; ++k)
+      EXPECT_GE(form.war.State().armies[k].mission, 7) << "a war of two has no wipe-out";
   }
 }
 

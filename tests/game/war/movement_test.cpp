@@ -1,5 +1,5 @@
-#include "tests/game/war_fixture.h"
 #include "tests/game/war_edit.h"
+#include "tests/game/war_fixture.h"
 
 using namespace kavlor;
 

@@ -24,8 +24,9 @@ constexpr std::size_t kHeader = 24, kLengthAt = 16, kChecksumAt = 20;
 std::string Mended(std::string bytes) {
   if (bytes.size() < kHeader) return bytes;
   const auto length = static_cast<std::uint32_t>(bytes.size() - kHeader);
-  const auto crc = static_cast<std::uint32_t>(crc32(
-      crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data() + kHeader), static_cast<uInt>(length)));
+  const auto crc = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0),
+                                                    reinterpret_cast<const Bytef*>(bytes.data() + kHeader),
+                                                    static_cast<uInt>(length)));
   std::memcpy(bytes.data() + kLengthAt, &length, sizeof length);
   std::memcpy(bytes.data() + kChecksumAt, &crc, sizeof crc);
   return bytes;

@@ -88,14 +88,18 @@ void ExpectSameWar(const War& wa, const War& wb, const std::string& where) {
   EXPECT_EQ(a.units, b.units) << where;
   EXPECT_EQ(a.countryColor, b.countryColor) << where;
   EXPECT_TRUE(Playing(wa) == Playing(wb)) << where << ": war state";
-  EXPECT_TRUE(static_cast<const ScreenState&>(a) == static_cast<const ScreenState&>(b)) << where << ": screen";
+  EXPECT_TRUE(static_cast<const ScreenState&>(a) == static_cast<const ScreenState&>(b))
+      << where << ": screen";
   EXPECT_TRUE(static_cast<const DealState&>(a) == static_cast<const DealState&>(b)) << where << ": deal";
   EXPECT_TRUE(static_cast<const DiceState&>(a) == static_cast<const DiceState&>(b)) << where << ": dice";
-  EXPECT_TRUE(static_cast<const SupplyState&>(a) == static_cast<const SupplyState&>(b)) << where << ": supply";
+  EXPECT_TRUE(static_cast<const SupplyState&>(a) == static_cast<const SupplyState&>(b))
+      << where << ": supply";
   EXPECT_TRUE(static_cast<const WarOptions&>(a) == static_cast<const WarOptions&>(b)) << where << ": options";
   EXPECT_TRUE(static_cast<const CardState&>(a) == static_cast<const CardState&>(b)) << where << ": cards";
-  EXPECT_TRUE(static_cast<const MissionState&>(a) == static_cast<const MissionState&>(b)) << where << ": missions";
-  EXPECT_TRUE(static_cast<const ComputerState&>(a) == static_cast<const ComputerState&>(b)) << where << ": plan";
+  EXPECT_TRUE(static_cast<const MissionState&>(a) == static_cast<const MissionState&>(b))
+      << where << ": missions";
+  EXPECT_TRUE(static_cast<const ComputerState&>(a) == static_cast<const ComputerState&>(b))
+      << where << ": plan";
   EXPECT_TRUE(wa.Statistics() == wb.Statistics()) << where << ": statistics";
   EXPECT_EQ(wa.RandomState(), wb.RandomState()) << where << ": random generator";
   for (auto [ta, tb] : {std::pair{&wa.Timer1(), &wb.Timer1()}, std::pair{&wa.Timer2(), &wb.Timer2()}}) {
@@ -125,9 +129,11 @@ TEST(WarFileTest, AWarTakenUpAtAnyStepGoesOnAsIfItHadNeverBeenSaved) {
     int step = 0;
     for (; step < kMostSteps && !reference.war.Over(); ++step) {
       const War& war = reference.war;
-      const bool computerTurn = war.State().gameState != stSetup && war.State().armies[war.State().currentArmy].kind != kHuman;
-      const std::string moment =
-          war.State().gameState == stSetup ? "the deal" : computerTurn ? "a computer's turn" : StateName(war.State().gameState);
+      const bool computerTurn =
+          war.State().gameState != stSetup && war.State().armies[war.State().currentArmy].kind != kHuman;
+      const std::string moment = war.State().gameState == stSetup ? "the deal"
+                                 : computerTurn                   ? "a computer's turn"
+                                                                  : StateName(war.State().gameState);
       if (step % 97 == 3 || savedIn.insert(moment).second) {
         savedIn.insert(moment);
         // The war that takes it up had a war of its own going, on a clock of its own.
@@ -153,7 +159,8 @@ TEST(WarFileTest, AWarTakenUpAtAnyStepGoesOnAsIfItHadNeverBeenSaved) {
       if (!going) break;
     }
     for (const Follower& f : followers)
-      ExpectSameWar(reference.war, f.side->war, "the end of the war saved at step " + std::to_string(f.savedAt));
+      ExpectSameWar(reference.war, f.side->war,
+                    "the end of the war saved at step " + std::to_string(f.savedAt));
     EXPECT_TRUE(reference.war.Over()) << "the war went on past " << kMostSteps << " steps";
     EXPECT_GE(followers.size(), 10u);
     savedInAny.insert(savedIn.begin(), savedIn.end());
@@ -194,9 +201,9 @@ TEST(WarFileTest, ThereIsNoWarToSaveBeforeTheFirstOne) {
 // checks of the contents.
 std::string WithChecksum(std::string bytes) {
   constexpr std::size_t kHeader = 24, kChecksumAt = 20;
-  const auto crc = static_cast<std::uint32_t>(
-      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data() + kHeader),
-            static_cast<uInt>(bytes.size() - kHeader)));
+  const auto crc = static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0),
+                                                    reinterpret_cast<const Bytef*>(bytes.data() + kHeader),
+                                                    static_cast<uInt>(bytes.size() - kHeader)));
   std::memcpy(bytes.data() + kChecksumAt, &crc, sizeof crc);
   return bytes;
 }
@@ -297,7 +304,8 @@ TEST(WarFileTest, ASaveReplacesTheOldFileWholeOrNotAtAll) {
   ExpectSameWar(side.war, other.war, "opened from the file");
 
   // A save that cannot be written leaves the old file and says why.
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(folder,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(folder.c_str(), W_OK) != 0) {  // root may write anyway
     try {
       SaveWarFile(side.war, path);

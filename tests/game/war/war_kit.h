@@ -64,7 +64,8 @@ inline Int16 OwnCountry(const War& war, std::mt19937& chooser) {
 // next tick (`due`). Nothing when nothing is left to happen.
 inline std::vector<Action> ChooseStep(const War& war, std::optional<std::int64_t> due, std::mt19937 chooser) {
   using K = Action::Kind;
-  const bool humanActs = war.State().gameState != stSetup && war.State().armies[war.State().currentArmy].kind == kHuman;
+  const bool humanActs =
+      war.State().gameState != stSetup && war.State().armies[war.State().currentArmy].kind == kHuman;
   const bool waits = war.State().gameState == stAutoBattle ? chooser() % 5 != 0 : chooser() % 5 == 0;
   if (!humanActs || (due && waits)) {
     if (!due) return {};

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "game/window/network_window.h"
-#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -125,9 +125,9 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   EXPECT_EQ(joining.Joined()->Follower().Army(), 2);
   EXPECT_EQ(other.form.caption, "Kavlor: The Green Army");
   EXPECT_FALSE(other.form.Setup.visible) << "the joined window's own setup panel gives way";
-  for (rt::MenuItem* item : {&other.form.mnuFileNew, &other.form.mnuFileOpen, &other.form.mnuFileSave,
-                             &other.form.mnuFileSaveAs, &other.form.mnuFileHost, &other.form.mnuFileJoin,
-                             &other.form.mnuOptDiceOff})
+  for (rt::MenuItem* item :
+       {&other.form.mnuFileNew, &other.form.mnuFileOpen, &other.form.mnuFileSave, &other.form.mnuFileSaveAs,
+        &other.form.mnuFileHost, &other.form.mnuFileJoin, &other.form.mnuOptDiceOff})
     EXPECT_FALSE(item->enabled) << item->Name() << " while following";
   hosting.HostDialog();  // it tells how the seats stand
   EXPECT_EQ(hosting.hostForm.lblSeat[2].caption, "joined");
@@ -297,9 +297,9 @@ TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   EXPECT_TRUE(form.Setup.visible);
 
   // Join a War: the address and the code.
-  for (const auto& [address, withCode, message] :
-       {std::tuple{"localhost", "AB", "Type the host's address"}, std::tuple{"host:0", "AB", "Type the host's address"},
-        std::tuple{"127.0.0.1:1", " ", "Type the code"}}) {
+  for (const auto& [address, withCode, message] : {std::tuple{"localhost", "AB", "Type the host's address"},
+                                                   std::tuple{"host:0", "AB", "Type the host's address"},
+                                                   std::tuple{"127.0.0.1:1", " ", "Type the code"}}) {
     other.windows.scripts.push_back([&](rt::Form& dialog) {
       auto& join = static_cast<frmJoinWar&>(dialog);
       join.txtAddress.SetText(address);

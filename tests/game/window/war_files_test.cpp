@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "game/war/war_file.h"
-#include "tests/game/war_edit.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/war_edit.h"
 
 using namespace kavlor;
 
@@ -63,8 +63,9 @@ void ExpectSameScreen(ZarvoForm1& a, ZarvoForm1& b, const std::string& where) {
   }
   for (auto [x, y] : {std::pair{&a.tfRate1, &b.tfRate1}, std::pair{&a.tfRateAll, &b.tfRateAll}})
     EXPECT_EQ(x->Value(), y->Value()) << where << ": " << x->Name();
-  for (auto [x, y] : {std::pair{&a.mnuOptDiceOff, &b.mnuOptDiceOff}, std::pair{&a.optnFastWar, &b.optnFastWar},
-                      std::pair{&a.mnuDiceFast, &b.mnuDiceFast}, std::pair{&a.optnBrdrClr, &b.optnBrdrClr}})
+  for (auto [x, y] :
+       {std::pair{&a.mnuOptDiceOff, &b.mnuOptDiceOff}, std::pair{&a.optnFastWar, &b.optnFastWar},
+        std::pair{&a.mnuDiceFast, &b.mnuDiceFast}, std::pair{&a.optnBrdrClr, &b.optnBrdrClr}})
     EXPECT_EQ(x->checked, y->checked) << where << ": " << x->Name();
   EXPECT_EQ(SaveWar(a.war), SaveWar(b.war)) << where << ": the war";
 }
@@ -111,8 +112,9 @@ TEST_F(WarFilesTest, AWarOpenedInAnotherWindowLooksThereAsItDid) {
       for (const auto& card : other.form.war.State().cardsShown)
         EXPECT_FALSE(card.kind != 0 && card.faceUp) << "a computer's card shown at tick " << tick;
     }
-    ExpectSameScreen(form, other.form, "saved at tick " + std::to_string(tick) + " in " +
-                                           StateName(form.war.State().gameState));
+    ExpectSameScreen(
+        form, other.form,
+        "saved at tick " + std::to_string(tick) + " in " + StateName(form.war.State().gameState));
     ++saved;
   }
   EXPECT_TRUE(cardBox);
