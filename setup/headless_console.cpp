@@ -37,14 +37,15 @@ json UndoJson(const TInstallForm& form) {
   json records = json::array();
   if (const TInstaller* installer = form.Installer())
     for (const TUndoRecord& record : installer->UndoList().Records()) {
-      // The strings lie one after the other, each with a zero behind it.
+      // As the log holds it: the strings one after the other, each with a zero behind it.
+      const TRawUndoRecord raw = RawUndoRecord(record);
       json strings = json::array();
-      for (std::size_t start = 0; start < record.data.size();) {
-        const std::size_t end = std::min(record.data.find('\0', start), record.data.size());
-        strings.push_back(record.data.substr(start, end - start));
+      for (std::size_t start = 0; start < raw.strings.size();) {
+        const std::size_t end = std::min(raw.strings.find('\0', start), raw.strings.size());
+        strings.push_back(raw.strings.substr(start, end - start));
         start = end + 1;
       }
-      records.push_back({{"type", record.undoType}, {"data", record.undoData}, {"strings", strings}});
+      records.push_back({{"type", raw.type}, {"data", raw.data}, {"strings", strings}});
     }
   return records;
 }

@@ -117,10 +117,10 @@ std::vector<TInstaller::TPlannedFile> TInstaller::PlanBatch(std::size_t first, s
       std::string temporary = MakeTempFileName(machine, c_.random, folder);
       // Nothing is made yet: two draws could meet on one free name.
       while (!drawn.insert(temporary).second) temporary = MakeTempFileName(machine, c_.random, folder);
-      undo_.AddIntent(utDeleteFile, {temporary}, 0);
+      undo_.AddIntent(TDeleteFileRecord{.file = temporary});
       plan.temporary = temporary;
       if (!(record.fileFlags & ffNeverUninstall) && !machine.Exists(plan.destination)) {
-        undo_.AddIntent(utDeleteFile, {plan.destination}, 0);
+        undo_.AddIntent(TDeleteFileRecord{.file = plan.destination});
         plan.destinationIntended = true;
       }
     }
@@ -249,7 +249,7 @@ void TInstaller::WriteTemporary(TFileCopy& file) {
   } else {
     temporary =
         MakeTempFileName(machine, c_.random, rt::ExtractFileDir(rt::FullPathOrAsGiven(file.destination)));
-    undo_.AddIntent(utDeleteFile, {temporary}, 0);
+    undo_.AddIntent(TDeleteFileRecord{.file = temporary});
   }
   const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
   if (out == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
@@ -296,7 +296,7 @@ void TInstaller::PutInPlace(TFileCopy& file) {
     // A rollback leaves files never to be uninstalled; so must a kill.
     const bool intended = file.plan.destinationIntended && file.plan.destination == file.destination;
     if (!(record.fileFlags & ffNeverUninstall) && !intended)
-      undo_.AddIntent(utDeleteFile, {file.destination}, 0);
+      undo_.AddIntent(TDeleteFileRecord{.file = file.destination});
     if (!machine.MoveFile(file.temporary, file.destination))
       throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
   } else if (!machine.MoveFileEx(file.temporary, file.destination, rt::MOVEFILE_REPLACE_EXISTING)) {
@@ -326,7 +326,7 @@ void TInstaller::RecordFile(TFileCopy& file) {
   const std::int32_t existed = file.existed ? ufExistedBefore : 0;
   const std::int32_t server = (flags & ffRegisterServer) ? ufRegisteredServer : 0;
   if (file.copied && !(flags & (ffUninstallerData | ffNeverUninstall | ffSharedFile)))
-    undo_.AddUndoRecord(utDeleteFile, {file.destination, kept}, existed | server);
+    undo_.AddUndoRecord(TDeleteFileRecord{file.destination, kept, existed | server});
   if (file.copied && ((flags & ffNeverUninstall) || (file.existed && !file.scheduled)) &&
       !(flags & ffUninstallerData))
     leftByRollBack_.push_back(file.destination);
@@ -336,17 +336,16 @@ void TInstaller::RecordFile(TFileCopy& file) {
     IncreaseSharedCount(
         machine.registry(), file.destination, file.existed,
         [&](std::optional<std::int32_t> before, std::int32_t after) {
-          undo_.AddIntent(
-              utSharedCountWas,
-              {file.destination, before ? std::to_string(*before) : std::string(), std::to_string(after)}, 0);
+          undo_.AddIntent(TSharedCountWasRecord{
+              file.destination, before ? std::to_string(*before) : std::string(), std::to_string(after)});
         });
   } catch (const ESetupError&) {
     // Without its count the file is still ours: recorded plainly, so a
     // rollback takes away a file this installation brought.
-    if (file.copied) undo_.AddUndoRecord(utDeleteFile, {file.destination, kept}, existed);
+    if (file.copied) undo_.AddUndoRecord(TDeleteFileRecord{file.destination, kept, existed});
     throw;
   }
-  undo_.AddUndoRecord(utDeleteFile, {file.destination, kept}, ufSharedFile | server);
+  undo_.AddUndoRecord(TDeleteFileRecord{file.destination, kept, ufSharedFile | server});
 }
 
 // A temporary file that never took the destination's place goes.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kNotComplete[] =
     "Setup was not complete.\r\n\r\nPlease correct the problem and run Setup again.";
-constexpr auto kHklm = static_cast<std::int32_t>(0x80000002u);
 
 std::int64_t ProgressMaximum(const TSetupScript& script) {
   std::int64_t total = 0;
@@ -115,12 +114,12 @@ bool TInstaller::RunInstallation() {
       CheckCancel();
     }
     for (const TScriptUninstallDeleteRecord& record : c_.script.uninstallDeletes)
-      undo_.AddUndoRecord(utDeleteFile, {ExpandConstants(record.deletePath, c_.state.Folders())},
-                          ufUninstallOnly);
+      undo_.AddUndoRecord(TDeleteFileRecord{.file = ExpandConstants(record.deletePath, c_.state.Folders()),
+                                            .flags = ufUninstallOnly});
     CheckCancel();
     if (options & optUninstallable) {
       Status("Creating Uninstall information...");
-      undo_.AddIntent(utDeleteFile, {UninstallFile("1")}, 0);
+      undo_.AddIntent(TDeleteFileRecord{.file = UninstallFile("1")});
       undo_.SaveUndoLog(c_.machine, UninstallFile("1"));
     }
   } catch (const EAbort&) {
@@ -151,10 +150,10 @@ void TInstaller::ForceFolders(const std::string& folder) {
   if (attributes != rt::INVALID_FILE_ATTRIBUTES && (attributes & rt::FILE_ATTRIBUTE_DIRECTORY)) return;
   const std::string parent = rt::ExtractFileDir(path);
   if (!parent.empty() && parent != path) ForceFolders(parent);
-  undo_.AddIntent(utRemoveFolder, {path}, 0);
+  undo_.AddIntent(TRemoveFolderRecord{.folder = path});
   if (!c_.machine.CreateDirectory(path)) throw ESetupError("Setup was unable to create the Folder - " + path);
   // Each folder made is recorded, so a rollback removes the parents it made too.
-  undo_.AddUndoRecord(utRemoveFolder, {path}, 0);
+  undo_.AddUndoRecord(TRemoveFolderRecord{.folder = path});
 }
 
 void TInstaller::CreateFolders() {
@@ -173,11 +172,11 @@ void TInstaller::ReserveUninstallNames() {
       continue;
     }
     const std::string first = UninstallFile("0");
-    undo_.AddIntent(utDeleteFile, {first}, 0);
+    undo_.AddIntent(TDeleteFileRecord{.file = first});
     const rt::HANDLE file = c_.machine.CreateFile(first, rt::GENERIC_WRITE, 0, rt::CREATE_ALWAYS);
     if (file == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(c_.machine.GetLastError()));
     c_.machine.CloseHandle(file);
-    undo_.AddUndoRecord(utDeleteFile, {first}, 0);
+    undo_.AddUndoRecord(TDeleteFileRecord{.file = first});
     // From here on the script's texts may name them ({uninstdata}, {uninstlog}).
     c_.state.uninstallData = first;
     c_.state.uninstallLog = UninstallFile("1");
@@ -204,7 +203,7 @@ void TInstaller::WriteUninstallEntry() {
   }
   registry.CloseKey(uninstall);
   const std::string path = std::string(kUninstallKey) + "\\" + subkey;
-  undo_.AddIntent(utRegKeyTree, {path}, kHklm);
+  undo_.AddIntent(TRegKeyTreeRecord{rt::HKEY_LOCAL_MACHINE, path});
   rt::HKey key{};
   if (registry.CreateKey(rt::HKEY_LOCAL_MACHINE, path, rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
     throw ESetupError("Error creating registry key: " + path);
@@ -217,7 +216,7 @@ void TInstaller::WriteUninstallEntry() {
                        registry.SetString(key, "UninstallString", command) == rt::ERROR_SUCCESS;
   registry.CloseKey(key);
   // Recorded before a failing write is reported, so the rollback removes the key.
-  undo_.AddUndoRecord(utRegKeyTree, {path}, kHklm);
+  undo_.AddUndoRecord(TRegKeyTreeRecord{rt::HKEY_LOCAL_MACHINE, path});
   if (!written) throw ESetupError("Error writing to registry key: " + path);
 }
 
@@ -243,9 +242,9 @@ void TInstaller::IntendIniEntry(const TScriptIniRecord& record, const std::strin
   const bool exists = keyName ? c_.machine.GetLastError() != rt::ERROR_FILE_NOT_FOUND : found[0] != '\0';
   if (exists) return;
   if (record.iniFlags & 1) {
-    undo_.AddIntent(utIniKey, {file, section, key}, 0);
+    undo_.AddIntent(TIniKeyRecord{file, section, key});
   } else {
-    undo_.AddIntent(utIniSection, {file, section}, 0);
+    undo_.AddIntent(TIniSectionRecord{file, section});
   }
 }
 
@@ -264,9 +263,9 @@ void TInstaller::WriteIniEntries() {
               : c_.machine.WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), file);
       if (written) {
         if (record.iniFlags & 1) {
-          undo_.AddUndoRecord(utIniKey, {file, section, key}, 0);
+          undo_.AddUndoRecord(TIniKeyRecord{file, section, key});
         } else if (record.iniFlags & 2) {
-          undo_.AddUndoRecord(utIniSection, {file, section}, 0);
+          undo_.AddUndoRecord(TIniSectionRecord{file, section});
         }
         break;
       }
@@ -288,11 +287,10 @@ void TInstaller::IntendRegistryEntry(const TScriptRegRecord& record, const std::
                                      const std::string& valueName) {
   if (!(record.regFlags & 3)) return;
   rt::Registry& registry = c_.machine.registry();
-  const auto rootData = static_cast<std::int32_t>(record.regRoot);
+  const rt::HKey root{record.regRoot};
   const bool deletesValue = (record.regFlags & 1) && record.regType >= 1 && record.regType <= 3;
   rt::HKey key{};
-  const bool keyExists =
-      registry.OpenKey(rt::HKey{record.regRoot}, subkey, rt::KEY_QUERY_VALUE, key) == rt::ERROR_SUCCESS;
+  const bool keyExists = registry.OpenKey(root, subkey, rt::KEY_QUERY_VALUE, key) == rt::ERROR_SUCCESS;
   bool valueExists = false;
   if (keyExists) {
     rt::RegValue value;
@@ -300,9 +298,13 @@ void TInstaller::IntendRegistryEntry(const TScriptRegRecord& record, const std::
     registry.CloseKey(key);
   }
   if (deletesValue) {
-    if (!valueExists) undo_.AddIntent(utRegValue, {subkey, valueName}, rootData);
+    if (!valueExists) undo_.AddIntent(TRegValueRecord{root, subkey, valueName});
   } else if (!keyExists) {
-    undo_.AddIntent((record.regFlags & 1) ? utRegKeyIfEmpty : utRegKeyTree, {subkey}, rootData);
+    if (record.regFlags & 1) {
+      undo_.AddIntent(TRegKeyIfEmptyRecord{root, subkey});
+    } else {
+      undo_.AddIntent(TRegKeyTreeRecord{root, subkey});
+    }
   }
 }
 
@@ -312,7 +314,6 @@ void TInstaller::WriteRegistryEntry(const TScriptRegRecord& record) {
   const std::string valueName = ExpandConstants(record.regValueName, folders);
   rt::Registry& registry = c_.machine.registry();
   const rt::HKey root{record.regRoot};
-  const auto rootData = static_cast<std::int32_t>(record.regRoot);
   IntendRegistryEntry(record, subkey, valueName);
   rt::HKey key{};
   bool created = false;
@@ -335,15 +336,15 @@ void TInstaller::WriteRegistryEntry(const TScriptRegRecord& record) {
   registry.CloseKey(key);
   if (result != rt::ERROR_SUCCESS) {
     // A key made for a value that could not be written goes again with a rollback.
-    if (created) undo_.AddUndoRecord(utRegKeyIfEmpty, {subkey}, rootData);
+    if (created) undo_.AddUndoRecord(TRegKeyIfEmptyRecord{root, subkey});
     throw ESetupError("Error writing to registry key: " + subkey);
   }
   if ((record.regFlags & 1) && record.regType >= 1 && record.regType <= 3) {
-    undo_.AddUndoRecord(utRegValue, {subkey, valueName}, rootData);
+    undo_.AddUndoRecord(TRegValueRecord{root, subkey, valueName});
   } else if (record.regFlags & 1) {
-    undo_.AddUndoRecord(utRegKeyIfEmpty, {subkey}, rootData);
+    undo_.AddUndoRecord(TRegKeyIfEmptyRecord{root, subkey});
   } else if (record.regFlags & 2) {
-    undo_.AddUndoRecord(utRegKeyTree, {subkey}, rootData);
+    undo_.AddUndoRecord(TRegKeyTreeRecord{root, subkey});
   }
 }
 

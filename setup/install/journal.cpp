@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "setup/install/setup_state.h"
@@ -17,24 +18,15 @@ namespace {
 constexpr char kAnotherSetup[] =
     "Another Setup is running on this computer. Please finish it first, then run Setup again.";
 
-// Written by a rollback just before it undoes a record: data is the record's
-// position in the journal (from 0, oldest first), so that a rollback cut
-// short knows where to go on.
-constexpr std::uint8_t utJournalUndoing = 0x81;
-// Stands in a play list for a record that is not to be played again.
-constexpr std::uint8_t utJournalNothing = 0x82;
-
 std::string MarkerBytes(std::size_t index) {
-  TUndoRecord marker;
-  marker.undoType = utJournalUndoing;
-  marker.undoData = static_cast<std::int32_t>(index);
-  return UndoRecordBytes(marker);
+  return UndoRecordBytes(TJournalUndoingRecord{static_cast<std::uint32_t>(index)});
 }
 
 // Undoing a shared file twice would lower its count twice, taking a user
 // from another program and perhaps its file.
 bool SafeToRepeat(const TUndoRecord& record) {
-  return !(record.undoType == utDeleteFile && (record.undoData & ufSharedFile));
+  const auto* file = std::get_if<TDeleteFileRecord>(&record);
+  return !(file && (file->flags & ufSharedFile));
 }
 
 // The records of a journal that are still to be undone, oldest first: all of
@@ -45,11 +37,12 @@ TUndoChanges StillToUndo(const TUndoChanges& journal) {
   std::vector<const TUndoRecord*> records;
   std::optional<std::size_t> undoing;
   for (const TUndoRecord& record : journal.Records()) {
-    if (record.undoType != utJournalUndoing) {
+    const auto* marker = std::get_if<TJournalUndoingRecord>(&record);
+    if (!marker) {
       records.push_back(&record);
       continue;
     }
-    const auto index = static_cast<std::size_t>(static_cast<std::uint32_t>(record.undoData));
+    const std::size_t index = marker->index;
     if (!undoing || index < *undoing) undoing = index;
   }
   std::size_t end = records.size();
@@ -63,9 +56,8 @@ TUndoChanges StillToUndo(const TUndoChanges& journal) {
   TUndoChanges rest;
   rest.productName = journal.productName;
   rest.commonPrograms = journal.commonPrograms;
-  TUndoRecord nothing;
-  nothing.undoType = utJournalNothing;
-  for (std::size_t i = 0; i < end; ++i) rest.AddRecord(repeated[i] ? nothing : *records[i]);
+  for (std::size_t i = 0; i < end; ++i)
+    rest.AddUndoRecord(repeated[i] ? TUndoRecord(TJournalNothingRecord{}) : *records[i]);
   return rest;
 }
 
@@ -170,7 +162,8 @@ void TInstallJournal::RollBack(TUndoChanges& list, const TUndoServices& services
   // its progress there.
   TUndoChanges missed, kept;
   std::size_t index = 0;
-  for (const TUndoRecord& record : list.Records()) (index++ < journaled_ ? kept : missed).AddRecord(record);
+  for (const TUndoRecord& record : list.Records())
+    (index++ < journaled_ ? kept : missed).AddUndoRecord(record);
   list.ClearUndoList();
   missed.UndoChanges(TUndoMode::Rollback, services);
   std::optional<TUndoChanges> journal;

@@ -44,7 +44,7 @@ class ProgmanConversation {
 void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRecord>& icons,
                      const std::string& programs) {
   rt::Machine& machine = target.machine;
-  target.undo.AddUndoRecord(utShellNotify, {programs}, rt::SHCNE_UPDATEDIR);
+  target.undo.AddUndoRecord(TShellNotifyRecord{programs, rt::SHCNE_UPDATEDIR});
   struct UpdateAtTheEnd {
     rt::Machine& machine;
     const std::string& programs;
@@ -58,10 +58,10 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
   // the installation's to remove. Each change is announced to the journal
   // before it is made, as the menu's cache tool may run a while after it.
   if (machine.GetFileAttributes(folder) == rt::INVALID_FILE_ATTRIBUTES) {
-    target.undo.AddIntent(utRemoveFolder, {folder}, 1);
+    target.undo.AddIntent(TRemoveFolderRecord{folder, rfNotifyShell});
     if (!machine.CreateDirectory(folder))
       throw ESetupError("Setup was unable to create the Folder - " + folder);
-    target.undo.AddUndoRecord(utRemoveFolder, {folder}, 1);
+    target.undo.AddUndoRecord(TRemoveFolderRecord{folder, rfNotifyShell});
     machine.SHChangeNotify(rt::SHCNE_MKDIR, rt::SHCNF_PATH, folder);
   }
   for (const TScriptIconRecord& record : icons) {
@@ -80,10 +80,10 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
     // The undo list names the file really written, so the uninstaller finds it.
     const std::string file = rt::ShortcutFilePath(linkPath);
     if (machine.GetFileAttributes(file) == rt::INVALID_FILE_ATTRIBUTES)
-      target.undo.AddIntent(utDeleteFile, {file}, ufNotifyShell);
+      target.undo.AddIntent(TDeleteFileRecord{.file = file, .flags = ufNotifyShell});
     if (!machine.CreateShortcut(link, linkPath))
       throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
-    target.undo.AddUndoRecord(utDeleteFile, {file}, ufNotifyShell);
+    target.undo.AddUndoRecord(TDeleteFileRecord{.file = file, .flags = ufNotifyShell});
     machine.SHChangeNotify(rt::SHCNE_CREATE, rt::SHCNF_PATH, file);
     if (target.advance) target.advance(1000);
   }
@@ -92,16 +92,16 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
 void CreateProgmanGroup(const TIconTarget& target, const std::vector<TScriptIconRecord>& icons) {
   ProgmanConversation progman(target.dde);
   const std::string& group = target.state.groupName;
-  target.undo.AddIntent(utProgmanItem, {group, ""}, 0);
+  target.undo.AddIntent(TProgmanItemRecord{group});
   progman.Dde().Execute(progman.Conversation(), "[CreateGroup(\"" + group + "\")]", false);
   progman.Dde().Execute(progman.Conversation(), "[ShowGroup(\"" + group + "\",1)]", false);
-  target.undo.AddUndoRecord(utProgmanItem, {group, ""}, 0);
+  target.undo.AddUndoRecord(TProgmanItemRecord{group});
   for (const TScriptIconRecord& record : icons) {
     const TScriptIconRecord icon = Expanded(record, target.state.Folders());
-    target.undo.AddIntent(utProgmanItem, {group, icon.iconName}, 0);
+    target.undo.AddIntent(TProgmanItemRecord{group, icon.iconName});
     progman.Dde().Execute(progman.Conversation(), "[ReplaceItem(\"" + icon.iconName + "\")]", true);
     progman.Dde().Execute(progman.Conversation(), ProgmanAddItemCommand(icon), false);
-    target.undo.AddUndoRecord(utProgmanItem, {group, icon.iconName}, 0);
+    target.undo.AddUndoRecord(TProgmanItemRecord{group, icon.iconName});
     if (target.advance) target.advance(1000);
   }
 }

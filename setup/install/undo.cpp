@@ -56,31 +56,7 @@ class Player {
   ~Player() { CloseProgman(); }
 
   bool Play(const TUndoRecord& record) {
-    switch (record.undoType) {
-      case utRemoveFolder:
-        return RemoveFolder(record);
-      case utDeleteFile:
-        return DeleteFile(record);
-      case utProgmanItem:
-        return ProgmanItem(record.String(0), record.String(1));
-      case utIniKey:
-        return IniKey(record.String(0), record.String(1), record.String(2));
-      case utIniSection:
-        return WriteIni(record.String(0), record.String(1).c_str(), nullptr);
-      case utRegKeyTree:
-        return RegKeyTree(Root(record), record.String(0));
-      case utRegKeyIfEmpty:
-      case utRegValue:
-        return RegKeyOrValue(record);
-      case utShellNotify:
-        s_.machine.SHChangeNotify(record.undoData, rt::SHCNF_PATH | rt::SHCNF_FLUSH, record.String(0));
-        return true;
-      case utSharedCountWas:
-        if (mode_ == TUndoMode::Rollback) RestoreSharedCount(record);
-        return true;
-      default:
-        return true;
-    }
+    return std::visit([this](const auto& kind) { return Undo(kind); }, record);
   }
 
   void CloseProgman() {
@@ -91,27 +67,24 @@ class Player {
   }
 
  private:
-  static rt::HKey Root(const TUndoRecord& record) {
-    return rt::HKey{static_cast<std::uint32_t>(record.undoData)};
-  }
-
   bool Exists(const std::string& path) { return s_.machine.Exists(path); }
 
-  bool RemoveFolder(const TUndoRecord& record) {
-    const std::string folder = record.String(0);
+  bool Undo(const TRemoveFolderRecord& record) {
+    const std::string& folder = record.folder;
     const rt::DWORD attributes = s_.machine.GetFileAttributes(folder);
     if (attributes == rt::INVALID_FILE_ATTRIBUTES || !(attributes & rt::FILE_ATTRIBUTE_DIRECTORY))
       return true;
     // A folder that is current cannot go.
     s_.machine.SetCurrentDirectory(folder.substr(0, 3));
     if (!s_.machine.RemoveDirectory(folder)) return false;
-    if (record.undoData & 1) s_.machine.SHChangeNotify(rt::SHCNE_RMDIR, rt::SHCNF_PATH, folder);
+    if (record.flags & rfNotifyShell) s_.machine.SHChangeNotify(rt::SHCNE_RMDIR, rt::SHCNF_PATH, folder);
     return true;
   }
 
-  bool DeleteFile(const TUndoRecord& record) {
-    const std::string file = record.String(0), temporary = record.String(1);
-    const std::int32_t flags = record.undoData;
+  bool Undo(const TDeleteFileRecord& record) {
+    const std::string& file = record.file;
+    const std::string temporary = record.temporary.value_or("");
+    const std::int32_t flags = record.flags;
     const bool rollback = mode_ == TUndoMode::Rollback;
     const std::string target = rollback && !temporary.empty() ? temporary : file;
     if (rollback && (flags & ufExistedBefore)) {
@@ -142,16 +115,17 @@ class Player {
     return ok;
   }
 
-  void RestoreSharedCount(const TUndoRecord& record) {
+  bool Undo(const TSharedCountWasRecord& record) {
+    if (mode_ != TUndoMode::Rollback) return true;
     const auto number = [](const std::string& text) -> std::optional<std::int32_t> {
       std::int32_t value = 0;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
       return value;
     };
-    const std::optional<std::int32_t> after = number(record.String(2));
-    if (after)
-      setup::RestoreSharedCount(s_.machine.registry(), record.String(0), number(record.String(1)), *after);
+    const std::optional<std::int32_t> after = number(record.after);
+    if (after) RestoreSharedCount(s_.machine.registry(), record.file, number(record.before), *after);
+    return true;
   }
 
   bool Unregister(const std::string& file) {
@@ -165,7 +139,8 @@ class Player {
     return ok;
   }
 
-  bool ProgmanItem(const std::string& group, const std::string& item) {
+  bool Undo(const TProgmanItemRecord& record) {
+    const std::string &group = record.group, &item = record.item;
     if (!dde_) {
       dde_ = std::make_unique<TDDE>(s_.dde);
       progman_ = dde_->CreateStringHandle("PROGMAN");
@@ -210,7 +185,8 @@ class Player {
                         : s_.machine.WritePrivateProfileString(section, key, nullptr, file);
   }
 
-  bool IniKey(const std::string& file, const std::string& section, const std::string& key) {
+  bool Undo(const TIniKeyRecord& record) {
+    const std::string &file = record.file, &section = record.section, &key = record.key;
     bool ok = WriteIni(file, section.c_str(), key.c_str());
     char names[256] = {};
     if (file.empty()) {
@@ -241,27 +217,42 @@ class Player {
     return registry.DeleteKey(root, path) == rt::ERROR_SUCCESS;
   }
 
-  bool RegKeyTree(rt::HKey root, const std::string& path) {
-    rt::Registry& registry = s_.machine.registry();
-    rt::HKey key{};
-    if (registry.OpenKey(root, path, rt::KEY_QUERY_VALUE, key) != rt::ERROR_SUCCESS) return true;
-    registry.CloseKey(key);
-    return DeleteKeyWithSubkeys(root, path);
+  bool Undo(const TIniSectionRecord& record) {
+    return WriteIni(record.file, record.section.c_str(), nullptr);
   }
 
-  bool RegKeyOrValue(const TUndoRecord& record) {
+  bool Undo(const TRegKeyTreeRecord& record) {
     rt::Registry& registry = s_.machine.registry();
-    const rt::HKey root = Root(record);
-    const std::string path = record.String(0);
+    rt::HKey key{};
+    if (registry.OpenKey(record.root, record.key, rt::KEY_QUERY_VALUE, key) != rt::ERROR_SUCCESS) return true;
+    registry.CloseKey(key);
+    return DeleteKeyWithSubkeys(record.root, record.key);
+  }
+
+  bool Undo(const TRegKeyIfEmptyRecord& record) { return KeyOrValue(record.root, record.key, nullptr); }
+  bool Undo(const TRegValueRecord& record) { return KeyOrValue(record.root, record.key, &record.valueName); }
+
+  bool Undo(const TShellNotifyRecord& record) {
+    s_.machine.SHChangeNotify(record.event, rt::SHCNF_PATH | rt::SHCNF_FLUSH, record.folder);
+    return true;
+  }
+
+  // Markers of the journal, and what no installation wrote, change nothing.
+  static bool Undo(const TJournalUndoingRecord&) { return true; }
+  static bool Undo(const TJournalNothingRecord&) { return true; }
+  static bool Undo(const TRawUndoRecord&) { return true; }
+
+  // The value first, when there is one; then the key, when that left it empty.
+  bool KeyOrValue(rt::HKey root, const std::string& path, const std::string* valueName) {
+    rt::Registry& registry = s_.machine.registry();
     rt::HKey key{};
     if (registry.OpenKey(root, path, rt::KEY_QUERY_VALUE | rt::KEY_SET_VALUE, key) != rt::ERROR_SUCCESS)
       return true;
     bool ok = true;
-    if (record.undoType == utRegValue) {
-      const std::string name = record.String(1);
+    if (valueName) {
       rt::RegValue value;
-      if (registry.QueryValue(key, name, value) == rt::ERROR_SUCCESS)
-        ok = registry.DeleteValue(key, name) == rt::ERROR_SUCCESS;
+      if (registry.QueryValue(key, *valueName, value) == rt::ERROR_SUCCESS)
+        ok = registry.DeleteValue(key, *valueName) == rt::ERROR_SUCCESS;
     }
     rt::RegKeyInfo info;
     if (registry.QueryInfoKey(key, info) != rt::ERROR_SUCCESS) {
@@ -283,51 +274,13 @@ class Player {
 
 }  // namespace
 
-std::string TUndoRecord::String(std::size_t index) const {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < index; ++i) {
-    const std::size_t zero = data.find('\0', start);
-    if (zero == std::string::npos) return {};
-    start = zero + 1;
-  }
-  if (start >= data.size()) return {};
-  return data.substr(start, data.find('\0', start) - start);
-}
-
-void TUndoChanges::AddUndoRecord(std::uint8_t type, std::initializer_list<std::string_view> strings,
-                                 std::int32_t data) {
-  TUndoRecord record;
-  record.undoType = type;
-  record.undoData = data;
-  for (std::string_view s : strings) {
-    record.data.append(s);
-    record.data.push_back('\0');
-  }
-  if (record.data.size() > kMaxUndoLength) record.data.resize(kMaxUndoLength);
-  AddRecord(std::move(record));
-}
-
-void TUndoChanges::AddIntent(std::uint8_t type, std::initializer_list<std::string_view> strings,
-                             std::int32_t data) {
-  if (!onIntent) return;
-  TUndoChanges one;
-  one.AddUndoRecord(type, strings, data);
-  onIntent(one.records_.back());
-}
-
-void TUndoChanges::AddRecord(TUndoRecord record) {
+void TUndoChanges::AddUndoRecord(TUndoRecord record) {
   records_.push_back(std::move(record));
   if (onRecord) onRecord(records_.back());
 }
 
-std::string UndoRecordBytes(const TUndoRecord& record) {
-  std::string out(kUndoRecordHeaderSize, '\0');
-  const auto data = static_cast<std::uint32_t>(record.undoData);
-  for (int i = 0; i < 4; ++i) out[8 + i] = static_cast<char>(data >> (8 * i));
-  out[12] = static_cast<char>(record.undoType);
-  out[13] = static_cast<char>(record.data.size() & 0xFF);
-  out[14] = static_cast<char>(record.data.size() >> 8);
-  return out + record.data;
+void TUndoChanges::AddIntent(const TUndoRecord& record) {
+  if (onIntent) onIntent(record);
 }
 
 std::vector<std::uint8_t> TUndoChanges::UndoLogBytes() const {
@@ -411,18 +364,18 @@ TUndoChanges ReadLog(std::span<const std::uint8_t> bytes, bool journal) {
   std::size_t at = kUndoLogHeaderSize;
   for (std::uint32_t n = 0; n < count; ++n) {
     if (journal && (bytes.size() - at < kUndoRecordHeaderSize ||
-                    bytes.size() - at - kUndoRecordHeaderSize < GetLe(bytes, at + 13, 2)))
+                    bytes.size() - at - kUndoRecordHeaderSize < GetLe(bytes, at + kUndoRecordLengthAt, 2)))
       return list;
     if (bytes.size() - at < kUndoRecordHeaderSize)
       throw EUndoLogError("The uninstall log is damaged: it ends inside record " + std::to_string(n + 1));
-    const std::size_t length = GetLe(bytes, at + 13, 2);
+    const std::size_t length = GetLe(bytes, at + kUndoRecordLengthAt, 2);
     if (length > kMaxUndoLength || bytes.size() - at - kUndoRecordHeaderSize < length)
       throw EUndoLogError("The uninstall log is damaged: record " + std::to_string(n + 1) + " is too long");
-    TUndoRecord record;
-    record.undoData = static_cast<std::int32_t>(GetLe(bytes, at + 8, 4));
-    record.undoType = bytes[at + 12];
-    record.data.assign(reinterpret_cast<const char*>(bytes.data()) + at + kUndoRecordHeaderSize, length);
-    list.AddRecord(std::move(record));
+    TRawUndoRecord raw;
+    raw.data = static_cast<std::int32_t>(GetLe(bytes, at + kUndoRecordDataAt, 4));
+    raw.type = static_cast<TUndoType>(bytes[at + kUndoRecordTypeAt]);
+    raw.strings.assign(reinterpret_cast<const char*>(bytes.data()) + at + kUndoRecordHeaderSize, length);
+    list.AddUndoRecord(TypedUndoRecord(raw));
     at += kUndoRecordHeaderSize + length;
   }
   if (at != bytes.size())

@@ -95,7 +95,7 @@ TMainForm::TMainForm(rt::Environment& env, TSetupContext& context, Parts parts, 
     if (activated_) return;
     activated_ = true;
     SetState(rt::WindowState::Maximized);
-    installStep = 0;
+    installStep = TInstallStep::None;
     StepMessage();
   };
 
@@ -167,13 +167,13 @@ void TMainForm::QueryUnload(bool& cancel) {
     cancel = true;
     return;
   }
-  if (installStep == 2 && parts_.installForm.visible) {
+  if (installStep == TInstallStep::Installation && parts_.installForm.visible) {
     // The progress window asks, and stops the installation itself.
     parts_.installForm.Close();
     cancel = true;
     return;
   }
-  if (installStep <= 2 && !ConfirmExitSetup(Env().messages)) {
+  if (installStep <= TInstallStep::Installation && !ConfirmExitSetup(Env().messages)) {
     cancel = true;
     return;
   }

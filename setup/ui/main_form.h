@@ -21,6 +21,16 @@ namespace setup {
 // The step message's number; the wizard and the installation post it.
 inline constexpr int kStepMessage = 4924;
 
+// The background window's steps in order: each step message finishes one and
+// starts the next.
+enum class TInstallStep {
+  None = 0,  // before the first step message
+  Wizard = 1,
+  Installation = 2,  // then the run records
+  LastPage = 3,
+  End = 4,
+};
+
 // The script's background colour as red, green and blue (a system colour
 // resolved to its value).
 rt::Color BackgroundRgb(std::int32_t color);
@@ -53,10 +63,10 @@ class TMainForm : public rt::Form {
   // The step message itself: finishes the current step and starts the next.
   void StepMessage();
 
-  int installStep = 0;
+  TInstallStep installStep = TInstallStep::None;
   bool Closing() const { return closing_; }
   // The installation finished: the steps went on past it.
-  bool Installed() const { return installStep >= 3; }
+  bool Installed() const { return installStep >= TInstallStep::LastPage; }
 
   rt::Label YesLabel;
   rt::PaintBox Background;

@@ -17,17 +17,17 @@ void TMainForm::StepMessage() {
   TSetupState& state = c_.state;
   // Finish the current step.
   switch (installStep) {
-    case 1:
+    case TInstallStep::Wizard:
       state.appDir = wizard.DirEdit.Text();
       state.groupName = wizard.GroupEdit.Text();
       state.noIcons = wizard.NoIconsCheck.Value() == rt::kChecked;
       break;
-    case 2:
+    case TInstallStep::Installation:
       parts_.installForm.Hide();
       RunRecords();
       if (bringToFront) bringToFront(*this);
       break;
-    case 3:
+    case TInstallStep::LastPage:
       if (state.restartNeeded) {
         state.restartChosen = wizard.YesRadio.Value();
       } else if (!state.readmeFile.empty() && wizard.ShowReadmeCheck.Value() == rt::kChecked) {
@@ -37,14 +37,14 @@ void TMainForm::StepMessage() {
     default:
       break;
   }
-  ++installStep;
+  installStep = TInstallStep{static_cast<int>(installStep) + 1};
   // Start the next.
   switch (installStep) {
-    case 1:
+    case TInstallStep::Wizard:
       SetState(rt::WindowState::Maximized);
       wizard.Show();
       break;
-    case 2: {
+    case TInstallStep::Installation: {
       SetState(rt::WindowState::Maximized);
       TInstallForm& progress = parts_.installForm;
       progress.onProcessMessages = dispatch;
@@ -60,11 +60,11 @@ void TMainForm::StepMessage() {
       PostStepMessage();
       break;
     }
-    case 3:
+    case TInstallStep::LastPage:
       SetState(rt::WindowState::Maximized);
       ShowLastPage();
       break;
-    case 4:
+    case TInstallStep::End:
       Close();
       break;
     default:
@@ -97,7 +97,7 @@ void TMainForm::ShowLastPage() {
         break;
       }
   }
-  wizard.pageNumber = c_.script.infoAfterText ? 6 : 7;
+  wizard.pageNumber = c_.script.infoAfterText ? TWizardPage::InfoAfter : TWizardPage::Finished;
   wizard.ShowPage();
   wizard.Show();
 }

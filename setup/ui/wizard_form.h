@@ -22,6 +22,19 @@ namespace setup {
 // in that order, case-sensitively.
 std::string ReplaceWizardPlaceholders(const std::string& text, const TSetupScript& script);
 
+// The pages in the order Next turns them, each named as its notebook page.
+enum class TWizardPage {
+  Welcome = 0,
+  License = 1,
+  InfoBefore = 2,
+  Folder = 3,
+  Group = 4,
+  Ready = 5,
+  // After the installation:
+  InfoAfter = 6,
+  Finished = 7,
+};
+
 // Starts a program without waiting (the common-controls update).
 using TStartProgram = std::function<void(const std::string& commandLine)>;
 
@@ -37,7 +50,7 @@ class TWizardForm : public rt::Form {
   // Browse: the folder dialog, through onChooseFolder.
   void Button1Click();
 
-  // Posts the step message to the background window (Next on page 5 or 7).
+  // Posts the step message to the background window (Next on the ready or the finished page).
   std::function<void()> onStepMessage;
   // Asks the background window to close; true when it accepted. Unset: the
   // "Exit Setup?" question decides.
@@ -50,7 +63,7 @@ class TWizardForm : public rt::Form {
   // How Finish starts the common-controls update; the machine's WinExec unless replaced.
   TStartProgram startProgram;
 
-  int pageNumber = 0;
+  TWizardPage pageNumber = TWizardPage::Welcome;
 
   rt::Notebook Notebook1, Notebook2;
   rt::NotebookPage FramePage, LicensePage, InfoBeforePage, InfoAfterPage;

@@ -20,6 +20,7 @@ struct PageInfo {
   const char* caption;
 };
 
+// In the order of TWizardPage.
 constexpr PageInfo kPages[] = {
     {0, 0, "Welcome"},
     {1, -1, "Software License Agreement"},
@@ -30,7 +31,9 @@ constexpr PageInfo kPages[] = {
     {3, -1, "Information"},
     {0, 3, "Setup Complete"},
 };
-constexpr int kPageCount = static_cast<int>(std::size(kPages));
+static_assert(std::size(kPages) == static_cast<std::size_t>(TWizardPage::Finished) + 1);
+
+TWizardPage Turned(TWizardPage page, int by) { return TWizardPage{static_cast<int>(page) + by}; }
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void TWizardForm::FirstShow() {
   DirEdit.SetText(context_.state.programFilesDir + context_.script.header.defaultFolderName);
   GroupEdit.SetText(context_.script.header.defaultProgramFolder);
   NoIconsCheck.visible = (context_.script.header.options & optAllowNoIcons) != 0;
-  pageNumber = 0;
+  pageNumber = TWizardPage::Welcome;
   ShowPage();
   FillGroupList();
 }
@@ -59,21 +62,21 @@ void TWizardForm::FillGroupList() {
 }
 
 void TWizardForm::ShowPage() {
-  if (pageNumber < 0 || pageNumber >= kPageCount) pageNumber = 0;
-  const PageInfo& page = kPages[pageNumber];
+  using enum TWizardPage;
+  const PageInfo& page = kPages[static_cast<std::size_t>(pageNumber)];
   Notebook1.SetPageIndex(page.book1Page);
   if (page.book2Page >= 0) Notebook2.SetPageIndex(page.book2Page);
   Notebook1.Layout();
   Notebook2.Layout();
 
   BackButton.caption = "< &Back";
-  BackButton.enabled = (pageNumber != 0 && pageNumber != 6 && pageNumber != 7) ||
-                       (pageNumber == 7 && HasText(context_.script.infoAfterText));
-  CancelButton.enabled = pageNumber < 6;
-  if (pageNumber == 1) {
+  BackButton.enabled = (pageNumber != Welcome && pageNumber != InfoAfter && pageNumber != Finished) ||
+                       (pageNumber == Finished && HasText(context_.script.infoAfterText));
+  CancelButton.enabled = pageNumber < InfoAfter;
+  if (pageNumber == License) {
     NextButton.caption = "&Yes";
     CancelButton.caption = "&No";
-  } else if (pageNumber == 7) {
+  } else if (pageNumber == Finished) {
     NextButton.caption = "&Finish";
     CancelButton.caption = "Cancel";
   } else {
@@ -84,22 +87,22 @@ void TWizardForm::ShowPage() {
 
   rt::Control* focus = nullptr;
   switch (pageNumber) {
-    case 1:
+    case License:
       focus = &LicenseMemo;
       break;
-    case 2:
+    case InfoBefore:
       focus = &InfoBeforeMemo;
       break;
-    case 3:
+    case Folder:
       focus = &DirEdit;
       break;
-    case 4:
+    case Group:
       focus = NoIconsCheck.Value() == rt::kChecked ? static_cast<rt::Control*>(&NoIconsCheck) : &GroupEdit;
       break;
-    case 6:
+    case InfoAfter:
       focus = &InfoAfterMemo;
       break;
-    case 7:
+    case Finished:
       if (ShowReadmeCheck.visible) {
         focus = &ShowReadmeCheck;
       } else if (YesRadio.visible && YesRadio.Value()) {
@@ -117,9 +120,10 @@ void TWizardForm::ShowPage() {
 }
 
 void TWizardForm::NextButtonClick() {
-  if (pageNumber == 3 && !CheckFolder()) return;
-  if (pageNumber == 4 && NoIconsCheck.Value() != rt::kChecked && !CheckGroupName()) return;
-  if (pageNumber == 7 && InstCheck.visible && InstCheck.Value() == rt::kChecked) {
+  using enum TWizardPage;
+  if (pageNumber == Folder && !CheckFolder()) return;
+  if (pageNumber == Group && NoIconsCheck.Value() != rt::kChecked && !CheckGroupName()) return;
+  if (pageNumber == Finished && InstCheck.visible && InstCheck.Value() == rt::kChecked) {
     // Quoted when the folder has a blank: unquoted, "C:\Program Files\..."
     // would start "C:\Program" (or fail) instead of the update.
     const std::string command =
@@ -130,22 +134,25 @@ void TWizardForm::NextButtonClick() {
       rt::WinExec(context_.machine, command);
     }
   }
-  if (pageNumber == 5 || pageNumber == 7) {
+  if (pageNumber == Ready || pageNumber == Finished) {
     CloseInternally();
     if (onStepMessage) onStepMessage();
     return;
   }
-  ++pageNumber;
-  if (pageNumber == 1 && !HasText(context_.script.licenseText)) ++pageNumber;
-  if (pageNumber == 2 && !HasText(context_.script.infoBeforeText)) ++pageNumber;
+  pageNumber = Turned(pageNumber, 1);
+  if (pageNumber == License && !HasText(context_.script.licenseText)) pageNumber = Turned(pageNumber, 1);
+  if (pageNumber == InfoBefore && !HasText(context_.script.infoBeforeText))
+    pageNumber = Turned(pageNumber, 1);
   ShowPage();
 }
 
 void TWizardForm::BackButtonClick() {
-  if (pageNumber == 0) return;
-  --pageNumber;
-  if (pageNumber == 2 && !HasText(context_.script.infoBeforeText)) --pageNumber;
-  if (pageNumber == 1 && !HasText(context_.script.licenseText)) --pageNumber;
+  using enum TWizardPage;
+  if (pageNumber == Welcome) return;
+  pageNumber = Turned(pageNumber, -1);
+  if (pageNumber == InfoBefore && !HasText(context_.script.infoBeforeText))
+    pageNumber = Turned(pageNumber, -1);
+  if (pageNumber == License && !HasText(context_.script.licenseText)) pageNumber = Turned(pageNumber, -1);
   ShowPage();
 }
 

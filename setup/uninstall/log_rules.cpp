@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "runtime/win32/process.h"
@@ -69,14 +70,6 @@ constexpr RootName kRoots[] = {{rt::HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
                                {rt::HKEY_USERS, "HKEY_USERS"},
                                {rt::HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"}};
 
-// The strings each record type holds, at least and at most.
-struct StringCount {
-  std::size_t least, most;
-};
-constexpr StringCount kStrings[] = {{1, 1}, {1, 2}, {2, 2}, {3, 3}, {2, 2}, {1, 1}, {1, 1}, {2, 2}, {1, 1}};
-
-constexpr auto kHklm = static_cast<std::int32_t>(0x80000002u);
-
 std::string Normalized(const std::string& path) {
   std::string out;
   return rt::NormalizeWindowsPath(path, "", out) == rt::ERROR_SUCCESS ? out : std::string();
@@ -134,41 +127,62 @@ class Rules {
   }
 
   std::optional<std::string> Check(const TUndoRecord& record) {
-    if (record.undoType > utShellNotify) return "is of no type an installation writes";
-    const std::size_t strings = std::count(record.data.begin(), record.data.end(), '\0');
-    const StringCount allowed = kStrings[record.undoType];
-    if ((!record.data.empty() && record.data.back() != '\0') || strings < allowed.least ||
-        strings > allowed.most)
-      return "does not hold the strings its type has";
-    const std::int32_t data = record.undoData;
-    switch (record.undoType) {
-      case utRemoveFolder:
-        if (data != 0 && data != 1) break;
-        return Folder(record.String(0));
-      case utDeleteFile:
-        if (data & ~(ufExistedBefore | ufUninstallOnly | ufSharedFile | ufRegisteredServer | ufNotifyShell))
-          break;
-        if (auto fault = Path(record.String(0))) return fault;
-        return record.String(1).empty() ? std::nullopt : Path(record.String(1));
-      case utProgmanItem:
-        if (data != 0) break;
-        return ProgmanNames(record.String(0), record.String(1));
-      case utIniKey:
-      case utIniSection:
-        if (data != 0) break;
-        return Ini(record.undoType, record.String(0), record.String(1));
-      case utRegKeyTree:
-      case utRegKeyIfEmpty:
-      case utRegValue:
-        return Key(record.undoType, data, record.String(0));
-      case utShellNotify:
-        if (data != rt::SHCNE_UPDATEDIR) break;
-        return Path(record.String(0));
-    }
-    return "has data its type cannot have";
+    return std::visit([this](const auto& kind) { return CheckKind(kind); }, record);
   }
 
  private:
+  static constexpr char kOtherType[] = "is of no type an installation writes";
+  static constexpr char kOtherData[] = "has data its type cannot have";
+
+  // A record no kind fits has a type of its own or strings its type has not.
+  static std::optional<std::string> CheckKind(const TRawUndoRecord& record) {
+    if (record.type > utShellNotify) return kOtherType;
+    return "does not hold the strings its type has";
+  }
+  // The journal's own kinds.
+  template <class R>
+  requires(R::kType > utShellNotify) static std::optional<std::string> CheckKind(const R&) {
+    return kOtherType;
+  }
+
+  std::optional<std::string> CheckKind(const TRemoveFolderRecord& record) {
+    if (record.flags != 0 && record.flags != rfNotifyShell) return kOtherData;
+    return Folder(record.folder);
+  }
+  std::optional<std::string> CheckKind(const TDeleteFileRecord& record) {
+    if (record.flags &
+        ~(ufExistedBefore | ufUninstallOnly | ufSharedFile | ufRegisteredServer | ufNotifyShell))
+      return kOtherData;
+    if (auto fault = Path(record.file)) return fault;
+    const std::string temporary = record.temporary.value_or("");
+    return temporary.empty() ? std::nullopt : Path(temporary);
+  }
+  std::optional<std::string> CheckKind(const TProgmanItemRecord& record) {
+    if (record.undoData != 0) return kOtherData;
+    return ProgmanNames(record.group, record.item);
+  }
+  std::optional<std::string> CheckKind(const TIniKeyRecord& record) {
+    if (record.undoData != 0) return kOtherData;
+    return Ini(false, record.file, record.section);
+  }
+  std::optional<std::string> CheckKind(const TIniSectionRecord& record) {
+    if (record.undoData != 0) return kOtherData;
+    return Ini(true, record.file, record.section);
+  }
+  std::optional<std::string> CheckKind(const TRegKeyTreeRecord& record) {
+    return Key(true, record.root, record.key);
+  }
+  std::optional<std::string> CheckKind(const TRegKeyIfEmptyRecord& record) {
+    return Key(true, record.root, record.key);
+  }
+  std::optional<std::string> CheckKind(const TRegValueRecord& record) {
+    return Key(false, record.root, record.key);
+  }
+  std::optional<std::string> CheckKind(const TShellNotifyRecord& record) {
+    if (record.event != rt::SHCNE_UPDATEDIR) return kOtherData;
+    return Path(record.folder);
+  }
+
   std::optional<std::string> Path(const std::string& given) {
     std::string normal;
     if (given.size() < 3 || !std::isalpha(static_cast<unsigned char>(given[0])) || given[1] != ':' ||
@@ -198,7 +212,7 @@ class Rules {
     return std::nullopt;
   }
 
-  std::optional<std::string> Ini(std::uint8_t type, const std::string& file, const std::string& section) {
+  std::optional<std::string> Ini(bool deletesSection, const std::string& file, const std::string& section) {
     const std::string windows = machine_.GetWindowsDirectory();
     // An empty name is WIN.INI, a bare one lies in the Windows folder.
     std::string path = file.empty() ? windows + "\\WIN.INI" : file;
@@ -208,7 +222,7 @@ class Rules {
     path = Normalized(path);
     const bool systemFile = rt::SameName(path, Normalized(windows + "\\WIN.INI")) ||
                             rt::SameName(path, Normalized(windows + "\\SYSTEM.INI"));
-    if (type == utIniSection && systemFile)
+    if (deletesSection && systemFile)
       for (std::string_view own : kSystemSections)
         if (rt::SameName(section, own)) return "deletes the section [" + section + "] of " + path;
     return std::nullopt;
@@ -223,10 +237,9 @@ class Rules {
     return std::nullopt;
   }
 
-  static std::optional<std::string> Key(std::uint8_t type, std::int32_t data, const std::string& key) {
-    const RootName* root = std::find_if(std::begin(kRoots), std::end(kRoots), [&](const RootName& r) {
-      return static_cast<std::int32_t>(r.root) == data;
-    });
+  static std::optional<std::string> Key(bool deletesKey, rt::HKey given, const std::string& key) {
+    const RootName* root = std::find_if(std::begin(kRoots), std::end(kRoots),
+                                        [&](const RootName& r) { return r.root == given; });
     if (root == std::end(kRoots)) return "names no registry root";
     const std::string name = std::string(root->name) + "\\" + key;
     std::vector<std::string> parts = SplitKey(key);
@@ -235,7 +248,6 @@ class Rules {
     std::size_t from = 0;
     if (root->root == rt::HKEY_USERS && ++from >= parts.size())
       return "names " + name + ", a user's whole key";
-    const bool deletesKey = type != utRegValue;
     bool classes = root->root == rt::HKEY_CLASSES_ROOT;
     if (!classes && parts.size() > from + 2 &&
         rt::SameName(JoinKey({parts[from], parts[from + 1]}, 0), "Software\\Classes")) {
@@ -269,9 +281,34 @@ bool IsLogName(const std::string& name) {
 }
 
 // The log names, in its entry's UninstallString, this log.
-std::optional<std::string> EntryFault(rt::Machine& machine, const TUndoRecord& entry,
+// What a file or key-tree record names first, with its data. The log's own
+// first file and entry are looked for also in a record of their type whose
+// strings no longer fit it (refused by the rules later), by its first string,
+// so that a changed log is refused for the same fault as ever.
+struct Named {
+  std::string name;
+  std::int32_t data;
+};
+
+std::optional<Named> ChangedNamed(const TUndoRecord& record, TUndoType type) {
+  const auto* raw = std::get_if<TRawUndoRecord>(&record);
+  if (!raw || raw->type != type) return std::nullopt;
+  return Named{raw->strings.substr(0, raw->strings.find('\0')), raw->data};
+}
+
+std::optional<Named> FileNamed(const TUndoRecord& record) {
+  if (const auto* file = std::get_if<TDeleteFileRecord>(&record)) return Named{file->file, file->flags};
+  return ChangedNamed(record, utDeleteFile);
+}
+
+std::optional<Named> KeyTreeNamed(const TUndoRecord& record) {
+  if (const auto* tree = std::get_if<TRegKeyTreeRecord>(&record))
+    return Named{tree->key, static_cast<std::int32_t>(tree->root)};
+  return ChangedNamed(record, utRegKeyTree);
+}
+
+std::optional<std::string> EntryFault(rt::Machine& machine, const std::string& key,
                                       const std::string& logPath) {
-  const std::string key = entry.String(0);
   const auto command = StringValue(machine.registry(), key, "UninstallString");
   if (!command) return "its uninstall entry " + key + " is not on this machine";
   const std::vector<std::string> args = rt::SplitCommandLine(*command);
@@ -289,9 +326,11 @@ std::optional<std::string> EntryFault(rt::Machine& machine, const TUndoRecord& e
 const TUndoRecord* UninstallEntryRecord(const TUndoChanges& log) {
   const std::string below = std::string(kUninstallKey) + "\\";
   for (const TUndoRecord& record : log.Records()) {
-    const std::string key = record.String(0);
-    if (record.undoType == utRegKeyTree && record.undoData == kHklm && key.size() > below.size() &&
-        rt::SameName(key.substr(0, below.size()), below) && key.find('\\', below.size()) == std::string::npos)
+    const std::optional<Named> tree = KeyTreeNamed(record);
+    if (!tree || tree->data != static_cast<std::int32_t>(rt::HKEY_LOCAL_MACHINE)) continue;
+    const std::string& key = tree->name;
+    if (key.size() > below.size() && rt::SameName(key.substr(0, below.size()), below) &&
+        key.find('\\', below.size()) == std::string::npos)
       return &record;
   }
   return nullptr;
@@ -304,15 +343,15 @@ std::optional<std::string> RefuseLog(rt::Machine& machine, const std::string& lo
   const std::string dataFile = rt::JoinPath(rt::ExtractFileDir(logPath), "UNINST0." + name.substr(8));
   const bool namesDataFile =
       std::any_of(log.Records().begin(), log.Records().end(), [&](const TUndoRecord& r) {
-        return r.undoType == utDeleteFile && r.undoData == 0 &&
-               rt::SameName(Normalized(r.String(0)), dataFile);
+        const std::optional<Named> file = FileNamed(r);
+        return file && file->data == 0 && rt::SameName(Normalized(file->name), dataFile);
       });
   if (!namesDataFile)
     return "it belongs to no installation on this machine: it does not name " + dataFile + " beside it";
   if (!rt::SameName(firstPath, dataFile))
     return "the uninstaller's first file " + firstPath + " is not the one it names, " + dataFile;
   if (const TUndoRecord* entry = UninstallEntryRecord(log))
-    if (auto fault = EntryFault(machine, *entry, logPath))
+    if (auto fault = EntryFault(machine, KeyTreeNamed(*entry)->name, logPath))
       return "it belongs to no installation on this machine: " + *fault;
   Rules rules(machine);
   std::size_t number = 0;

@@ -1,6 +1,7 @@
 #include "setup/uninstall/uninstaller.h"
 
 #include <ostream>
+#include <variant>
 #include <vector>
 
 #include "runtime/win32/dde.h"
@@ -135,14 +136,15 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   std::vector<Element> elements;
   TUndoChanges playback, afterLog;
   playback.productName = list.productName;
-  if (entry) playback.AddRecord(*entry);
+  if (entry) playback.AddUndoRecord(*entry);
   for (const TUndoRecord& record : list.Records()) {
     if (&record == entry) continue;
-    if (record.undoType == utRemoveFolder || record.undoType == utDeleteFile)
-      elements.push_back(
-          {record.String(0), record.undoType == utRemoveFolder, machine.Exists(record.String(0))});
-    const bool holdsLog = record.undoType == utRemoveFolder && IsOrHolds(record.String(0), installFolder);
-    (holdsLog ? afterLog : playback).AddRecord(record);
+    const auto* folder = std::get_if<TRemoveFolderRecord>(&record);
+    if (folder) elements.push_back({folder->folder, true, machine.Exists(folder->folder)});
+    if (const auto* file = std::get_if<TDeleteFileRecord>(&record))
+      elements.push_back({file->file, false, machine.Exists(file->file)});
+    const bool holdsLog = folder && IsOrHolds(folder->folder, installFolder);
+    (holdsLog ? afterLog : playback).AddUndoRecord(record);
   }
 
   // The uninstaller's own program is a shared file of every installation;

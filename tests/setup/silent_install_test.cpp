@@ -110,8 +110,8 @@ TEST_F(SilentInstallTest, AFolderIsNamedAsTheSystemMakesItEverywhereItIsRecorded
     const std::string bytes = ReadHost(Host(command[3]));
     const TUndoChanges log = ReadUndoLog(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     for (const TUndoRecord& record : log.Records()) {
-      for (std::size_t i = 0; i < 4; ++i) {
-        const std::string path = record.String(i);
+      std::istringstream strings(RawUndoRecord(record).strings);
+      for (std::string path; std::getline(strings, path, '\0');) {
         if (path.starts_with("C:\\Games\\")) {
           EXPECT_TRUE(path == folder || path.starts_with(folder + "\\")) << path;
         }

@@ -69,12 +69,10 @@ TEST_F(ProgramFolderTest, IconsAreDesktopEntriesInTheMenuFolderForEveryoneOrForT
     const std::string programs = GetProgramsFolder(*machine, c.admin, false);
     ASSERT_EQ(undo.Records().size(), 4u);
     auto record = undo.Records().begin();
-    EXPECT_EQ(record->undoType, utShellNotify);
-    EXPECT_EQ(record->String(0), programs);
-    EXPECT_EQ((++record)->undoType, utRemoveFolder);
-    EXPECT_EQ(record->String(0), programs + "\\Kavlor");
-    EXPECT_EQ((++record)->String(0), programs + "\\Kavlor\\Kavlor.desktop");
-    EXPECT_EQ(record->undoData, ufNotifyShell);
+    EXPECT_EQ(*record, TUndoRecord(TShellNotifyRecord{programs, rt::SHCNE_UPDATEDIR}));
+    EXPECT_EQ(*++record, TUndoRecord(TRemoveFolderRecord{programs + "\\Kavlor", rfNotifyShell}));
+    EXPECT_EQ(*++record, TUndoRecord(TDeleteFileRecord{.file = programs + "\\Kavlor\\Kavlor.desktop",
+                                                       .flags = ufNotifyShell}));
     EXPECT_EQ(machine->Notifications().back(), (rt::ShellNotification{rt::SHCNE_UPDATEDIR, programs}));
     EXPECT_EQ(List(), std::vector<std::string>{"Kavlor"});
 
@@ -91,7 +89,7 @@ TEST_F(ProgramFolderTest, AProgramFolderThatWasThereBeforeStaysAfterARollback) {
   const std::string folder = GetProgramsFolder(*machine, state.isAdmin, false) + "\\Kavlor";
   ASSERT_TRUE(machine->CreateDirectory(folder));
   Create();
-  for (const TUndoRecord& record : undo.Records()) EXPECT_NE(record.undoType, utRemoveFolder);
+  for (const TUndoRecord& record : undo.Records()) EXPECT_NE(UndoType(record), utRemoveFolder);
   rt::Dde dde(*machine);
   rt::ScriptedMessageBoxes none;
   EXPECT_TRUE(undo.UndoChanges(TUndoMode::Rollback, {*machine, none, dde}));
@@ -110,7 +108,7 @@ TEST_F(ProgramFolderTest, WithoutTheNewerShellTheIconsGoToAProgramManagerGroup) 
   EXPECT_EQ(groups[0].items[0].name, "Kavlor");
   EXPECT_EQ(List(), std::vector<std::string>{"Kavlor"});
   ASSERT_EQ(undo.Records().size(), 3u);
-  EXPECT_EQ(undo.Records().back().String(1), "Kavlor Uninstall");
+  EXPECT_EQ(undo.Records().back(), TUndoRecord(TProgmanItemRecord{"Kavlor", "Kavlor Uninstall"}));
 
   Create();  // again: items are replaced, not doubled
   EXPECT_EQ(rt::ProgramManager(*machine).Groups()[0].items.size(), 2u);

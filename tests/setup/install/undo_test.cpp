@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "setup/install/shared_files.h"
 #include "tests/runtime/win32/machine_fixture.h"
@@ -12,13 +13,15 @@
 namespace setup {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(UndoLogTest, ALogIsTheHeaderThenEveryRecordOldestFirst) {
   TUndoChanges list;
   list.productName = "Kavlor";
   list.commonPrograms = true;
-  list.AddUndoRecord(utRemoveFolder, {"C:\\Kavlor"}, 0);
-  list.AddUndoRecord(utDeleteFile, {"C:\\Kavlor\\kavlor", ""}, ufSharedFile);
-  list.AddUndoRecord(utRegValue, {"Software\\Kavlor", "Path"}, 0x80000002);
+  list.AddUndoRecord(TRemoveFolderRecord{"C:\\Kavlor"});
+  list.AddUndoRecord(TDeleteFileRecord{"C:\\Kavlor\\kavlor", "", ufSharedFile});
+  list.AddUndoRecord(TRegValueRecord{rt::HKEY_LOCAL_MACHINE, "Software\\Kavlor", "Path"});
   const std::vector<std::uint8_t> log = list.UndoLogBytes();
 
   ASSERT_EQ(log.size(), 78u + (15 + 10) + (15 + 18) + (15 + 21));
@@ -27,23 +30,101 @@ TEST(UndoLogTest, ALogIsTheHeaderThenEveryRecordOldestFirst) {
   EXPECT_EQ(std::string(log.begin() + 10, log.begin() + 17), "\x06Kavlor");
   EXPECT_EQ(log[74], 1);
   const std::size_t third = 78 + 25 + 33;
-  EXPECT_EQ(log[third + 12], utRegValue);
+  EXPECT_EQ(log[third + 12], 7);
   EXPECT_EQ(log[third + 11], 0x80);  // the root, little-endian
   EXPECT_EQ(log[third + 13], 21);
 
   const TUndoChanges back = ReadUndoLog(log);
   EXPECT_EQ(back.productName, "Kavlor");
   EXPECT_TRUE(back.commonPrograms);
-  ASSERT_EQ(back.Records().size(), 3u);
-  EXPECT_EQ(back.Records().back().String(1), "Path");
-  EXPECT_EQ(back.Records().back().undoData, static_cast<std::int32_t>(0x80000002));
+  EXPECT_EQ(back.Records(), list.Records());
   EXPECT_EQ(back.UndoLogBytes(), log);
+}
+
+// Each kind's data and strings, in the order the log holds them; read back,
+// the record is of the same kind again.
+TEST(UndoLogTest, EveryKindIsWrittenAsTheLogHoldsItAndReadBackAsItself) {
+  struct Case {
+    TUndoRecord record;
+    std::uint8_t type;
+    std::uint32_t data;
+    std::string strings;
+  };
+  const std::string programs = "C:\\WINDOWS\\Start Menu\\Programs";
+  const Case cases[] = {
+      {TRemoveFolderRecord{"C:\\Kavlor", rfNotifyShell}, 0, 1, "C:\\Kavlor\0"s},
+      {TDeleteFileRecord{.file = "C:\\Kavlor\\UNINST0.000"}, 1, 0, "C:\\Kavlor\\UNINST0.000\0"s},
+      {TDeleteFileRecord{"C:\\Kavlor\\kavlor", "", ufSharedFile}, 1, 4, "C:\\Kavlor\\kavlor\0\0"s},
+      {TDeleteFileRecord{"C:\\old.dll", "C:\\is1a2b3c.tmp", ufExistedBefore | ufRegisteredServer}, 1, 9,
+       "C:\\old.dll\0C:\\is1a2b3c.tmp\0"s},
+      {TProgmanItemRecord{"Kavlor"}, 2, 0, "Kavlor\0\0"s},
+      {TProgmanItemRecord{"Kavlor", "Help"}, 2, 0, "Kavlor\0Help\0"s},
+      {TIniKeyRecord{"", "Kavlor", "Path"}, 3, 0, "\0Kavlor\0Path\0"s},
+      {TIniSectionRecord{"KAVLOR.INI", "Game"}, 4, 0, "KAVLOR.INI\0Game\0"s},
+      {TRegKeyTreeRecord{rt::HKEY_LOCAL_MACHINE, "Software\\Kavlor"}, 5, 0x80000002u, "Software\\Kavlor\0"s},
+      {TRegKeyIfEmptyRecord{rt::HKEY_CURRENT_USER, "Software\\Kavlor"}, 6, 0x80000001u,
+       "Software\\Kavlor\0"s},
+      {TRegValueRecord{rt::HKEY_CLASSES_ROOT, ".kav", ""}, 7, 0x80000000u, ".kav\0\0"s},
+      {TShellNotifyRecord{programs, rt::SHCNE_UPDATEDIR}, 8, rt::SHCNE_UPDATEDIR, programs + "\0"s},
+      {TSharedCountWasRecord{"C:\\shared.dll", "", "1"}, 0x80, 0,
+       "C:\\shared.dll\0\0"
+       "1\0"s},
+      {TSharedCountWasRecord{"C:\\shared.dll", "2", "3"}, 0x80, 0,
+       "C:\\shared.dll\0"
+       "2\0"
+       "3\0"s},
+      {TJournalUndoingRecord{70000}, 0x81, 70000, ""},
+      {TJournalNothingRecord{}, 0x82, 0, ""},
+  };
+  TUndoChanges list;
+  for (const Case& c : cases) {
+    std::string expected(15, '\0');
+    for (int i = 0; i < 4; ++i) expected[8 + i] = static_cast<char>(c.data >> (8 * i));
+    expected[12] = static_cast<char>(c.type);
+    expected[13] = static_cast<char>(c.strings.size());
+    expected += c.strings;
+    EXPECT_EQ(UndoRecordBytes(c.record), expected) << c.strings;
+    EXPECT_EQ(static_cast<std::uint8_t>(UndoType(c.record)), c.type) << c.strings;
+    list.AddUndoRecord(c.record);
+  }
+  EXPECT_EQ(ReadUndoLog(list.UndoLogBytes()).Records(), list.Records());
+}
+
+// A changed log may hold records no kind fits: they are read as they stand,
+// and write back to the same bytes.
+TEST(UndoLogTest, ARecordNoKindFitsIsReadAsItStands) {
+  const TRawUndoRecord cases[] = {
+      {TUndoType{9}, 0, "C:\\Kavlor\0"s},
+      {utRemoveFolder, 0, ""},
+      {utRemoveFolder, 0, "C:\\Games\0C:\\Temp\0"s},
+      {utDeleteFile, 0, "C:\\a\0C:\\b\0C:\\c\0"s},
+      {utIniKey, 0, "\0Kavlor\0"s},
+      {utRegKeyTree, static_cast<std::int32_t>(0x80000002u), "Software\\Kavlor"},
+      {utJournalUndoing, 3, "C:\\Kavlor\0"s},
+  };
+  for (const TRawUndoRecord& raw : cases) {
+    TUndoChanges list;
+    list.AddUndoRecord(raw);
+    const std::vector<std::uint8_t> log = list.UndoLogBytes();
+    const TUndoChanges back = ReadUndoLog(log);
+    ASSERT_EQ(back.Records().size(), 1u);
+    EXPECT_EQ(back.Records().front(), TUndoRecord(raw)) << raw.strings;
+    EXPECT_EQ(back.UndoLogBytes(), log) << raw.strings;
+  }
+
+  // Strings past the limit are cut, the last one then without its zero.
+  TUndoChanges list;
+  list.AddUndoRecord(TDeleteFileRecord{.file = std::string(kMaxUndoLength + 10, 'x')});
+  const std::vector<std::uint8_t> log = list.UndoLogBytes();
+  EXPECT_EQ(log.size(), 78 + 15 + kMaxUndoLength);
+  EXPECT_EQ(ReadUndoLog(log).Records().front(),
+            TUndoRecord(TRawUndoRecord{utDeleteFile, 0, std::string(kMaxUndoLength, 'x')}));
 }
 
 TEST(UndoLogTest, ADamagedOrForeignLogIsRefused) {
   TUndoChanges list;
   list.productName = "Kavlor";
-  list.AddUndoRecord(utRemoveFolder, {"C:\\Kavlor"}, 0);
+  list.AddUndoRecord(TRemoveFolderRecord{"C:\\Kavlor"});
   const std::vector<std::uint8_t> good = list.UndoLogBytes();
   struct Case {
     const char* name;
@@ -101,14 +182,14 @@ class UndoTest : public MachineTest {
 
 TEST_F(UndoTest, RollbackRemovesWhatWasNewKeepsWhatWasReplacedAndNewestGoesFirst) {
   ASSERT_TRUE(machine->CreateDirectory("C:\\Kavlor"));
-  list.AddUndoRecord(utRemoveFolder, {"C:\\Kavlor"}, 0);
+  list.AddUndoRecord(TRemoveFolderRecord{"C:\\Kavlor"});
   WriteFile("C:\\Kavlor\\new.dat", "new");
-  list.AddUndoRecord(utDeleteFile, {"C:\\Kavlor\\new.dat", ""}, 0);
+  list.AddUndoRecord(TDeleteFileRecord{"C:\\Kavlor\\new.dat", ""});
   WriteFile("C:\\old.dll", "replaced");
   WriteFile("C:\\is1a2b3c.tmp", "waiting for a restart");
-  list.AddUndoRecord(utDeleteFile, {"C:\\old.dll", "C:\\is1a2b3c.tmp"}, ufExistedBefore);
+  list.AddUndoRecord(TDeleteFileRecord{"C:\\old.dll", "C:\\is1a2b3c.tmp", ufExistedBefore});
   WriteFile("C:\\readme.log", "made by the program");
-  list.AddUndoRecord(utDeleteFile, {"C:\\readme.log"}, ufUninstallOnly);
+  list.AddUndoRecord(TDeleteFileRecord{.file = "C:\\readme.log", .flags = ufUninstallOnly});
 
   EXPECT_TRUE(Undo(TUndoMode::Rollback));
   EXPECT_FALSE(Exists("C:\\Kavlor")) << "the folder emptied before it is removed";
@@ -122,8 +203,8 @@ TEST_F(UndoTest, RollbackRemovesWhatWasNewKeepsWhatWasReplacedAndNewestGoesFirst
 TEST_F(UndoTest, UninstallDeletesHelpCompanionsAndTellsTheShell) {
   for (const char* name : {"C:\\Game.HLP", "C:\\Game.GID", "C:\\Game.FTS", "C:\\readme.log"})
     WriteFile(name, "x");
-  list.AddUndoRecord(utDeleteFile, {"C:\\readme.log"}, ufUninstallOnly);
-  list.AddUndoRecord(utDeleteFile, {"C:\\Game.HLP", ""}, ufNotifyShell);
+  list.AddUndoRecord(TDeleteFileRecord{.file = "C:\\readme.log", .flags = ufUninstallOnly});
+  list.AddUndoRecord(TDeleteFileRecord{"C:\\Game.HLP", "", ufNotifyShell});
   EXPECT_TRUE(Undo(TUndoMode::Uninstall));
   for (const char* name : {"C:\\Game.HLP", "C:\\Game.GID", "C:\\Game.FTS", "C:\\readme.log"})
     EXPECT_FALSE(Exists(name)) << name;
@@ -148,7 +229,7 @@ TEST_F(UndoTest, ASharedFileGoesOnlyWithItsLastUserAndWhenTheUserAgrees) {
   for (const Case& c : cases) {
     WriteFile("C:\\shared.dll", "x");
     SetCount("C:\\shared.dll", c.count);
-    list.AddUndoRecord(utDeleteFile, {"C:\\shared.dll", ""}, ufSharedFile);
+    list.AddUndoRecord(TDeleteFileRecord{"C:\\shared.dll", "", ufSharedFile});
     messages.Clear();
     if (c.answer) messages.Answer(*c.answer);
     EXPECT_TRUE(Undo(c.mode)) << c.name;
@@ -171,7 +252,7 @@ TEST_F(UndoTest, ARegisteredServerIsUnregisteredBeforeItIsDeleted) {
   std::filesystem::copy_file(KAVLOR_SAMPLE_SERVER, server);
   const std::string log = temp / "calls.log";
   setenv("KAVLOR_SAMPLE_LOG", log.c_str(), 1);
-  list.AddUndoRecord(utDeleteFile, {Win(server), ""}, ufRegisteredServer);
+  list.AddUndoRecord(TDeleteFileRecord{Win(server), "", ufRegisteredServer});
   EXPECT_TRUE(Undo(TUndoMode::Uninstall));
   unsetenv("KAVLOR_SAMPLE_LOG");
   EXPECT_EQ(ReadHost(log), "unregister\n");
@@ -183,8 +264,8 @@ TEST_F(UndoTest, IniAndRegistryEntriesGoWithWhatIsLeftEmpty) {
   machine->WritePrivateProfileString("Game", "Path", "C:\\Kavlor", ini);
   machine->WritePrivateProfileString("Game", "Other", "kept", ini);
   machine->WritePrivateProfileString("Alone", "Only", "1", ini);
-  list.AddUndoRecord(utIniKey, {ini, "Game", "Path"}, 0);
-  list.AddUndoRecord(utIniKey, {ini, "Alone", "Only"}, 0);
+  list.AddUndoRecord(TIniKeyRecord{ini, "Game", "Path"});
+  list.AddUndoRecord(TIniKeyRecord{ini, "Alone", "Only"});
 
   rt::Registry& registry = machine->registry();
   rt::HKey key{};
@@ -193,10 +274,9 @@ TEST_F(UndoTest, IniAndRegistryEntriesGoWithWhatIsLeftEmpty) {
   registry.CloseKey(key);
   registry.CreateKey(rt::HKEY_CURRENT_USER, "Software\\Kavlor\\Tree\\Deep", rt::KEY_ALL_ACCESS, key);
   registry.CloseKey(key);
-  const auto hkcu = static_cast<std::int32_t>(0x80000001);
-  list.AddUndoRecord(utRegKeyIfEmpty, {"Software\\Kavlor"}, hkcu);
-  list.AddUndoRecord(utRegKeyTree, {"Software\\Kavlor\\Tree"}, hkcu);
-  list.AddUndoRecord(utRegValue, {"Software\\Kavlor\\Settings", "Speed"}, hkcu);
+  list.AddUndoRecord(TRegKeyIfEmptyRecord{rt::HKEY_CURRENT_USER, "Software\\Kavlor"});
+  list.AddUndoRecord(TRegKeyTreeRecord{rt::HKEY_CURRENT_USER, "Software\\Kavlor\\Tree"});
+  list.AddUndoRecord(TRegValueRecord{rt::HKEY_CURRENT_USER, "Software\\Kavlor\\Settings", "Speed"});
 
   EXPECT_TRUE(Undo(TUndoMode::Uninstall));
   char buffer[64] = {};
@@ -220,11 +300,11 @@ TEST_F(UndoTest, ProgramManagerItemsGoAndAGroupOnlyWhenEmpty) {
                         "[AddItem(C:\\h.exe,\"Help\")][CreateGroup(\"Games\")][AddItem(C:\\g.exe,\"Mine\")]"
                         "[AddItem(C:\\k.exe,\"Kavlor\")]"));
   }
-  list.AddUndoRecord(utProgmanItem, {"Kavlor", ""}, 0);
-  list.AddUndoRecord(utProgmanItem, {"Kavlor", "Kavlor"}, 0);
-  list.AddUndoRecord(utProgmanItem, {"Kavlor", "Help"}, 0);
-  list.AddUndoRecord(utProgmanItem, {"Games", ""}, 0);
-  list.AddUndoRecord(utProgmanItem, {"Games", "Kavlor"}, 0);
+  list.AddUndoRecord(TProgmanItemRecord{"Kavlor"});
+  list.AddUndoRecord(TProgmanItemRecord{"Kavlor", "Kavlor"});
+  list.AddUndoRecord(TProgmanItemRecord{"Kavlor", "Help"});
+  list.AddUndoRecord(TProgmanItemRecord{"Games"});
+  list.AddUndoRecord(TProgmanItemRecord{"Games", "Kavlor"});
   EXPECT_TRUE(Undo(TUndoMode::Uninstall));
   rt::ProgramManager progman(*machine);
   const std::vector<rt::ProgramManager::Group> groups = progman.Groups();
@@ -237,8 +317,8 @@ TEST_F(UndoTest, ProgramManagerItemsGoAndAGroupOnlyWhenEmpty) {
 TEST_F(UndoTest, AnErrorIsShownInAnUninstallBoxAndTheRestIsStillUndone) {
   WriteFile("C:\\a.dat", "x");
   WriteFile("C:\\shared.dll", "x");
-  list.AddUndoRecord(utDeleteFile, {"C:\\a.dat", ""}, 0);
-  list.AddUndoRecord(utDeleteFile, {"C:\\shared.dll", ""}, ufSharedFile);
+  list.AddUndoRecord(TDeleteFileRecord{"C:\\a.dat", ""});
+  list.AddUndoRecord(TDeleteFileRecord{"C:\\shared.dll", "", ufSharedFile});
   machine->InjectFault(rt::opRegistry, 1, rt::ERROR_ACCESS_DENIED);
   messages.Answer(rt::MsgResult::Ok);
   EXPECT_FALSE(Undo(TUndoMode::Uninstall));

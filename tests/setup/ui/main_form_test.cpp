@@ -60,16 +60,17 @@ class MainFormTest : public MachineTest {
     Wizard().NextButton.Press();
     Main().ProcessPostedMessages();
   }
-  // From the welcome page to the last page: 0 -> 3 -> 4 -> 5, then the installation.
+  // From the welcome page through the folder pages to the ready page, then the installation.
   void InstallToLastPage() {
     Start().Run();
-    ASSERT_EQ(Main().installStep, 1);
-    for (int page : {0, 3, 4}) {
+    ASSERT_EQ(Main().installStep, TInstallStep::Wizard);
+    for (TWizardPage page : {TWizardPage::Welcome, TWizardPage::Folder, TWizardPage::Group}) {
       ASSERT_EQ(Wizard().pageNumber, page);
-      if (page == 3) h.messages.Answer(rt::MsgResult::Yes);  // the folder does not exist yet: create it
+      if (page == TWizardPage::Folder)
+        h.messages.Answer(rt::MsgResult::Yes);  // the folder does not exist yet: create it
       Next();
     }
-    ASSERT_EQ(Wizard().pageNumber, 5);
+    ASSERT_EQ(Wizard().pageNumber, TWizardPage::Ready);
     Next();
   }
 
@@ -136,8 +137,8 @@ TEST_F(MainFormTest, ASolidBackgroundHasNoPaletteAndOneColour) {
 TEST_F(MainFormTest, TheStepsLeadFromTheWizardThroughTheInstallationToTheReadme) {
   MakeMedium();
   InstallToLastPage();
-  EXPECT_EQ(Main().installStep, 3);
-  EXPECT_EQ(Wizard().pageNumber, 7);
+  EXPECT_EQ(Main().installStep, TInstallStep::LastPage);
+  EXPECT_EQ(Wizard().pageNumber, TWizardPage::Finished);
   EXPECT_TRUE(Wizard().visible);
   EXPECT_FALSE(program->Windows().installForm.visible);
   EXPECT_EQ(program->State().appDir, "C:\\Program Files\\Kavlor");
@@ -241,7 +242,7 @@ TEST_F(MainFormTest, AFailedInstallationEndsSetupWithoutTheExitQuestion) {
   for (int i = 0; i < 3; ++i) Next();
   machine->InjectFault(rt::opFolder, 1, rt::ERROR_ACCESS_DENIED);
   h.messages.Answer(rt::MsgResult::Ok);  // it cannot be made
-  h.messages.Answer(rt::MsgResult::Ok);   // "Setup was not complete..."
+  h.messages.Answer(rt::MsgResult::Ok);  // "Setup was not complete..."
   Next();
   EXPECT_TRUE(Main().Closed());
   for (const rt::MessageBoxRequest& box : h.messages.Shown()) EXPECT_NE(box.text, kExitQuestion);

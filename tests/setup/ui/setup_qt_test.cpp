@@ -72,15 +72,15 @@ TEST_F(SetupQtTest, KavlorIsInstalledByClickingThroughTheWindows) {
   TWizardForm& wizard = windows.wizard;
   // Welcome, license, information, folder (created on Yes), program folder, ready.
   for (int page : {0, 1, 2, 3, 4, 5}) {
-    ASSERT_EQ(wizard.pageNumber, page);
+    ASSERT_EQ(wizard.pageNumber, static_cast<TWizardPage>(page));
     ASSERT_TRUE(wizard.visible);
     Picture(wizard, "setup_qt_page" + std::to_string(page) + ".png");
     if (page == 3) h.messages.Answer(rt::MsgResult::Yes);
     Click(wizard, "NextButton");
   }
   EXPECT_TRUE(pictured);
-  ASSERT_EQ(windows.main.installStep, 3);
-  ASSERT_EQ(wizard.pageNumber, 7);
+  ASSERT_EQ(windows.main.installStep, TInstallStep::LastPage);
+  ASSERT_EQ(wizard.pageNumber, TWizardPage::Finished);
   EXPECT_EQ(Button(wizard, "NextButton")->text().toStdString(), "&Finish");
   Picture(wizard, "setup_qt_page7.png");
   shell.associatedProgram = "viewer";

@@ -55,7 +55,7 @@ class WizardTest : public MachineTest {
   }
 
   // Next until the wizard stands on `page` (no questions on the way).
-  void NextTo(int page) {
+  void NextTo(TWizardPage page) {
     for (int guard = 0; wizard->pageNumber != page && guard < 8; ++guard) wizard->NextButtonClick();
     ASSERT_EQ(wizard->pageNumber, page);
   }

@@ -87,12 +87,12 @@ TEST_F(WizardTest, TheFirstShowingFillsTheBoxesOnce) {
   // Shown again for the last pages, it keeps what the user chose.
   w.DirEdit.SetText("D:\\Games");
   w.Hide();
-  w.pageNumber = 7;
+  w.pageNumber = TWizardPage::Finished;
   w.ShowPage();
   w.Show();
   EXPECT_EQ(w.DirEdit.Text(), "D:\\Games");
   EXPECT_EQ(w.GroupList.Count(), 2);
-  EXPECT_EQ(w.pageNumber, 7);
+  EXPECT_EQ(w.pageNumber, TWizardPage::Finished);
 }
 
 TEST_F(WizardTest, ProgramManagerGroupsFillTheListOnTheOldestSystem) {
@@ -105,31 +105,33 @@ TEST_F(WizardTest, ProgramManagerGroupsFillTheListOnTheOldestSystem) {
 TEST_F(WizardTest, NextAndBackSkipThePagesWithoutTexts) {
   struct Case {
     bool license, infoBefore;
-    std::vector<int> forward;
+    std::vector<TWizardPage> forward;
   };
-  for (const Case& c : std::vector<Case>{{false, false, {0, 3, 4, 5}},
-                                         {true, false, {0, 1, 3, 4, 5}},
-                                         {false, true, {0, 2, 3, 4, 5}},
-                                         {true, true, {0, 1, 2, 3, 4, 5}}}) {
+  using enum TWizardPage;
+  for (const Case& c :
+       std::vector<Case>{{false, false, {Welcome, Folder, Group, Ready}},
+                         {true, false, {Welcome, License, Folder, Group, Ready}},
+                         {false, true, {Welcome, InfoBefore, Folder, Group, Ready}},
+                         {true, true, {Welcome, License, InfoBefore, Folder, Group, Ready}}}) {
     script.licenseText.reset();
     script.infoBeforeText.reset();
     if (c.license) script.licenseText = "Terms.";
     if (c.infoBefore) script.infoBeforeText = "Before.";
     TWizardForm& w = Show();
-    std::vector<int> pages{w.pageNumber};
-    while (w.pageNumber != 5) {
+    std::vector<TWizardPage> pages{w.pageNumber};
+    while (w.pageNumber != Ready) {
       w.NextButtonClick();
       pages.push_back(w.pageNumber);
     }
     EXPECT_EQ(pages, c.forward);
-    std::vector<int> back{w.pageNumber};
-    while (w.pageNumber != 0) {
+    std::vector<TWizardPage> back{w.pageNumber};
+    while (w.pageNumber != Welcome) {
       w.BackButtonClick();
       back.push_back(w.pageNumber);
     }
-    EXPECT_EQ(back, std::vector<int>(c.forward.rbegin(), c.forward.rend()));
+    EXPECT_EQ(back, std::vector<TWizardPage>(c.forward.rbegin(), c.forward.rend()));
     w.BackButtonClick();  // nothing before the welcome page
-    EXPECT_EQ(w.pageNumber, 0);
+    EXPECT_EQ(w.pageNumber, TWizardPage::Welcome);
   }
   EXPECT_EQ(stepMessages, 0);
   EXPECT_TRUE(h.messages.Shown().empty());
@@ -138,7 +140,7 @@ TEST_F(WizardTest, NextAndBackSkipThePagesWithoutTexts) {
 TEST_F(WizardTest, EachPageHasItsCaptionButtonsAndFocus) {
   WithTexts();
   struct Case {
-    int page;
+    TWizardPage page;
     const char* caption;
     const char* next;
     const char* cancel;
@@ -146,21 +148,22 @@ TEST_F(WizardTest, EachPageHasItsCaptionButtonsAndFocus) {
     const char* focus;
     int book1, book2;
   };
+  using enum TWizardPage;
   const std::vector<Case> cases = {
-      {0, "Welcome", "&Next >", "Cancel", false, true, "", 0, 0},
-      {1, "Software License Agreement", "&Yes", "&No", true, true, "LicenseMemo", 1, 0},
-      {2, "Information", "&Next >", "Cancel", true, true, "InfoBeforeMemo", 2, 0},
-      {3, "Choose Destination Location", "&Next >", "Cancel", true, true, "DirEdit", 0, 1},
-      {4, "Select Program Folder", "&Next >", "Cancel", true, true, "GroupEdit", 0, 2},
-      {5, "Start Copying Files", "&Next >", "Cancel", true, true, "GroupEdit", 0, 4},
-      {6, "Information", "&Next >", "Cancel", false, false, "InfoAfterMemo", 3, 4},
-      {7, "Setup Complete", "&Finish", "Cancel", true, false, "NextButton", 0, 3},
+      {Welcome, "Welcome", "&Next >", "Cancel", false, true, "", 0, 0},
+      {License, "Software License Agreement", "&Yes", "&No", true, true, "LicenseMemo", 1, 0},
+      {InfoBefore, "Information", "&Next >", "Cancel", true, true, "InfoBeforeMemo", 2, 0},
+      {Folder, "Choose Destination Location", "&Next >", "Cancel", true, true, "DirEdit", 0, 1},
+      {Group, "Select Program Folder", "&Next >", "Cancel", true, true, "GroupEdit", 0, 2},
+      {Ready, "Start Copying Files", "&Next >", "Cancel", true, true, "GroupEdit", 0, 4},
+      {InfoAfter, "Information", "&Next >", "Cancel", false, false, "InfoAfterMemo", 3, 4},
+      {Finished, "Setup Complete", "&Finish", "Cancel", true, false, "NextButton", 0, 3},
   };
   TWizardForm& w = Show();
   for (const Case& c : cases) {
     w.pageNumber = c.page;
     w.ShowPage();
-    SCOPED_TRACE(c.page);
+    SCOPED_TRACE(static_cast<int>(c.page));
     EXPECT_EQ(w.caption, c.caption);
     EXPECT_EQ(w.NextButton.caption, c.next);
     EXPECT_EQ(w.CancelButton.caption, c.cancel);
@@ -175,10 +178,10 @@ TEST_F(WizardTest, EachPageHasItsCaptionButtonsAndFocus) {
   // The program-folder page gives the focus to a checked "no icons" box; the
   // last page to the first choice the user sees.
   w.NoIconsCheck.SetValue(rt::kChecked);
-  w.pageNumber = 4;
+  w.pageNumber = TWizardPage::Group;
   w.ShowPage();
   EXPECT_EQ(w.Focused(), &w.NoIconsCheck);
-  w.pageNumber = 7;
+  w.pageNumber = TWizardPage::Finished;
   w.NoRadio.visible = w.YesRadio.visible = true;
   w.ShowPage();
   EXPECT_EQ(w.Focused(), &w.YesRadio);
@@ -195,16 +198,16 @@ TEST_F(WizardTest, BackFromTheLastPageOnlyWithAnInformationText) {
     script.infoAfterText.reset();
     if (infoAfter) script.infoAfterText = "After.";
     TWizardForm& w = Show();
-    w.pageNumber = infoAfter ? 6 : 7;
+    w.pageNumber = infoAfter ? TWizardPage::InfoAfter : TWizardPage::Finished;
     w.ShowPage();
     if (infoAfter) {
       w.NextButtonClick();
-      EXPECT_EQ(w.pageNumber, 7);
+      EXPECT_EQ(w.pageNumber, TWizardPage::Finished);
     }
     EXPECT_EQ(w.BackButton.enabled, infoAfter);
     if (infoAfter) {
       w.BackButtonClick();
-      EXPECT_EQ(w.pageNumber, 6);
+      EXPECT_EQ(w.pageNumber, TWizardPage::InfoAfter);
     }
   }
 }
@@ -254,12 +257,12 @@ TEST_F(WizardTest, TheFolderCheckKeepsTheUserOnThePageWithItsMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     TWizardForm& w = Show();
-    NextTo(3);
+    NextTo(TWizardPage::Folder);
     h.messages.Clear();
     for (MsgResult answer : c.answers) h.messages.Answer(answer);
     w.DirEdit.SetText(c.typed);
     w.NextButtonClick();
-    EXPECT_EQ(w.pageNumber, c.passes ? 4 : 3);
+    EXPECT_EQ(w.pageNumber, c.passes ? TWizardPage::Group : TWizardPage::Folder);
     EXPECT_EQ(w.DirEdit.Text(), c.shown);
     EXPECT_EQ(h.messages.Unanswered(), 0u);
     if (c.message.empty()) {
@@ -287,11 +290,11 @@ TEST_F(WizardTest, NotEnoughSpaceAsksWhetherToGoOn) {
   script.totalSize = static_cast<std::int64_t>(available) + (std::int64_t{1} << 40);
   for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
     TWizardForm& w = Show();
-    NextTo(3);
+    NextTo(TWizardPage::Folder);
     h.messages.Clear();
     h.messages.Answer(answer);
     w.NextButtonClick();
-    EXPECT_EQ(w.pageNumber, answer == MsgResult::Yes ? 4 : 3);
+    EXPECT_EQ(w.pageNumber, answer == MsgResult::Yes ? TWizardPage::Group : TWizardPage::Folder);
     ASSERT_EQ(h.messages.Shown().size(), 1u);
     const rt::MessageBoxRequest& box = h.messages.Shown()[0];
     EXPECT_EQ(box.title, "Not Enough Disk Space");
@@ -328,13 +331,13 @@ TEST_F(WizardTest, TheProgramFolderNameIsCheckedUnlessNoIconsAreWanted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     TWizardForm& w = Show();
-    NextTo(4);
+    NextTo(TWizardPage::Group);
     h.messages.Clear();
     if (!c.message.empty()) h.messages.Answer(MsgResult::Ok);
     w.GroupEdit.Type(c.typed);
     w.NextButtonClick();
     EXPECT_EQ(w.GroupEdit.Text(), c.shown);
-    EXPECT_EQ(w.pageNumber, c.message.empty() ? 5 : 4);
+    EXPECT_EQ(w.pageNumber, c.message.empty() ? TWizardPage::Ready : TWizardPage::Group);
     if (!c.message.empty()) {
       ASSERT_EQ(h.messages.Shown().size(), 1u);
       EXPECT_EQ(h.messages.Shown()[0].text, c.message);
@@ -344,7 +347,7 @@ TEST_F(WizardTest, TheProgramFolderNameIsCheckedUnlessNoIconsAreWanted) {
 
   // No icons: the box and the list are greyed out and the name goes unchecked.
   TWizardForm& w = Show();
-  NextTo(4);
+  NextTo(TWizardPage::Group);
   ASSERT_TRUE(w.NoIconsCheck.Shown());
   w.GroupEdit.Type("");
   w.NoIconsCheck.Press();
@@ -353,7 +356,7 @@ TEST_F(WizardTest, TheProgramFolderNameIsCheckedUnlessNoIconsAreWanted) {
   EXPECT_EQ(w.GroupList.backColor, rt::kColorButtonFace);
   h.messages.Clear();
   w.NextButtonClick();
-  EXPECT_EQ(w.pageNumber, 5);
+  EXPECT_EQ(w.pageNumber, TWizardPage::Ready);
   w.BackButtonClick();
   w.NoIconsCheck.Press();
   EXPECT_TRUE(w.GroupEdit.enabled && w.GroupList.enabled);
@@ -362,19 +365,19 @@ TEST_F(WizardTest, TheProgramFolderNameIsCheckedUnlessNoIconsAreWanted) {
   // Without the option the box never shows, and the name is always checked.
   script.header.options = optUninstallable;
   TWizardForm& strict = Show();
-  NextTo(4);
+  NextTo(TWizardPage::Group);
   EXPECT_FALSE(strict.NoIconsCheck.Shown());
   strict.GroupEdit.Type("");
   h.messages.Answer(MsgResult::Ok);
   strict.NextButtonClick();
-  EXPECT_EQ(strict.pageNumber, 4);
+  EXPECT_EQ(strict.pageNumber, TWizardPage::Group);
 }
 
 TEST_F(WizardTest, TheBoxAndTheListFollowEachOtherWithoutFeedingBack) {
   ASSERT_TRUE(machine->CreateDirectory(GetProgramsFolder(*machine, true, true) + "Games"));
   ASSERT_TRUE(machine->CreateDirectory(GetProgramsFolder(*machine, true, true) + "Accessories"));
   TWizardForm& w = Show();
-  NextTo(4);
+  NextTo(TWizardPage::Group);
   EXPECT_EQ(w.GroupList.ItemIndex(), -1);  // "Kavlor" is not there yet
   w.GroupEdit.Type("gAMES");
   EXPECT_EQ(w.GroupList.Text(), "Games");
@@ -405,7 +408,7 @@ TEST_F(WizardTest, FinishStartsTheUpdateOnlyWhenItIsOfferedAndChecked) {
     w.DirEdit.SetText("C:\\My Games\\Kavlor");  // a blank: the program is quoted
     w.InstCheck.visible = c.visible;
     w.InstCheck.SetValue(c.value);
-    w.pageNumber = 7;
+    w.pageNumber = TWizardPage::Finished;
     w.ShowPage();
     EXPECT_EQ(w.InstCheck.Shown(), c.visible);
     w.NextButtonClick();
@@ -422,13 +425,13 @@ TEST_F(WizardTest, LeavingTheReadyPageHidesTheWizardAndPostsTheStep) {
   bool asked = false;
   TWizardForm& w = Show();
   w.onRequestClose = [&] { return asked = true; };
-  NextTo(5);
+  NextTo(TWizardPage::Ready);
   w.NextButtonClick();
   EXPECT_EQ(stepMessages, 1);
   EXPECT_FALSE(asked);  // an internal close asks nobody
   EXPECT_FALSE(w.visible);
-  EXPECT_EQ(w.pageNumber, 5);
-  w.pageNumber = 7;
+  EXPECT_EQ(w.pageNumber, TWizardPage::Ready);
+  w.pageNumber = TWizardPage::Finished;
   w.ShowPage();
   w.Show();
   EXPECT_TRUE(w.visible);
@@ -466,7 +469,7 @@ TEST_F(WizardTest, CancelAndTheCloseBoxLeaveOnlyWhenTheBackgroundWindowAgrees) {
 
 TEST_F(WizardTest, BrowsePutsTheChosenFolderIntoTheBox) {
   TWizardForm& w = Show();
-  NextTo(3);
+  NextTo(TWizardPage::Folder);
   std::vector<std::string> calls;
   std::optional<std::string> answer = "D:\\Games\\Kavlor";
   w.onChooseFolder = [&](const std::string& folder, const std::string& createName,

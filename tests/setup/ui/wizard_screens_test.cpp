@@ -23,7 +23,7 @@ TEST_F(WizardTest, EveryPageIsPictured) {
   w.InstCheck.visible = true;
   const rt::Bitmap left = art::Picture("WIZARD");
   for (int page = 0; page <= 7; ++page) {
-    w.pageNumber = page;
+    w.pageNumber = static_cast<TWizardPage>(page);
     w.ShowPage();
     const rt::Bitmap image = rt::RenderForm(w);
     ASSERT_EQ(image.Width(), 480);

@@ -50,13 +50,13 @@ TEST_F(WizardWindowTest, TheUserWalksThroughThePagesInTheWindow) {
   EXPECT_EQ(next->text().toStdString(), "&Yes");
   QTest::mouseClick(next, Qt::LeftButton);
   QTest::mouseClick(next, Qt::LeftButton);
-  ASSERT_EQ(w.pageNumber, 3);
+  ASSERT_EQ(w.pageNumber, TWizardPage::Folder);
   EXPECT_EQ(presenter.Window()->windowTitle().toStdString(), "Choose Destination Location");
   EXPECT_TRUE(Widget<QLineEdit>(presenter, "DirEdit")->isVisible());
   Picture(presenter, "setup_wizard_page3");
 
   QTest::mouseClick(next, Qt::LeftButton);
-  ASSERT_EQ(w.pageNumber, 4);
+  ASSERT_EQ(w.pageNumber, TWizardPage::Group);
   auto* group = Widget<QLineEdit>(presenter, "GroupEdit");
   group->selectAll();
   QTest::keyClicks(group, "games");  // the list follows the typing
@@ -69,7 +69,7 @@ TEST_F(WizardWindowTest, TheUserWalksThroughThePagesInTheWindow) {
   Picture(presenter, "setup_wizard_page4");
 
   QTest::mouseClick(next, Qt::LeftButton);
-  ASSERT_EQ(w.pageNumber, 5);
+  ASSERT_EQ(w.pageNumber, TWizardPage::Ready);
   QTest::mouseClick(next, Qt::LeftButton);  // Install: the wizard steps aside
   EXPECT_EQ(stepMessages, 1);
   EXPECT_FALSE(presenter.Window()->isVisible());
@@ -77,7 +77,7 @@ TEST_F(WizardWindowTest, TheUserWalksThroughThePagesInTheWindow) {
   // Shown again for the last page, as the background window does.
   w.ShowReadmeCheck.visible = true;
   w.InstCheck.visible = true;
-  w.pageNumber = 7;
+  w.pageNumber = TWizardPage::Finished;
   w.ShowPage();
   rt::Presenter::Deliver([&] { w.Show(); });
   EXPECT_TRUE(presenter.Window()->isVisible());

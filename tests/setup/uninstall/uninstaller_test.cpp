@@ -48,23 +48,23 @@ class UninstallerTest : public MachineTest {
       made.insert(made.begin(), f);
     for (const std::string& f : made) {
       ASSERT_TRUE(target.CreateDirectory(f));
-      list.AddUndoRecord(utRemoveFolder, {f}, 0);
+      list.AddUndoRecord(TRemoveFolderRecord{f});
     }
     Write(target, first, "");
-    list.AddUndoRecord(utDeleteFile, {first}, 0);
+    list.AddUndoRecord(TDeleteFileRecord{.file = first});
     rt::HKey handle{};
     target.registry().CreateKey(rt::HKEY_LOCAL_MACHINE, key, rt::KEY_ALL_ACCESS, handle);
     target.registry().SetString(handle, "DisplayName", "Kavlor 1.0.2");
     target.registry().SetString(handle, "UninstallString",
                                 std::string("\"") + kProgram + "\" /U \"" + first + "\" \"" + log + "\"");
     target.registry().CloseKey(handle);
-    list.AddUndoRecord(utRegKeyTree, {key}, kHklm);
+    list.AddUndoRecord(TRegKeyTreeRecord{rt::HKEY_LOCAL_MACHINE, key});
     Write(target, folder + "\\kavlor", "the game");
-    list.AddUndoRecord(utDeleteFile, {folder + "\\kavlor", ""}, 0);
+    list.AddUndoRecord(TDeleteFileRecord{folder + "\\kavlor", ""});
     const bool existed = target.GetFileAttributes(kProgram) != rt::INVALID_FILE_ATTRIBUTES;
     if (!existed) Write(target, kProgram, "the uninstaller");
     IncreaseSharedCount(target.registry(), kProgram, existed);
-    list.AddUndoRecord(utDeleteFile, {kProgram, ""}, ufSharedFile);
+    list.AddUndoRecord(TDeleteFileRecord{kProgram, "", ufSharedFile});
     list.SaveUndoLog(target, log);
   }
   void Install() { Install(*machine); }
@@ -217,14 +217,27 @@ TEST_F(UninstallerTest, ATamperedLogIsRefusedWhole) {
     std::string why;
     std::function<void(TUndoChanges&)> change;
   };
-  auto add = [](std::uint8_t type, std::vector<std::string> strings, std::int32_t data) {
+  // The record as a changed log holds it, read back or not.
+  auto add = [](TUndoType type, std::vector<std::string> strings, std::int32_t data) {
     return [=](TUndoChanges& log) {
-      TUndoRecord record;
-      record.undoType = type;
-      record.undoData = data;
-      for (const std::string& s : strings) record.data += s + '\0';
-      log.AddRecord(record);
+      TRawUndoRecord record{type, data, ""};
+      for (const std::string& s : strings) record.strings += s + '\0';
+      log.AddUndoRecord(record);
     };
+  };
+  // The entry's key cut by a zero: its strings fit its type no more, but it
+  // still names the entry the log is checked against first.
+  const auto cutEntry = [](TUndoChanges& log) {
+    TUndoChanges changed;
+    changed.productName = log.productName;
+    const std::string key = kUninstallKey;
+    const std::size_t cut = key.rfind('_');
+    for (const TUndoRecord& record : log.Records())
+      changed.AddUndoRecord(
+          std::holds_alternative<TRegKeyTreeRecord>(record)
+              ? TRawUndoRecord{utRegKeyTree, kHklm, key.substr(0, cut) + '\0' + key.substr(cut) + '\0'}
+              : record);
+    log = changed;
   };
   const auto hkcu = static_cast<std::int32_t>(0x80000001u), hkcr = static_cast<std::int32_t>(0x80000000u),
              hku = static_cast<std::int32_t>(0x80000003u);
@@ -256,9 +269,12 @@ TEST_F(UninstallerTest, ATamperedLogIsRefusedWhole) {
       {"on no drive of this machine", add(utDeleteFile, {"Q:\\kavlor"}, 0)},
       {"deletes the section [windows] of C:\\WINDOWS\\WIN.INI", add(utIniSection, {"", "windows"}, 0)},
       {"which would end its command", add(utProgmanItem, {"Kavlor\")][DeleteGroup(\"Main", ""}, 0)},
-      {"is of no type an installation writes", add(9, {"C:\\Program Files\\Kavlor\\kavlor"}, 0)},
+      {"is of no type an installation writes", add(TUndoType{9}, {"C:\\Program Files\\Kavlor\\kavlor"}, 0)},
       {"has data its type cannot have", add(utDeleteFile, {"C:\\Program Files\\Kavlor\\kavlor"}, 64)},
       {"does not hold the strings its type has", add(utRemoveFolder, {"C:\\Games", "C:\\Temp"}, 0)},
+      {"its uninstall entry Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor is not on this "
+       "machine",
+       cutEntry},
   };
   Install();
   const std::string original = ReadHost(Host(kLog));
@@ -295,18 +311,17 @@ TEST_F(UninstallerTest, RecordsBesideTheSystemsOwnArePlayed) {
               rt::ERROR_SUCCESS);
     machine->registry().SetString(handle, key.value, "C:\\Program Files\\Kavlor");
     machine->registry().CloseKey(handle);
-    const auto root = static_cast<std::int32_t>(key.root);
     if (key.value.empty()) {
-      log.AddUndoRecord(utRegKeyTree, {key.path}, root);
+      log.AddUndoRecord(TRegKeyTreeRecord{key.root, key.path});
     } else {
-      log.AddUndoRecord(utRegValue, {key.path, key.value}, root);
+      log.AddUndoRecord(TRegValueRecord{key.root, key.path, key.value});
     }
   }
   const std::string saves = Win(temp / "saves");
   ASSERT_TRUE(machine->CreateDirectory(saves));
-  log.AddUndoRecord(utRemoveFolder, {saves}, 0);
+  log.AddUndoRecord(TRemoveFolderRecord{saves});
   machine->WriteProfileString("Kavlor", "Path", kFolder);
-  log.AddUndoRecord(utIniSection, {"", "Kavlor"}, 0);
+  log.AddUndoRecord(TIniSectionRecord{"", "Kavlor"});
   log.SaveUndoLog(*machine, kLog);
 
   EXPECT_EQ(Run(true), kUninstallDone) << report.str();
