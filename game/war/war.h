@@ -1,14 +1,17 @@
 #pragma once
 // game/war: a war of Kavlor as plain data, and the commands that play it.
 //
-// Everything a war is lives in War: the world, the armies, who holds what and
-// with how many units, the turn, the deal, the dice, the supply lines, the
-// options, the cards, the missions and the computer players' bookkeeping,
-// with the two timers that pace it on the clock it is given. The rules change
-// it only through the commands below; what a change shows goes out through
-// the View (view.h). A human's commands come from whoever shows the war (the
-// window, the console); the computer players (game/computer), given to the
-// war as its ComputerPlayers, choose and call the same commands.
+// Everything a war is lives in War as plain data (WarData): the world, the
+// armies, who holds what and with how many units, the turn, the deal, the
+// dice, the supply lines, the options, the cards, the missions and the
+// computer players' bookkeeping; with it the two timers that pace it on the
+// clock it is given, and its statistics. Anyone may read it (State()); it
+// changes only through two doors. The player commands come from whoever
+// shows the war (the window, the console, a host for its remote players) and
+// are described in one table (commands.h); the war itself refuses what the
+// button rule refuses. The computer players (game/computer), given to the war
+// as its ComputerPlayers, choose their steps and take them at the computer
+// door. What a change shows goes out through the View (view.h).
 //
 // May see: game/rules, runtime/base (clock, random, number texts),
 // runtime/raster (colours). Never: runtime/forms, runtime/qt, game/window,
