@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "runtime/win32/process.h"
+#include "runtime/win32/win_path.h"
 #include "setup/install/dde_client.h"
 #include "setup/install/shared_files.h"
 
@@ -29,10 +30,7 @@ std::uint32_t GetLe(std::span<const std::uint8_t> bytes, std::size_t at, int wid
 }
 
 bool EndsWithHlp(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return ext == ".HLP";
+  return path.size() >= 4 && rt::SameName(std::string_view(path).substr(path.size() - 4), ".HLP");
 }
 
 constexpr char kSharedFileQuestion[] =
