@@ -8,6 +8,7 @@
 // May see: game/war (read only), game/art, runtime/forms. Never changes a
 // war, and never sees game/window or game/console.
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -48,6 +49,8 @@ class Board {
   void ChangeUnits(Int16 country, Int16 before);
   void Repaint();  // every country, and the army strip
   void ArmyStrip();
+  // What the strip shows, for a screen reader: each army's name and cards.
+  std::string ArmyStripText() const;
   // The victory picture as dots scattered on the screen only: a repaint wipes it.
   void VictoryDots(rt::Random& random);
 

@@ -54,6 +54,24 @@ void Board::ArmyStrip() {
   p_.map.Refresh();
 }
 
+std::string Board::ArmyStripText() const {
+  if (war_.State().cardMode == 0) return {};
+  std::string text;
+  for (Int16 k = 1; k <= kArmies; ++k) {
+    if (war_.BaseReinforcement(k) <= 0) continue;
+    const auto& army = war_.State().armies[k];
+    int cards = 0;
+    for (Int16 card : army.hand) {
+      if (card == kNoCard) break;
+      ++cards;
+    }
+    if (!text.empty()) text += "; ";
+    text += Trimmed(army.name) + (k == war_.State().currentArmy ? " (on turn)" : "") + ": " +
+            std::to_string(cards) + (cards == 1 ? " card" : " cards");
+  }
+  return text;
+}
+
 void Board::StripEntry(Int16 army, int place) {
   rt::PictureBox& map = p_.map;
   const bool onTurn = army == war_.State().currentArmy;

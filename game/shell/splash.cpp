@@ -28,9 +28,13 @@ frmSplash::frmSplash(rt::Environment& env) : rt::Form(env) {
   Declare(Frame1, "Frame1", nullptr, {8, 4, 472, 228});
   Frame1.SetBorderStyle(0);
   Frame1.SetBackColor(kBlue);
+  // A click anywhere on it lets the splash go.
+  Frame1.accessibleName = "Kavlor splash";
+  Frame1.accessibleRole = rt::AccessibleRole::Button;
   Declare(imgLogo, "imgLogo", &Frame1, {12, 18, 209, 191});
   imgLogo.picture = art::Load(art::kSplashLogo);
   imgLogo.stretch = true;
+  imgLogo.accessibleName = "Kavlor logo";
   Declare(lblProductName, "lblProductName", &Frame1, {236, 30, 224, 52});
   lblProductName.font = {"Arial", 32.25, true};
   Declare(lblVersion, "lblVersion", &Frame1, {240, 92, 220, 22});

@@ -38,11 +38,13 @@ void ZarvoForm1::DeclareControls() {
   Declare(Picture1, "Picture1", nullptr, {24, 0, 753, 553});
   Picture1.SetBorderStyle(0);
   Picture1.SetBackColor(kSeaColor);
+  Picture1.accessibleName = "Board";
 
   Declare(Map1, "Map1", &Picture1, {0, 0, kMapWidth, kMapHeight});
   Map1.font = kSansSerif8;
   Map1.fillColor = 0x0000FF;
   Map1.foreColor = kBlack;
+  Map1.accessibleName = "Map";
   ShowArt(Map1, art::kMap, 0);
 
   // The dice box and the card box are plain blue, the colour of the sea they stand on.
@@ -53,11 +55,15 @@ void ZarvoForm1::DeclareControls() {
     box->SetAutoRedraw(true);
     box->SetBackColor(kSeaColor);
   }
+  pctDice.accessibleName = "Dice";
+  pctDice.accessibleRole = rt::AccessibleRole::Text;
+  pctCards.accessibleName = "Cards";
 
   Declare(pctTransfer, "pctTransfer", &Picture1, board::kTransferPanel.place);
   pctTransfer.SetBackColor(kWhite);
   ShowArt(pctTransfer, art::kTransfer, 1);
   pctTransfer.font = kSansSerif8;
+  pctTransfer.accessibleName = "Units to move";
   struct Rate {
     rt::OptionButton& button;
     const char* name;
@@ -86,6 +92,8 @@ void ZarvoForm1::DeclareControls() {
   pctInfo.font = kSansSerif10;
   pctInfo.keepText = true;
   pctInfo.SetBackColor(kWhite);
+  pctInfo.accessibleName = "Information";
+  pctInfo.accessibleRole = rt::AccessibleRole::Text;
 
   Declare(cmdExchange, "cmdExchange", &Map1, board::kExchangeButton.place, "Exchange");
   Declare(cmdCardCncl, "cmdCardCncl", &Map1, board::kCardCancelButton.place, "Cancel");
@@ -93,6 +101,7 @@ void ZarvoForm1::DeclareControls() {
   Declare(Setup, "Setup", &Picture1, {0, 0, 760, 553});
   Setup.SetBorderStyle(0);
   Setup.visible = false;
+  Setup.accessibleName = "Set Up";
   DeclareSetupPanel();
 
   Declare(HScroll1, "HScroll1", nullptr, {kMargin, 553, 753, kBar});

@@ -34,10 +34,12 @@ void ZarvoForm1::DeclareSetupPanel() {
     Declare(pctArmyColor[k], kColourBoxNames[k - 1], &box, {12, 22, 40, 34});
     pctArmyColor[k].SetAutoRedraw(true);
     pctArmyColor[k].SetBackColor(kArmyTable[k - 1].color);
+    pctArmyColor[k].accessibleName = std::string(kArmyWords[k - 1]) + " colour";
     Declare(plrStrt[k], N("plrStrt", k), &box, {12, 64, 26, 21});
     plrStrt[k].locked = true;
     plrStrt[k].tabStop = false;  // Tab stops at its arrows: the box hands the focus on to Declare War
     plrStrt[k].toolTip = std::string("Number of countries the ") + kArmyWords[k - 1] + " starts with.";
+    plrStrt[k].accessibleName = std::string("Countries the ") + kArmyWords[k - 1] + " starts with";
     Declare(UpDown[k], N("UpDown", k), &box, {38, 64, 16, 21});
     UpDown[k].min = 0;
     UpDown[k].max = 41;
@@ -69,6 +71,7 @@ void ZarvoForm1::DeclareSetupPanel() {
   maxCard.locked = true;
   maxCard.tabStop = false;
   maxCard.toolTip = "Sets the maximum card value.";
+  maxCard.accessibleName = "Maximum card value";
   Declare(UpDown7, "UpDown7", &fraCards, {164, 40, 16, 21});
   UpDown7.min = 10;
   UpDown7.max = 200;

@@ -10,13 +10,43 @@ namespace kavlor {
 
 namespace {
 constexpr double kInfoSize = 9.75, kInfoLargeSize = 15;
+
+// The painted panels read out: the form keeps their texts beside the pictures.
+void ReadOut(rt::PictureBox& info) {
+  std::string text;
+  for (const std::string& line : info.TextLines()) {
+    if (line.empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  info.accessibleDescription = std::move(text);
+}
+
+std::string Faces(const ScreenState& screen, int first, int last) {
+  std::string text;
+  for (int i = first; i <= last; ++i)
+    if (screen.diceShown[i] > 0) text += (text.empty() ? "" : ", ") + std::to_string(screen.diceShown[i]);
+  return text;
+}
+
 }  // namespace
+
+// In the order they lie in the box, as a player sees them.
+std::string DiceText(const ScreenState& screen) {
+  const std::string attacker = Faces(screen, 1, 3), defender = Faces(screen, 4, 5);
+  std::string text = attacker.empty() ? "" : "Attacker " + attacker;
+  if (!defender.empty()) text += (text.empty() ? "Defender " : "; defender ") + defender;
+  return text;
+}
 
 // Before a war gives the border a colour the war says it is plain, the colour
 // the window is designed with; Cancel Set Up may give that back.
 static_assert(kPlainBorder == rt::kColorActiveBorder, "the war's plain border is the window's own colour");
 
-void WindowView::InfoCleared() { form_.pctInfo.Cls(); }
+void WindowView::InfoCleared() {
+  form_.pctInfo.Cls();
+  ReadOut(form_.pctInfo);
+}
 
 // Key lines are bold; bold goes off again after them.
 void WindowView::InfoPrinted(const InfoLine& line) {
@@ -26,6 +56,7 @@ void WindowView::InfoPrinted(const InfoLine& line) {
   info.Print(line.text, line.continues ? rt::PrintEnd::Continue : rt::PrintEnd::NewLine);
   info.font.bold = false;
   if (line.large) info.font.size = kInfoSize;
+  ReadOut(info);
 }
 
 void WindowView::InfoColored() { form_.pctInfo.SetBackColor(form_.war.State().infoColor); }
@@ -36,15 +67,27 @@ void WindowView::CountryPainted(Int16 country) { form_.board.PaintCountry(countr
 
 void WindowView::UnitsChanged(Int16 country, Int16 before) { form_.board.ChangeUnits(country, before); }
 
-void WindowView::MapRepainted() { form_.board.Repaint(); }
+void WindowView::MapRepainted() {
+  form_.board.Repaint();
+  form_.Map1.accessibleDescription = form_.board.ArmyStripText();
+}
 
 void WindowView::MapRefreshed() { form_.Map1.Refresh(); }
 
-void WindowView::ArmyStripChanged() { form_.board.ArmyStrip(); }
+void WindowView::ArmyStripChanged() {
+  form_.board.ArmyStrip();
+  form_.Map1.accessibleDescription = form_.board.ArmyStripText();
+}
 
-void WindowView::DiceCleared() { form_.pctDice.Cls(); }
+void WindowView::DiceCleared() {
+  form_.pctDice.Cls();
+  form_.pctDice.accessibleDescription.clear();
+}
 
-void WindowView::DiceShown(int first, int last) { form_.board.Dice(first, last); }
+void WindowView::DiceShown(int first, int last) {
+  form_.board.Dice(first, last);
+  form_.pctDice.accessibleDescription = DiceText(form_.war.State());
+}
 
 void WindowView::CardsCleared() { form_.pctCards.Cls(); }
 

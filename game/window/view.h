@@ -2,9 +2,15 @@
 // What the war shows, brought onto the window's controls and painted by its
 // board.
 
+#include <string>
+
 #include "game/war/view.h"
+#include "game/war/war.h"
 
 namespace kavlor {
+
+// The dice box as a screen reader tells it: "Attacker 6, 4, 1; defender 5, 2".
+std::string DiceText(const ScreenState& screen);
 
 class ZarvoForm1;
 

@@ -42,6 +42,14 @@ enum class ControlKind {
 inline constexpr std::size_t kControlKindCount = static_cast<std::size_t>(ControlKind::PaintBox) + 1;
 const char* KindName(ControlKind kind);
 
+// What a screen reader is told a painted control is; the other kinds are
+// what their widget is.
+enum class AccessibleRole {
+  ByKind,  // a picture box is a picture
+  Button,  // pressed like a button
+  Text,    // lines to read
+};
+
 // Mouse pointer codes as the forms use them.
 enum MousePointer {
   kPointerDefault = 0,
@@ -106,6 +114,14 @@ class Control {
   int mousePointer = kPointerDefault;
   int tabIndex = 0;     // the place in its container's tab order; ties keep declaration order
   bool tabStop = true;  // Tab stops here
+
+  // What a screen reader tells of the control. The name defaults to the
+  // caption without its access key; a control without a caption needs one.
+  // A painted control has no text a reader can see, so the program keeps the
+  // description saying what it shows.
+  std::string accessibleName;
+  std::string accessibleDescription;
+  AccessibleRole accessibleRole = AccessibleRole::ByKind;
 
   std::function<void()> onClick;
   std::function<void()> onGotFocus;

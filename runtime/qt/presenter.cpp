@@ -19,6 +19,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/qt/accessibility.h"
 #include "runtime/qt/adapters.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/widgets.h"
@@ -188,6 +189,7 @@ Presenter::Impl* OpenPresenterOf(const Form* form) {
 }  // namespace
 
 void Presenter::Impl::Build() {
+  InstallAccessibility();
   window.setWindowFlags(FlagsOf(form));
   window.setCentralWidget(client);
   client->resize(form.ClientWidth(), form.ClientHeight());
@@ -256,6 +258,7 @@ void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
   if (widget->cursor().shape() != ToCursorShape(control.mousePointer))
     widget->setCursor(ToCursorShape(control.mousePointer));
   AdapterOf(control.Kind()).sync(control, widget);
+  SyncAccessibility(control, widget);
 }
 
 bool Presenter::Impl::eventFilter(QObject* watched, QEvent* event) {

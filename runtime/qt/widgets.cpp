@@ -157,6 +157,7 @@ UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent), mo
     arrow->setAutoRepeat(true);
     arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setAccessibleName(up ? "Up" : "Down");
     layout->addWidget(arrow);
     connect(arrow, &QToolButton::clicked, this,
             [&model, up] { Presenter::Deliver([&model, up] { up ? model.Up() : model.Down(); }); });

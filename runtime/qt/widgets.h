@@ -25,6 +25,7 @@ class PictureWidget : public QWidget {
  public:
   PictureWidget(PictureBox& box, QWidget* parent);
   void SyncImage();
+  PictureBox& Box() const { return box_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,6 +48,7 @@ class PictureWidget : public QWidget {
 class UpDownWidget : public QWidget {
  public:
   UpDownWidget(UpDown& model, QWidget* parent);
+  UpDown& Model() const { return model_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
