@@ -106,6 +106,8 @@ void ZarvoForm1::DeclareControls() {
 
   Declare(HScroll1, "HScroll1", nullptr, {kMargin, 553, 753, kBar});
   Declare(VScroll1, "VScroll1", nullptr, {777, 0, kBar, 553});
+  HScroll1.accessibleName = "Map across";
+  VScroll1.accessibleName = "Map up and down";
   for (rt::ScrollBar* bar : {&HScroll1, &VScroll1}) {
     bar->smallChange = 20;
     bar->largeChange = 250;
