@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,20 +86,42 @@ QString DisplayCaption(const std::string& caption) {
 PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
+  // Every pixel is painted here: nothing beneath needs painting first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The widget shows the model's screen image in place. The model may give its
+// screen a new buffer (a resize) between two syncs, so the view of it is
+// checked again before every use rather than kept.
+const QImage& PictureWidget::ShownImage() {
+  const Bitmap& screen = box_.ScreenImage();
+  const auto* bits = reinterpret_cast<const uchar*>(screen.Pixels().data());
+  if (image_.constBits() != bits || image_.width() != screen.Width() || image_.height() != screen.Height())
+    image_ = ViewAsQImage(screen);
+  return image_;
 }
 
 void PictureWidget::SyncImage() {
   const std::uint64_t version = box_.ScreenVersion();
   if (version == version_) return;
   version_ = version;
-  image_ = ToQImage(box_.ScreenImage());
-  update();
+  const QSize size = image_.size();
+  ShownImage();
+  const std::vector<Rect> changed = box_.TakeScreenChanges();
+  if (image_.size() != size) {
+    update();
+    return;
+  }
+  const int border = box_.BorderWidth();
+  for (const Rect& r : changed) update(r.left + border, r.top + border, r.width, r.height);
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  const QImage& image = ShownImage();
   QPainter painter(this);
   const int border = box_.BorderWidth();
-  if (border) {
+  const QRect area(border, border, box_.ScaleWidth(), box_.ScaleHeight());
+  if (border && !area.contains(event->rect())) {
     // A sunken frame: shadow on the top and left, highlight on the bottom and right.
     const int w = width(), h = height();
     painter.fillRect(0, 0, w, h, ToQColor(kColorButtonHighlight));
@@ -106,8 +129,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(1, 1, w - 2, h - 2, ToQColor(kColorButtonFace));
     painter.fillRect(1, 1, w - 3, h - 3, Qt::black);
   }
-  painter.fillRect(border, border, box_.ScaleWidth(), box_.ScaleHeight(), ToQColor(box_.backColor));
-  painter.drawImage(border, border, image_);
+  // The background shows only where the image falls short of the area.
+  const QColor back = ToQColor(box_.backColor);
+  if (image.width() < area.width())
+    painter.fillRect(border + image.width(), border, area.width() - image.width(), area.height(), back);
+  if (image.height() < area.height())
+    painter.fillRect(border, border + image.height(), area.width(), area.height() - image.height(), back);
+  painter.drawImage(border, border, image);
 }
 
 MouseEvent PictureWidget::ToMouseEvent(QMouseEvent* event) const {

@@ -30,5 +30,8 @@ int TextHeight(const Font& font);                         // height of one line
 // Draws `text` with the top-left corner of its line cell at (x, y): only the
 // glyph pixels (and the underline) change, clipped to the bitmap.
 void DrawText(Bitmap& bitmap, int x, int y, const Font& font, std::string_view text, Color color);
+// The smallest rectangle holding every pixel DrawText would set there, unclipped
+// (coordinates kept within ±2^29); empty when nothing would be drawn.
+Rect TextBounds(int x, int y, const Font& font, std::string_view text);
 
 }  // namespace rt
