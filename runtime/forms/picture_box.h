@@ -145,7 +145,7 @@ class PictureBox : public Control {
 
   void Settle() const;
   const std::shared_ptr<const Bitmap>& LoadedPicture() const;
-  bool Defer();  // true when drawing may be held back; the screen is then out of date
+  bool Defer();      // true when drawing may be held back; the screen is then out of date
   Bitmap& Target();  // Surface() without counting all of it as changed
   // What drawing changed (clipped to the images, which exist by then); on the
   // persistent image or the screen, wherever drawing goes now.

@@ -288,7 +288,8 @@ Rect TextBounds(int x, int y, const Font& font, std::string_view text) {
   long long right = std::numeric_limits<long long>::min(), bottom = right;
   const auto take = [&](long long l, long long t, long long r, long long b) {
     if (l >= r || t >= b) return;
-    left = std::min(left, l), top = std::min(top, t), right = std::max(right, r), bottom = std::max(bottom, b);
+    left = std::min(left, l), top = std::min(top, t), right = std::max(right, r),
+    bottom = std::max(bottom, b);
   };
   long long pen = x;
   ForEachChar(text, [&](char32_t code) {

@@ -25,7 +25,7 @@ int FontPixelSize(const Font& font);  // the em height in pixels: size x 96 / 72
 
 // Texts are UTF-8 and drawn on one line; control characters are skipped.
 int TextWidth(const Font& font, std::string_view text);  // advance width, blanks included
-int TextHeight(const Font& font);                         // height of one line
+int TextHeight(const Font& font);                        // height of one line
 
 // Draws `text` with the top-left corner of its line cell at (x, y): only the
 // glyph pixels (and the underline) change, clipped to the bitmap.
