@@ -1,5 +1,7 @@
 #include "runtime/qt/widgets.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -86,38 +88,50 @@ QString DisplayCaption(const std::string& caption) {
 PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  // Every pixel is painted here: nothing beneath needs painting first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The widget shows the model's screen image in place. The model may give its
-// screen a new buffer (a resize) between two syncs, so the view of it is
-// checked again before every use rather than kept.
-const QImage& PictureWidget::ShownImage() {
-  const Bitmap& screen = box_.ScreenImage();
-  const auto* bits = reinterpret_cast<const uchar*>(screen.Pixels().data());
-  if (image_.constBits() != bits || image_.width() != screen.Width() || image_.height() != screen.Height())
-    image_ = ViewAsQImage(screen);
-  return image_;
+namespace {
+
+// The part `r` of a screen image in Qt's own pixel order, which the window
+// system's backing store takes without another conversion: a paint of the
+// whole map is then a copy. Only what changed is converted.
+void CopyPixels(const Bitmap& from, QImage& to, const Rect& r) {
+  const int left = std::max(0, r.left), top = std::max(0, r.top);
+  const int right = std::min(from.Width(), r.left + r.width),
+            bottom = std::min(from.Height(), r.top + r.height);
+  for (int y = top; y < bottom; ++y) {
+    const Color* in = from.Row(y);
+    auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+    for (int x = left; x < right; ++x) {
+      const Color c = in[x];
+      out[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    }
+  }
 }
+
+}  // namespace
 
 void PictureWidget::SyncImage() {
   const std::uint64_t version = box_.ScreenVersion();
   if (version == version_) return;
   version_ = version;
-  const QSize size = image_.size();
-  ShownImage();
+  const Bitmap& screen = box_.ScreenImage();
   const std::vector<Rect> changed = box_.TakeScreenChanges();
-  if (image_.size() != size) {
+  if (image_.width() != screen.Width() || image_.height() != screen.Height()) {
+    image_ = screen.Empty() ? QImage() : QImage(screen.Width(), screen.Height(), QImage::Format_RGB32);
+    CopyPixels(screen, image_, {0, 0, screen.Width(), screen.Height()});
     update();
     return;
   }
   const int border = box_.BorderWidth();
-  for (const Rect& r : changed) update(r.left + border, r.top + border, r.width, r.height);
+  for (const Rect& r : changed) {
+    CopyPixels(screen, image_, r);
+    update(r.left + border, r.top + border, r.width, r.height);
+  }
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
-  const QImage& image = ShownImage();
+  const QImage& image = image_;
   QPainter painter(this);
   const int border = box_.BorderWidth();
   const QRect area(border, border, box_.ScaleWidth(), box_.ScaleHeight());

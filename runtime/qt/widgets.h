@@ -35,10 +35,9 @@ class PictureWidget : public QWidget {
 
  private:
   MouseEvent ToMouseEvent(QMouseEvent* event) const;
-  const QImage& ShownImage();
 
   PictureBox& box_;
-  QImage image_;  // the model's screen image itself, not a copy
+  QImage image_;  // the model's screen image as of the last sync, in Qt's pixel order
   std::uint64_t version_ = 0;
   bool swallowRelease_ = false;  // the release that ends a double-click is no Click
 };
