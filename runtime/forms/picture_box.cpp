@@ -56,6 +56,9 @@ void PictureBox::Settle() const {
     PaintBackground(persistent_);
     screen_ = persistent_;
     clearPending_ = false;
+    persistentChanged_.Clear();
+    screenDrawn_.Clear();
+    screenChanged_.AddAll();
   }
   if (clearPending_) {
     PaintBackground(persistent_);
@@ -96,6 +99,7 @@ void PictureBox::ResetImages() {
   clearPending_ = true;
   pristine_ = true;
   screenStale_ = true;
+  persistentChanged_.AddAll();
   ScreenChanged();
 }
 
@@ -113,6 +117,7 @@ void PictureBox::Resized() {
   };
   keep(persistent_);
   keep(screen_);
+  screenChanged_.AddAll();
 }
 
 void PictureBox::SetPicture(Bitmap picture) {
@@ -166,9 +171,11 @@ void PictureBox::Cls() {
     pending_.clear();
     clearPending_ = true;
     pristine_ = true;
+    DrawnAll();
     return;
   }
-  PaintBackground(Surface());
+  PaintBackground(Target());
+  DrawnAll();
 }
 
 void PictureBox::Refresh() {
@@ -182,6 +189,11 @@ void PictureBox::BringScreenUpToDate() {
   if (!screenStale_) return;
   screen_ = persistent_;  // same size: copies into the existing buffer
   screenStale_ = false;
+  // The screen now differs from before where either image was drawn on.
+  screenChanged_.Add(persistentChanged_);
+  screenChanged_.Add(screenDrawn_);
+  persistentChanged_.Clear();
+  screenDrawn_.Clear();
 }
 
 const Bitmap& PictureBox::Image() const {
@@ -196,7 +208,43 @@ const Bitmap& PictureBox::ScreenImage() {
 
 std::uint64_t PictureBox::ScreenVersion() { return screenVersion_; }
 
+std::vector<Rect> PictureBox::TakeScreenChanges() {
+  BringScreenUpToDate();
+  return screenChanged_.Take(screen_.Width(), screen_.Height());
+}
+
+void PictureBox::Drawn(long long x, long long y, long long w, long long h) {
+  const Bitmap& image = autoRedraw_ ? persistent_ : screen_;
+  const long long left = std::max(x, 0LL), top = std::max(y, 0LL);
+  const long long right = std::min<long long>(x + std::max(w, 0LL), image.Width());
+  const long long bottom = std::min<long long>(y + std::max(h, 0LL), image.Height());
+  if (left >= right || top >= bottom) return;
+  const Rect r{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top)};
+  if (autoRedraw_) {
+    persistentChanged_.Add(r);
+  } else {
+    screenDrawn_.Add(r);
+    screenChanged_.Add(r);
+  }
+}
+
+void PictureBox::DrawnAll() {
+  if (autoRedraw_) {
+    persistentChanged_.AddAll();
+  } else {
+    screenDrawn_.AddAll();
+    screenChanged_.AddAll();
+  }
+}
+
 Bitmap& PictureBox::Surface() {
+  Bitmap& surface = Target();
+  DrawnAll();
+  return surface;
+}
+
+Bitmap& PictureBox::Target() {
   ScreenChanged();
   pristine_ = false;
   if (autoRedraw_) {
@@ -233,8 +281,9 @@ void PictureBox::Print(std::string_view text, PrintEnd end) {
         op.text = line;
         op.color = foreColor;
       } else {
-        DrawText(Surface(), x, y, font, line, foreColor);
+        DrawText(Target(), x, y, font, line, foreColor);
       }
+      Drawn(TextBounds(x, y, font, line));
     }
     if (keepText) RememberText(y, line);
     if (lineEnd == std::string_view::npos) {
@@ -290,9 +339,11 @@ Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? Image() : ScreenIm
 void PictureBox::PSet(int x, int y, Color color) {
   if (!drawingEnabled) return;
   if (!Defer()) {
-    Surface().SetPixel(x, y, color);
+    Target().SetPixel(x, y, color);
+    Drawn(x, y, 1, 1);
     return;
   }
+  Drawn(x, y, 1, 1);
   DrawOp& op = pending_.emplace_back();
   op.kind = DrawOp::Kind::Pixel;
   op.x = x;
@@ -317,17 +368,20 @@ void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int 
       blit.rop = op;
       blit.color = dst.fillColor;
       blit.source = std::move(picture);
+      dst.Drawn(dx, dy, w, h);
       return;
     }
   }
   const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   if (&src == &dst) {
     // The same surface on both sides: the raster layer handles the overlap.
-    Bitmap& surface = dst.Surface();
+    Bitmap& surface = dst.Target();
     BitBlt(surface, dx, dy, w, h, surface, sx, sy, op, dst.fillColor);
+    dst.Drawn(dx, dy, w, h);
     return;
   }
-  BitBlt(dst.Surface(), dx, dy, w, h, source, sx, sy, op, dst.fillColor);
+  BitBlt(dst.Target(), dx, dy, w, h, source, sx, sy, op, dst.fillColor);
+  dst.Drawn(dx, dy, w, h);
 }
 
 }  // namespace rt

@@ -26,6 +26,7 @@
 
 #include "runtime/base/number_text.h"
 #include "runtime/forms/control.h"
+#include "runtime/forms/dirty_region.h"
 
 namespace rt {
 
@@ -77,6 +78,10 @@ class PictureBox : public Control {
   const Bitmap& Image() const;
   const Bitmap& ScreenImage();    // brings the screen up to date first
   std::uint64_t ScreenVersion();  // changes whenever the screen image does
+  // The parts of the screen image that changed since the last call, in
+  // drawing-area pixels (the screen brought up to date first), so that a
+  // window repaints only those. Drawing through Surface() counts as all of it.
+  std::vector<Rect> TakeScreenChanges();
   // Where drawing goes now: the persistent image or, with AutoRedraw off, the screen.
   Bitmap& Surface();
 
@@ -140,7 +145,13 @@ class PictureBox : public Control {
 
   void Settle() const;
   const std::shared_ptr<const Bitmap>& LoadedPicture() const;
-  bool Defer();  // true when drawing may be held back; the screen is then out of date
+  bool Defer();      // true when drawing may be held back; the screen is then out of date
+  Bitmap& Target();  // Surface() without counting all of it as changed
+  // What drawing changed (clipped to the images, which exist by then); on the
+  // persistent image or the screen, wherever drawing goes now.
+  void Drawn(long long x, long long y, long long w, long long h);
+  void Drawn(const Rect& r) { Drawn(r.left, r.top, r.width, r.height); }
+  void DrawnAll();
   // The picture when the persistent image is exactly the picture, else null.
   std::shared_ptr<const Bitmap> UnchangedPicture() const;
   void PaintBackground(Bitmap& image) const;
@@ -164,6 +175,9 @@ class PictureBox : public Control {
   mutable Bitmap persistent_;
   mutable Bitmap screen_;
   std::uint64_t screenVersion_ = 1;
+  mutable DirtyRegion persistentChanged_;  // since the screen last showed the persistent image
+  mutable DirtyRegion screenDrawn_;        // drawn on the screen alone since then: a refresh wipes it
+  mutable DirtyRegion screenChanged_;      // since TakeScreenChanges
   std::vector<std::pair<int, std::string>> textLines_;  // by the top of the line
 };
 

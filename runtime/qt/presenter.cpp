@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
+#include <bit>
 #include <map>
 #include <vector>
 
@@ -26,15 +27,15 @@
 
 namespace rt {
 
-QImage ToQImage(const Bitmap& bitmap) {
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const Color* in = bitmap.Row(y);
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < bitmap.Width(); ++x) out[x] = qRgb(RedOf(in[x]), GreenOf(in[x]), BlueOf(in[x]));
-  }
-  return image;
+static_assert(std::endian::native == std::endian::little, "pixels are shown as RGBX8888 bytes");
+
+QImage ViewAsQImage(const Bitmap& bitmap) {
+  if (bitmap.Empty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Pixels().data()), bitmap.Width(), bitmap.Height(),
+                static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGBX8888);
 }
+
+QImage ToQImage(const Bitmap& bitmap) { return ViewAsQImage(bitmap).copy(); }
 
 namespace {
 

@@ -52,7 +52,10 @@ class QtWindows : public WindowService {
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
 };
 
-// A colour value 0x00BBGGRR as a Qt image pixel and back.
+// Our pixels 0x00BBGGRR are Qt's RGBX8888 bytes on a little-endian machine,
+// and Qt ignores the X byte: no pixel needs converting. The view shares the
+// bitmap's memory and is good while the bitmap keeps it; the copy is Qt's own.
+QImage ViewAsQImage(const Bitmap& bitmap);
 QImage ToQImage(const Bitmap& bitmap);
 
 }  // namespace rt

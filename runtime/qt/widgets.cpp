@@ -1,8 +1,11 @@
 #include "runtime/qt/widgets.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -87,18 +90,52 @@ PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent)
   setFocusPolicy(Qt::ClickFocus);
 }
 
+namespace {
+
+// The part `r` of a screen image in Qt's own pixel order, which the window
+// system's backing store takes without another conversion: a paint of the
+// whole map is then a copy. Only what changed is converted.
+void CopyPixels(const Bitmap& from, QImage& to, const Rect& r) {
+  const int left = std::max(0, r.left), top = std::max(0, r.top);
+  const int right = std::min(from.Width(), r.left + r.width),
+            bottom = std::min(from.Height(), r.top + r.height);
+  for (int y = top; y < bottom; ++y) {
+    const Color* in = from.Row(y);
+    auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+    for (int x = left; x < right; ++x) {
+      const Color c = in[x];
+      out[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    }
+  }
+}
+
+}  // namespace
+
 void PictureWidget::SyncImage() {
   const std::uint64_t version = box_.ScreenVersion();
   if (version == version_) return;
   version_ = version;
-  image_ = ToQImage(box_.ScreenImage());
-  update();
+  const Bitmap& screen = box_.ScreenImage();
+  const std::vector<Rect> changed = box_.TakeScreenChanges();
+  if (image_.width() != screen.Width() || image_.height() != screen.Height()) {
+    image_ = screen.Empty() ? QImage() : QImage(screen.Width(), screen.Height(), QImage::Format_RGB32);
+    CopyPixels(screen, image_, {0, 0, screen.Width(), screen.Height()});
+    update();
+    return;
+  }
+  const int border = box_.BorderWidth();
+  for (const Rect& r : changed) {
+    CopyPixels(screen, image_, r);
+    update(r.left + border, r.top + border, r.width, r.height);
+  }
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  const QImage& image = image_;
   QPainter painter(this);
   const int border = box_.BorderWidth();
-  if (border) {
+  const QRect area(border, border, box_.ScaleWidth(), box_.ScaleHeight());
+  if (border && !area.contains(event->rect())) {
     // A sunken frame: shadow on the top and left, highlight on the bottom and right.
     const int w = width(), h = height();
     painter.fillRect(0, 0, w, h, ToQColor(kColorButtonHighlight));
@@ -106,8 +143,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(1, 1, w - 2, h - 2, ToQColor(kColorButtonFace));
     painter.fillRect(1, 1, w - 3, h - 3, Qt::black);
   }
-  painter.fillRect(border, border, box_.ScaleWidth(), box_.ScaleHeight(), ToQColor(box_.backColor));
-  painter.drawImage(border, border, image_);
+  // The background shows only where the image falls short of the area.
+  const QColor back = ToQColor(box_.backColor);
+  if (image.width() < area.width())
+    painter.fillRect(border + image.width(), border, area.width() - image.width(), area.height(), back);
+  if (image.height() < area.height())
+    painter.fillRect(border, border + image.height(), area.width(), area.height() - image.height(), back);
+  painter.drawImage(border, border, image);
 }
 
 MouseEvent PictureWidget::ToMouseEvent(QMouseEvent* event) const {

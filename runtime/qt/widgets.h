@@ -38,7 +38,7 @@ class PictureWidget : public QWidget {
   MouseEvent ToMouseEvent(QMouseEvent* event) const;
 
   PictureBox& box_;
-  QImage image_;
+  QImage image_;  // the model's screen image as of the last sync, in Qt's pixel order
   std::uint64_t version_ = 0;
   bool swallowRelease_ = false;  // the release that ends a double-click is no Click
 };

@@ -279,4 +279,33 @@ void DrawText(Bitmap& bitmap, int x, int y, const Font& font, std::string_view t
   }
 }
 
+Rect TextBounds(int x, int y, const Font& font, std::string_view text) {
+  FontCache& cache = FontCache::Instance();
+  GlyphSet& set = cache.Set(font);
+  const LineMetrics& metrics = set.metrics;
+  const long long baseline = static_cast<long long>(y) + metrics.ascender;
+  long long left = std::numeric_limits<long long>::max(), top = left;
+  long long right = std::numeric_limits<long long>::min(), bottom = right;
+  const auto take = [&](long long l, long long t, long long r, long long b) {
+    if (l >= r || t >= b) return;
+    left = std::min(left, l), top = std::min(top, t), right = std::max(right, r),
+    bottom = std::max(bottom, b);
+  };
+  long long pen = x;
+  ForEachChar(text, [&](char32_t code) {
+    const Glyph& glyph = cache.GetGlyph(set, code);
+    const long long l = pen + glyph.left, t = baseline - glyph.top;
+    take(l, t, l + glyph.width, t + glyph.rows);
+    pen += glyph.advance;
+  });
+  if (font.underline && pen > x) {
+    const long long t = static_cast<long long>(y) + metrics.underlineTop;
+    take(x, t, pen, t + metrics.underlineThickness);
+  }
+  if (left >= right) return {};
+  static constexpr long long kLimit = 1LL << 29;
+  const auto clamp = [](long long v) { return static_cast<int>(std::clamp(v, -kLimit, kLimit)); };
+  return {clamp(left), clamp(top), clamp(right) - clamp(left), clamp(bottom) - clamp(top)};
+}
+
 }  // namespace rt

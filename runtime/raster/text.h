@@ -25,10 +25,13 @@ int FontPixelSize(const Font& font);  // the em height in pixels: size x 96 / 72
 
 // Texts are UTF-8 and drawn on one line; control characters are skipped.
 int TextWidth(const Font& font, std::string_view text);  // advance width, blanks included
-int TextHeight(const Font& font);                         // height of one line
+int TextHeight(const Font& font);                        // height of one line
 
 // Draws `text` with the top-left corner of its line cell at (x, y): only the
 // glyph pixels (and the underline) change, clipped to the bitmap.
 void DrawText(Bitmap& bitmap, int x, int y, const Font& font, std::string_view text, Color color);
+// The smallest rectangle holding every pixel DrawText would set there, unclipped
+// (coordinates kept within ±2^29); empty when nothing would be drawn.
+Rect TextBounds(int x, int y, const Font& font, std::string_view text);
 
 }  // namespace rt

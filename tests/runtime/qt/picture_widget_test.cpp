@@ -1,0 +1,118 @@
+// A picture box's widget shows exactly the model's screen image, and a small
+// drawing repaints no more than the area it changed.
+
+#include <gtest/gtest.h>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+#include <QWidget>
+
+#include "runtime/qt/presenter.h"
+
+namespace rt {
+namespace {
+
+class MapForm : public Form {
+ public:
+  explicit MapForm(Environment& env) : Form(env) {
+    DeclareForm("frmMap", "Map", 300, 220);
+    Declare(pctMap, "pctMap", nullptr, {10, 10, 260, 180});
+    pctMap.SetAutoRedraw(true);
+    pctMap.backColor = Rgb(0, 0, 128);
+    // Every channel takes many values, so a swapped or dropped byte shows.
+    Bitmap picture(256, 176);
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, Rgb(x, y, (x * 7 + y * 3) & 0xFF));
+    pctMap.SetPicture(std::move(picture));
+  }
+  PictureBox pctMap;
+};
+
+// Records the area of every paint the widget gets.
+class PaintLog : public QObject {
+ public:
+  QRegion painted;
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent*>(event)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+class PictureWidgetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    presenter.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(presenter.Window()));
+    map = presenter.Window()->findChild<QWidget*>("pctMap");
+    ASSERT_NE(map, nullptr);
+  }
+
+  // The widget's pixels inside its border equal the model's screen image.
+  void ExpectShowsTheScreenImage() {
+    const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap& screen = form.pctMap.ScreenImage();
+    ASSERT_EQ(shown.size(), QSize(screen.Width() + 4, screen.Height() + 4));
+    for (int y = 0; y < screen.Height(); ++y)
+      for (int x = 0; x < screen.Width(); ++x) {
+        const QRgb p = shown.pixel(x + 2, y + 2);
+        const Color c = screen.GetPixel(x, y) & 0x00FFFFFF;
+        ASSERT_EQ(Rgb(qRed(p), qGreen(p), qBlue(p)), c) << "at " << x << "," << y;
+      }
+  }
+
+  Clock clock;
+  Random random;
+  ScriptedMessageBoxes messages;
+  Environment env{clock, random, messages};
+  MapForm form{env};
+  Presenter presenter{form};
+  QWidget* map = nullptr;
+};
+
+TEST_F(PictureWidgetTest, ShowsTheScreenImageByteForByteWhateverItsHighByte) {
+  ExpectShowsTheScreenImage();
+  form.pctMap.foreColor = Rgb(255, 255, 255);
+  form.pctMap.currentX = 40;
+  form.pctMap.currentY = 30;
+  form.pctMap.Print("Kavlor 42");
+  // Pixels written straight into the surface may carry a high byte; Qt must ignore it.
+  form.pctMap.Surface().Row(5)[7] = 0xFF123456u;
+  form.pctMap.Surface().Row(6)[7] = 0x7F654321u;
+  presenter.Sync();
+  ExpectShowsTheScreenImage();
+
+  form.pctMap.Move(10, 10, 280, 200);  // a new size: the screen gets a new buffer
+  form.pctMap.PSet(270, 190, Rgb(255, 0, 0));
+  presenter.Sync();
+  ExpectShowsTheScreenImage();
+}
+
+TEST_F(PictureWidgetTest, ADrawingRepaintsOnlyTheAreaItChanged) {
+  PaintLog log;
+  map->installEventFilter(&log);
+  form.pctMap.PSet(100, 50, Rgb(1, 2, 3));
+  form.pctMap.PSet(101, 50, Rgb(1, 2, 3));
+  form.pctMap.PSet(200, 150, Rgb(1, 2, 3));
+  presenter.Sync();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.paints > 0; }));
+  // In widget pixels: the 2-pixel border comes first.
+  EXPECT_EQ(log.painted, QRegion(102, 52, 2, 1) + QRegion(202, 152, 1, 1));
+
+  log.painted = {};
+  log.paints = 0;
+  presenter.Sync();  // nothing new
+  form.pctMap.Cls();
+  presenter.Sync();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.paints > 0; }));
+  EXPECT_EQ(log.painted, QRegion(map->rect().adjusted(2, 2, -2, -2)));
+  map->removeEventFilter(&log);
+}
+
+}  // namespace
+}  // namespace rt
