@@ -146,6 +146,12 @@ bool ZarvoForm1::Map1_KeyDown(int keyCode, int shift) {
       MoveCursorTo(next != 0 ? next : cursorCountry_);
       return true;
     }
+    case rt::kKeyHome:
+    case rt::kKeyEnd: {
+      const Int16 end = NextOfArmy(0, keyCode == rt::kKeyHome);
+      MoveCursorTo(end != 0 ? end : at);
+      return true;
+    }
     case rt::kKeyTab: {
       // Past the army's last country (before its first) Tab leaves the map.
       const Int16 next = NextOfArmy(cursorCountry_, !(shift & rt::kShiftMask));

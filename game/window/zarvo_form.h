@@ -123,10 +123,11 @@ class ZarvoForm1 : public rt::Form {
 
   // --- The keyboard on the map and the card box
   // The country the keyboard's cursor is on, 0 before it has one. The arrows
-  // move it to a neighbour, Tab through the countries of the army on turn, a
-  // name's first letters to that country; Return or Space there is a click on
-  // it, Shift+Return a double click. It shows while the map holds the focus and
-  // the keyboard brought the focus there or moved the cursor.
+  // move it to a neighbour, Tab (and Home, End) through the countries of the
+  // army on turn, a name's first letters to that country; Return or Space
+  // there is a click on it, Shift+Return a double click. It shows while the
+  // map holds the focus and the keyboard brought the focus there or moved the
+  // cursor.
   Int16 CursorCountry() const { return cursorCountry_; }
   bool CursorShown() const { return cursorShown_; }
   std::function<void(Int16 country)> onCursorMoved;

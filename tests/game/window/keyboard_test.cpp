@@ -79,7 +79,10 @@ TEST_F(KeyboardTest, TabBringsTheCursorAndTheArrowsTabAndNamesMoveIt) {
   EXPECT_EQ(form.CursorCountry(), 7);
   Key(rt::kKeyTab, rt::kShiftMask);
   EXPECT_EQ(form.CursorCountry(), 1);
-  EXPECT_EQ(moves, (std::vector<Int16>{1, 2, 7, 1}));
+  Key(rt::kKeyEnd);
+  EXPECT_EQ(form.CursorCountry(), 37);  // the army's last country
+  Key(rt::kKeyHome);
+  EXPECT_EQ(moves, (std::vector<Int16>{1, 2, 7, 1, 37, 1}));
 
   // The ring stands round the count, inside the map.
   const CountryRecord& c = form.war.State().world[1];
