@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole war in real windows with the keyboard alone: the Red Army (one
 # country, a human) against the Green Army (a computer, the other 41), Fast war
-# and Fast Dice. Each of Red's turns its units go onto its country from the
+# and Fast Dice, Red first. Each of Red's turns its units go onto its country from the
 # map's cursor (Home, Return) at the transfer rate ALL, and Pass ends the turn;
 # the war ends with the victory and its statistics.
 # Usage: keyboard_war.sh KAVLOR [SHOTS-FOLDER].
@@ -30,6 +30,8 @@ for army in 3 4 5 6; do
 done
 for _ in $(seq 16); do xdotool key --delay 10 shift+Tab; done  # back to Green's arrows
 for _ in $(seq 34); do xdotool key --delay 10 Up; done
+for _ in $(seq 30); do xdotool key --delay 10 Tab; done  # on to First Player: Random
+xdotool key --delay 20 Down                        # Player 1 begins, so Red has a turn
 xdotool key --delay 30 ctrl+f ctrl+d               # Fast war, Fast Dice
 x_shot keys-setup
 xdotool key alt+w                                  # Declare War
