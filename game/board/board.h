@@ -40,6 +40,9 @@ struct BoardPictures {
   Mask4& sheets;
 };
 
+// The four arrow keys' directions on the map.
+enum class Heading { Left, Right, Up, Down };
+
 class Board {
  public:
   Board(const War& war, const BoardPictures& pictures) : war_(war), p_(pictures) {}
@@ -64,6 +67,9 @@ class Board {
   // The silhouette pixel nearest the middle of the country's silhouette, in
   // map pixels; (-1, -1) when it has none.
   std::pair<int, int> InteriorPoint(Int16 country) const;
+  // The neighbour of `country` that lies most nearly that way on the map; 0
+  // when none lies that way at all.
+  Int16 NeighbourToward(Int16 country, Heading heading) const;
 
  private:
   void DrawUnitLabel(Int16 country, Int16 count, rt::Color color);

@@ -98,6 +98,8 @@ void ZarvoForm1::DeclareControls() {
   Declare(cmdExchange, "cmdExchange", &Map1, board::kExchangeButton.place, "Exchange");
   Declare(cmdCardCncl, "cmdCardCncl", &Map1, board::kCardCancelButton.place, "Cancel");
 
+  DeclareCursor();
+
   Declare(Setup, "Setup", &Picture1, {0, 0, 760, 553});
   Setup.SetBorderStyle(0);
   Setup.visible = false;
@@ -194,6 +196,7 @@ void ZarvoForm1::WireEvents() {
   pctCards.onClick = [this] { pctCards_Click(); };
   mnuMissionSee.onClick = [this] { mnuMissionSee_Click(); };
   WireSetupPanel();
+  WireKeyboard();
 }
 
 }  // namespace kavlor

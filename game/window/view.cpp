@@ -63,20 +63,26 @@ void WindowView::InfoColored() { form_.pctInfo.SetBackColor(form_.war.State().in
 
 void WindowView::MapCleared() { form_.Map1.Cls(); }
 
-void WindowView::CountryPainted(Int16 country) { form_.board.PaintCountry(country); }
+void WindowView::CountryPainted(Int16 country) {
+  form_.board.PaintCountry(country);
+  if (country == form_.CursorCountry()) form_.DescribeMap();
+}
 
-void WindowView::UnitsChanged(Int16 country, Int16 before) { form_.board.ChangeUnits(country, before); }
+void WindowView::UnitsChanged(Int16 country, Int16 before) {
+  form_.board.ChangeUnits(country, before);
+  if (country == form_.CursorCountry()) form_.DescribeMap();
+}
 
 void WindowView::MapRepainted() {
   form_.board.Repaint();
-  form_.Map1.accessibleDescription = form_.board.ArmyStripText();
+  form_.DescribeMap();
 }
 
 void WindowView::MapRefreshed() { form_.Map1.Refresh(); }
 
 void WindowView::ArmyStripChanged() {
   form_.board.ArmyStrip();
-  form_.Map1.accessibleDescription = form_.board.ArmyStripText();
+  form_.DescribeMap();
 }
 
 void WindowView::DiceCleared() {

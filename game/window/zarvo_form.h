@@ -9,6 +9,8 @@
 // headless console and in tests. May see everything below it; the rules of
 // the war are not here.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -119,6 +121,28 @@ class ZarvoForm1 : public rt::Form {
   Int16 mouseX = 0, mouseY = 0;  // the last pointer position over the map, in map pixels
   Int16 cardMouseX = 0;          // the last pointer x over the card box
 
+  // --- The keyboard on the map and the card box
+  // The country the keyboard's cursor is on, 0 before it has one. The arrows
+  // move it to a neighbour, Tab (and Home, End) through the countries of the
+  // army on turn, a name's first letters to that country; Return or Space
+  // there is a click on it, Shift+Return a double click. It shows while the
+  // map holds the focus and the keyboard brought the focus there or moved the
+  // cursor.
+  Int16 CursorCountry() const { return cursorCountry_; }
+  bool CursorShown() const { return cursorShown_; }
+  std::function<void(Int16 country)> onCursorMoved;
+  void MoveCursorTo(Int16 country);
+  // What a screen reader hears of the map: the country under the cursor (its
+  // army, its units, whether it borders the army on turn), then the armies.
+  std::string MapDescription() const;
+  void DescribeMap();
+  bool Map1_KeyDown(int keyCode, int shift);
+  void Map1_KeyPress(int keyAscii);
+  // The slot (1 to 5) of the card box the keyboard is on: Left and Right move
+  // it, Space or Return is a click on that card.
+  int CardCursor() const { return cardSlot_; }
+  bool pctCards_KeyDown(int keyCode, int shift);
+
   // --- The setup panel
   void OpenSetupPanel();
   void cmdSetupOk_Click();  // Declare War
@@ -178,6 +202,9 @@ class ZarvoForm1 : public rt::Form {
   rt::CommandButton cmdSetupOk, cmdSUPcncl;
   rt::ScrollBar HScroll1{rt::Orientation::Horizontal};
   rt::ScrollBar VScroll1{rt::Orientation::Vertical};
+  // The cursor: a white ring in a black one round the country's count, each of four bars.
+  std::array<rt::Label, 8> crsRing;  // crsRing1 ... crsRing8
+  rt::Label crsCard;                 // the bar under the card the keyboard is on
   rt::MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileResume, mnuFileSave, mnuFileSaveAs, mnuFileSep1;
   rt::MenuItem mnuFileHost, mnuFileJoin, mnuFileChat, mnuFileSep3;
   rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
@@ -194,13 +221,26 @@ class ZarvoForm1 : public rt::Form {
   bool ReportWarFileError(const WarFileError& error);
   std::optional<std::string> ChooseWarFile(bool saving);
   void TookUpOwnWar();
+  void DeclareCursor();
+  void WireKeyboard();
+  void ShowCursor();
+  void ShowCardCursor();
+  void ScrollToCursor(const rt::Rect& ring);
+  rt::Rect CursorRing() const;
+  Int16 NextOfArmy(Int16 from, bool forward) const;
 
   int exitCode_ = 0;
-  bool quitting_ = false;     // the user has said yes to quitting
-  bool showingRate_ = false;  // the panel is being set to the war's rate: its clicks are not the user's
+  bool quitting_ = false;        // the user has said yes to quitting
+  bool showingRate_ = false;     // the panel is being set to the war's rate: its clicks are not the user's
   bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
   std::string warPath_;          // the file the war was last saved to or opened from
   bool resumedLastWar_ = false;  // the last war was taken up in this run
+  Int16 cursorCountry_ = 0;
+  bool cursorShown_ = false;
+  int cardSlot_ = 1;
+  bool cardCursorShown_ = false;
+  std::string typed_;         // the type-ahead so far
+  std::int64_t typedAt_ = 0;  // when its last letter came, on the war's clock
 };
 
 }  // namespace kavlor

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "runtime/base/ascii.h"
+#include "runtime/forms/keys.h"
 #include "runtime/forms/lists.h"
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
@@ -260,6 +262,53 @@ Control& FormConsole::Usable(const std::string& name, std::initializer_list<Cont
   return *control;
 }
 
+namespace {
+
+struct Keystroke {
+  int code = 0, shift = 0, ascii = 0;
+};
+
+// A key as xdotool names it: modifiers joined by "+" (shift+Tab, ctrl+Tab), a
+// key name, or one printable character.
+Keystroke ParseKeystroke(const std::string& text) {
+  Keystroke key;
+  std::string_view rest = text;
+  for (std::size_t plus; rest.size() > 1 && (plus = rest.find('+')) != std::string_view::npos;) {
+    const std::string modifier = AsciiLower(rest.substr(0, plus));
+    if (modifier == "shift") {
+      key.shift |= kShiftMask;
+    } else if (modifier == "ctrl") {
+      key.shift |= kCtrlMask;
+    } else if (modifier == "alt") {
+      key.shift |= kAltMask;
+    } else {
+      throw ConsoleError("unknown modifier " + console::Quoted(std::string(modifier)) + " in " +
+                         console::Quoted(text));
+    }
+    rest.remove_prefix(plus + 1);
+  }
+  static const std::pair<const char*, int> names[] = {
+      {"tab", kKeyTab},      {"return", kKeyReturn},  {"enter", kKeyReturn}, {"escape", kKeyEscape},
+      {"space", kKeySpace},  {"backspace", kKeyBack}, {"left", kKeyLeft},    {"right", kKeyRight},
+      {"up", kKeyUp},        {"down", kKeyDown},      {"home", kKeyHome},    {"end", kKeyEnd},
+      {"prior", kKeyPageUp}, {"next", kKeyPageDown}};
+  const std::string name = AsciiLower(rest);
+  for (auto [keyName, code] : names)
+    if (name == keyName) {
+      key.code = code;
+      if (code == kKeySpace) key.ascii = ' ';
+      return key;
+    }
+  if (rest.size() != 1 || rest[0] < '!' || rest[0] > '~')
+    throw ConsoleError("unknown key " + console::Quoted(text));
+  const char c = rest[0];
+  key.code = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  key.ascii = c;
+  return key;
+}
+
+}  // namespace
+
 void FormConsole::RunGeneric(const std::string& command, const Args& args, const std::string& rest) {
   if (command == "seed") {
     ExpectArgs(args, 1, 1, "seed N");
@@ -273,6 +322,13 @@ void FormConsole::RunGeneric(const std::string& command, const Args& args, const
   } else if (command == "press") {
     ExpectArgs(args, 1, 1, "press NAME");
     Press(args[0]);
+  } else if (command == "key") {
+    // Keys typed on the active form, to whatever holds its focus.
+    ExpectArgs(args, 1, SIZE_MAX, "key NAME ...");
+    std::vector<Keystroke> keys;
+    for (const std::string& arg : args) keys.push_back(ParseKeystroke(arg));
+    for (const Keystroke& key : keys)
+      if (Form* form = ActiveForm()) form->TypeKey(key.code, key.shift, key.ascii);
   } else if (command == "set") {
     ExpectArgs(args, 1, SIZE_MAX, "set NAME TEXT");
     auto& box = static_cast<TextBox&>(Usable(args[0], {ControlKind::TextBox}, "edit box"));

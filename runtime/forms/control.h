@@ -125,6 +125,7 @@ class Control {
 
   std::function<void()> onClick;
   std::function<void()> onGotFocus;
+  std::function<void()> onLostFocus;
 
  protected:
   virtual void Resized() {}

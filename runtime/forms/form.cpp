@@ -140,8 +140,11 @@ bool Form::Close() {
 
 void Form::SetFocus(Control* control) {
   if (control == focused_) return;
+  Control* const before = focused_;
   focused_ = control;
-  if (control && control->onGotFocus) control->onGotFocus();
+  focusByKey_ = movingByKey_;
+  if (before && before->onLostFocus) before->onLostFocus();
+  if (control && control == focused_ && control->onGotFocus) control->onGotFocus();
 }
 
 MenuItem& Form::DeclareSystemMenu(MenuItem& item, std::string name, std::string itemCaption) {
@@ -202,7 +205,14 @@ void Form::SelectNext(bool forward) {
   SetFocus(order[next]);
 }
 
-bool Form::HandleKey(FormKey key) {
+bool Form::HandleKey(FormKey key, int shift) {
+  if (focused_ && focused_->Kind() == ControlKind::PictureBox) {
+    static constexpr int codes[] = {kKeyReturn, kKeyEscape, kKeyTab, kKeyTab};
+    const int k = static_cast<int>(key);
+    if (static_cast<PictureBox*>(focused_)->KeyDown(codes[k],
+                                                    key == FormKey::BackTab ? shift | kShiftMask : shift))
+      return true;
+  }
   auto pressFirst = [&](auto wanted) {
     for (Control* control : controls_)
       if (control->Kind() == ControlKind::CommandButton && wanted(static_cast<CommandButton&>(*control)) &&
@@ -226,8 +236,44 @@ bool Form::HandleKey(FormKey key) {
       return pressFirst([](const CommandButton& b) { return b.isCancel; });
     case FormKey::Tab:
     case FormKey::BackTab:
+      movingByKey_ = true;
       SelectNext(key == FormKey::Tab);
+      movingByKey_ = false;
       return true;
+  }
+  return false;
+}
+
+bool Form::TypeKey(int keyCode, int shift, int keyAscii) {
+  const bool enter = keyCode == kKeyReturn, tab = keyCode == kKeyTab;
+  if ((enter || keyCode == kKeyEscape || tab) && !(shift & (kCtrlMask | kAltMask))) {
+    const FormKey key = enter ? FormKey::Enter
+                        : tab ? ((shift & kShiftMask) ? FormKey::BackTab : FormKey::Tab)
+                              : FormKey::Escape;
+    if (HandleKey(key, shift)) return true;
+  }
+  if (!focused_) return false;
+  if (focused_->Kind() == ControlKind::PictureBox) {
+    auto& box = static_cast<PictureBox&>(*focused_);
+    if (box.KeyDown(keyCode, shift)) return true;
+    if (keyAscii == 0 || !box.Usable()) return false;
+    box.KeyPress(keyAscii);
+    return true;
+  }
+  if (focused_->Kind() == ControlKind::OptionButton && keyCode >= kKeyLeft && keyCode <= kKeyDown) {
+    // The arrows select the next option of the group (the previous with Left
+    // and Up), round from the last to the first, past the ones not usable.
+    const bool forward = keyCode == kKeyRight || keyCode == kKeyDown;
+    std::vector<Control*> group;
+    for (Control* c : ChildrenOf(focused_->Parent()))
+      if (c->Kind() == ControlKind::OptionButton && (c == focused_ || c->Usable())) group.push_back(c);
+    const auto at = std::find(group.begin(), group.end(), focused_);
+    const std::size_t n = group.size(), i = static_cast<std::size_t>(at - group.begin());
+    Control* next = group[(i + (forward ? 1 : n - 1)) % n];
+    if (next == focused_) return false;
+    SetFocus(next);
+    next->Press();
+    return true;
   }
   return false;
 }

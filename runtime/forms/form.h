@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/forms/app_path.h"
 #include "runtime/base/clock.h"
+#include "runtime/base/random.h"
+#include "runtime/forms/app_path.h"
 #include "runtime/forms/control.h"
 #include "runtime/forms/menu.h"
 #include "runtime/forms/message_box.h"
 #include "runtime/forms/picture_box.h"
-#include "runtime/base/random.h"
 #include "runtime/forms/window.h"
 
 namespace rt {
@@ -84,7 +84,11 @@ class Form {
   Timer* FindTimer(std::string_view name) const;
 
   Control* Focused() const { return focused_; }
+  // Moves the focus (raising LostFocus, then GotFocus); a move by the Tab key
+  // is HandleKey's.
   void SetFocus(Control* control);
+  // The focus came to where it is by the Tab key, not by a click or the program.
+  bool FocusByKey() const { return focusByKey_; }
 
   // The controls Tab visits, in order: container by container, each by tab
   // index and then declaration order; controls that take the focus, and only
@@ -95,10 +99,15 @@ class Form {
   bool Covered(const Control& control) const;
   // Moves the focus to the next (or previous) control of the tab order.
   void SelectNext(bool forward = true);
-  // The keys the form handles: Enter presses the focused button, else the
+  // The keys the form handles: a focused picture box sees them first (as
+  // KeyDown with `shift`); then Enter presses the focused button, else the
   // default button; Escape the cancel button; Tab and Shift+Tab move the focus.
   // False when the form left the key to the focused control.
-  bool HandleKey(FormKey key);
+  bool HandleKey(FormKey key, int shift = 0);
+  // A key typed in the form, as a script gives it: the form's own keys, the
+  // focused picture box's (KeyDown, then KeyPress for `keyAscii` when not 0),
+  // and the arrows in a group of option buttons. False when nothing took it.
+  bool TypeKey(int keyCode, int shift, int keyAscii = 0);
 
   // Shows the form and waits, through the environment's window service, until
   // it has a modal result (a button's or SetModalResult), hides or closes; then
@@ -183,6 +192,8 @@ class Form {
   std::vector<Timer*> timers_;
   std::vector<MenuItem*> systemMenu_;
   Control* focused_ = nullptr;
+  bool focusByKey_ = false;
+  bool movingByKey_ = false;  // HandleKey is moving the focus
   bool modal_ = false;
   int modalResult_ = 0;
   WindowState state_ = WindowState::Normal;

@@ -5,7 +5,8 @@
 
 namespace rt {
 
-// A picture takes the focus when clicked, never by Tab: nothing in it shows the focus.
+// A picture takes the focus when clicked, and by Tab only where the program
+// shows the focus in it itself (tabStop on).
 PictureBox::PictureBox() {
   font = Font{};
   tabStop = false;

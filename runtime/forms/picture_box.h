@@ -27,6 +27,7 @@
 #include "runtime/base/number_text.h"
 #include "runtime/forms/control.h"
 #include "runtime/forms/dirty_region.h"
+#include "runtime/forms/keys.h"
 
 namespace rt {
 
@@ -119,11 +120,21 @@ class PictureBox : public Control {
   void DblClick() {
     if (Usable() && onDblClick) onDblClick();
   }
+  // A key typed while the box has the focus (a KeyCode and the shift state):
+  // true when the handler took it. Tab and Enter come here before the form
+  // moves the focus or presses its default button; a character no handler
+  // took comes on as KeyPress.
+  bool KeyDown(int keyCode, int shift) { return Usable() && onKeyDown && onKeyDown(keyCode, shift); }
+  void KeyPress(int keyAscii) {
+    if (Usable() && onKeyPress) onKeyPress(keyAscii);
+  }
 
   std::function<void(const MouseEvent&)> onMouseMove;
   std::function<void(const MouseEvent&)> onMouseDown;
   std::function<void(const MouseEvent&)> onMouseUp;
   std::function<void()> onDblClick;
+  std::function<bool(int keyCode, int shift)> onKeyDown;
+  std::function<void(int keyAscii)> onKeyPress;
 
  protected:
   void Resized() override;

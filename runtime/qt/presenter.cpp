@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <bit>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "runtime/qt/accessibility.h"
@@ -105,6 +106,9 @@ Qt::WindowFlags FlagsOf(const Form& form) {
 class FormWindow : public QMainWindow {
  public:
   explicit FormWindow(Form& form) : form_(form) {}
+  // A Tab key is on its way: Qt also moves the focus on when the focused
+  // widget hides or greys, and that move is no key of the user's.
+  bool tabKey = false;
 
  protected:
   void changeEvent(QEvent* event) override {
@@ -121,6 +125,10 @@ class FormWindow : public QMainWindow {
   // Tab and Shift+Tab follow the form's own order, which knows what the user
   // can see: Qt's chain would also stop at controls hidden under others.
   bool focusNextPrevChild(bool next) override {
+    if (!std::exchange(tabKey, false)) {
+      Presenter::Deliver([this, next] { form_.SelectNext(next); });
+      return true;
+    }
     setAttribute(Qt::WA_KeyboardFocusChange);  // the style shows the focus only after keyboard moves
     Presenter::Deliver([this, next] { form_.HandleKey(next ? FormKey::Tab : FormKey::BackTab); });
     return true;
@@ -273,12 +281,26 @@ bool Presenter::Impl::eventFilter(QObject* watched, QEvent* event) {
   }
   // Enter and Escape belong to the form's default and cancel buttons.
   if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    const int shift = ShiftState(keyEvent->modifiers());
+    window.tabKey = key == Qt::Key_Tab || key == Qt::Key_Backtab;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (enter || key == Qt::Key_Escape) {
       bool handled = false;
-      Presenter::Deliver([&] { handled = form.HandleKey(enter ? FormKey::Enter : FormKey::Escape); });
+      Presenter::Deliver([&] { handled = form.HandleKey(enter ? FormKey::Enter : FormKey::Escape, shift); });
       if (handled) return true;
+    }
+    // The arrows step through a group of option buttons, as the form says.
+    const int arrow = key == Qt::Key_Left    ? kKeyLeft
+                      : key == Qt::Key_Right ? kKeyRight
+                      : key == Qt::Key_Up    ? kKeyUp
+                      : key == Qt::Key_Down  ? kKeyDown
+                                             : 0;
+    if (auto it = controlOf.find(watched);
+        arrow != 0 && it != controlOf.end() && it->second->Kind() == ControlKind::OptionButton) {
+      Presenter::Deliver([&] { form.TypeKey(arrow, shift); });
+      return true;
     }
   }
   // Some kinds have no click of their own in Qt.

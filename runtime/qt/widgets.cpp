@@ -40,12 +40,26 @@ int MouseButtons(Qt::MouseButtons buttons) {
          (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-int ShiftState(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
+// The models' code of a Qt key; 0 for one they have no code for.
+int KeyCodeOf(int key) {
+  static const std::pair<int, int> keys[] = {
+      {Qt::Key_Backspace, kKeyBack}, {Qt::Key_Tab, kKeyTab},       {Qt::Key_Backtab, kKeyTab},
+      {Qt::Key_Return, kKeyReturn},  {Qt::Key_Enter, kKeyReturn},  {Qt::Key_Escape, kKeyEscape},
+      {Qt::Key_Space, kKeySpace},    {Qt::Key_PageUp, kKeyPageUp}, {Qt::Key_PageDown, kKeyPageDown},
+      {Qt::Key_End, kKeyEnd},        {Qt::Key_Home, kKeyHome},     {Qt::Key_Left, kKeyLeft},
+      {Qt::Key_Up, kKeyUp},          {Qt::Key_Right, kKeyRight},   {Qt::Key_Down, kKeyDown}};
+  for (auto [qt, code] : keys)
+    if (key == qt) return code;
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
+  return 0;
 }
 
 }  // namespace
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? kShiftMask : 0) |
+         (modifiers & Qt::ControlModifier ? kCtrlMask : 0) | (modifiers & Qt::AltModifier ? kAltMask : 0);
+}
 
 QFont ToQFont(const Font& font) {
   RegisterFonts();
@@ -87,7 +101,7 @@ QString DisplayCaption(const std::string& caption) {
 
 PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(box.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 namespace {
@@ -186,6 +200,25 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     box_.MouseDown(e);
     box_.DblClick();
   });
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event) {
+  const int code = KeyCodeOf(event->key());
+  const int shift = ShiftState(event->modifiers());
+  const QString text = event->text();
+  const int ascii =
+      text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127 ? text[0].unicode() : 0;
+  bool taken = false;
+  if (code != 0 || ascii != 0) {
+    Presenter::Deliver([&] {
+      taken = code != 0 && box_.KeyDown(code, shift);
+      if (!taken && ascii != 0 && !(shift & (kCtrlMask | kAltMask)) && box_.Usable()) {
+        box_.KeyPress(ascii);
+        taken = true;
+      }
+    });
+  }
+  if (!taken) QWidget::keyPressEvent(event);
 }
 
 UpDownWidget::UpDownWidget(UpDown& model, QWidget* parent) : QWidget(parent), model_(model) {

@@ -17,10 +17,13 @@ QFont ToQFont(const Font& font);
 QColor ToQColor(Color color);
 Qt::CursorShape ToCursorShape(int mousePointer);
 QString DisplayCaption(const std::string& caption);  // & access keys as plain text, for labels
+int ShiftState(Qt::KeyboardModifiers modifiers);     // as the models' events give it
 
 // Shows a picture box's screen image inside its border and passes the mouse on
 // in drawing-area pixels: press, release (as Click), and a double-click as
-// DblClick without a second Click.
+// DblClick without a second Click. With the focus, the keys no shortcut took
+// go to the box (KeyDown, then KeyPress for a character); Tab and Enter come
+// through the form.
 class PictureWidget : public QWidget {
  public:
   PictureWidget(PictureBox& box, QWidget* parent);
@@ -33,6 +36,7 @@ class PictureWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   MouseEvent ToMouseEvent(QMouseEvent* event) const;

@@ -70,6 +70,14 @@ TEST_F(ConsoleTest, CommandsDriveTheFormAndBadOnesAnswerWithAnError) {
   EXPECT_EQ(random.Next(), 0.25);  // the refused value queued nothing
 }
 
+TEST_F(ConsoleTest, KeysGoToTheFocusedControl) {
+  // Round the setup panel's controls by Tab: Shift+Tab comes back to the first.
+  const std::vector<json> answers = Run("key Tab Tab shift+Tab\necho done\n");
+  ASSERT_EQ(answers.size(), 1u);
+  ASSERT_NE(form.Focused(), nullptr);
+  EXPECT_EQ(form.Focused(), form.TabOrder().front());
+}
+
 // The war's statistics as JSON: each army's counts, the dice by face, and the
 // board at the start of the first turn once the deal is over.
 TEST_F(ConsoleTest, StatsAnswersTheWarsStatistics) {
@@ -138,6 +146,8 @@ TEST_F(ConsoleTest, HostileLinesAnswerWithAnErrorAndTheConsoleGoesOn) {
       {"an unknown up-down", "updown plrStrt1 up"},
       {"an unknown answer", "answer Maybe"},
       {"a card far off the box", "cards 99999999"},
+      {"an unknown key", "key Tab Hyper"},
+      {"an unknown modifier", "key super+Tab"},
   };
   for (const auto& c : cases) {
     std::istringstream in(c.line + "\nstate\n");

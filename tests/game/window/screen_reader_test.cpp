@@ -58,4 +58,29 @@ TEST_F(ScreenReaderTest, TheInfoPanelAndTheArmyStripAreReadAsShown) {
   EXPECT_EQ(form.Map1.accessibleDescription, "The Red Army (on turn): 0 cards; The Green Army: 1 card");
 }
 
+TEST_F(ScreenReaderTest, TheMapNamesTheCountryUnderTheCursorAndFollowsItsChanges) {
+  const std::string strip = form.Map1.accessibleDescription;
+  const std::string five = Trimmed(form.war.State().world[5].name);
+  form.MoveCursorTo(5);  // the Green Army's, beside the Red Army on turn
+  EXPECT_EQ(form.Map1.accessibleDescription,
+            five + ", The Green Army, 3 units, borders The Red Army; " + strip);
+  form.MoveCursorTo(6);
+  EXPECT_EQ(form.Map1.accessibleDescription.substr(0, form.Map1.accessibleDescription.find(';')),
+            Trimmed(form.war.State().world[6].name) + ", The Red Army, 1 unit");
+  // A conquest of the country under the cursor is heard at once.
+  form.MoveCursorTo(5);
+  {
+    test::Edit war(form.war);
+    war->targetCountry = 5;
+    war->attackForce = 2;
+    war->units[5] = 1;
+    war->gameState = stBattle;
+  }
+  QueueFaces({6, 6, 1});
+  Click(5);
+  ASSERT_EQ(form.war.State().owner[5], 1);
+  EXPECT_EQ(form.Map1.accessibleDescription.substr(0, form.Map1.accessibleDescription.find(';')),
+            five + ", The Red Army, 2 units");
+}
+
 }  // namespace
