@@ -40,7 +40,8 @@ BattleOdds::BattleOdds(bool optimiseDefence) {
   // Round odds by the attacker's dice and whether the defender holds one unit.
   Round rounds[4][2];
   for (int dice = 1; dice <= 3; ++dice)
-    for (int single = 0; single < 2; ++single) rounds[dice][single] = RoundOdds(dice, single ? 1 : 2, optimiseDefence);
+    for (int single = 0; single < 2; ++single)
+      rounds[dice][single] = RoundOdds(dice, single ? 1 : 2, optimiseDefence);
   for (int a = 0; a <= kMost; ++a) {
     for (int d = 0; d <= kMost; ++d) {
       Cell& cell = cells_[a][d];

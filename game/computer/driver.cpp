@@ -35,7 +35,8 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {stIdle, 10, true, &Computer::PressAttack, &Computer::PressAttack, After::Restart},
-    {stPlacing, 10, true, &Computer::RandomPlacement, &Computer::SmartPlacement, After::Restart, &Expert::Place},
+    {stPlacing, 10, true, &Computer::RandomPlacement, &Computer::SmartPlacement, After::Restart,
+     &Expert::Place},
     {stComputerExchange, 0, true, &Computer::TradeSet, &Computer::TradeSet, After::Start},
     {stComputerPickCards, 0, true, &Computer::PickCardsForSet, &Computer::PickCardsForSet, After::Restart},
     {stMoveTarget, 0, true, &Computer::ChooseMoveDestination, &Computer::ChooseMoveDestination,
@@ -49,11 +50,12 @@ constexpr Step kSteps[] = {
     {stAttackFrom, 0, true, &Computer::AverageChooseAttackers, &Computer::SmartChooseAttackers,
      After::Restart, &Expert::ChooseAttackers},
     {stAttackAdd, 0, true, &Computer::LaunchAttack, &Computer::LaunchAttack, After::Round},
-    {stBattle, 0, true, &Computer::AttackAgain, &Computer::AttackAgain, After::Round, &Expert::FightOrRetreat},
+    {stBattle, 0, true, &Computer::AttackAgain, &Computer::AttackAgain, After::Round,
+     &Expert::FightOrRetreat},
 };
 // Every other state: a battle or a retreat is over.
-constexpr Step kAfterBattle = {0,           0, false, &Computer::AfterBattle, &Computer::AfterBattle,
-                               After::Nothing, &Expert::AfterBattle};
+constexpr Step kAfterBattle = {
+    0, 0, false, &Computer::AfterBattle, &Computer::AfterBattle, After::Nothing, &Expert::AfterBattle};
 
 const Step& StepFor(Int16 state) {
   const auto* step =

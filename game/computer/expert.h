@@ -39,9 +39,9 @@ class Expert {
   explicit Expert(War& war);
 
   // --- The steps of its turn (the expert column of the driver's step table)
-  void CardCheck();     // at the start of its turn: the best set in its hand, if any
-  void Place();         // stPlacing
-  void ChooseTarget();  // stAttackTarget
+  void CardCheck();        // at the start of its turn: the best set in its hand, if any
+  void Place();            // stPlacing
+  void ChooseTarget();     // stAttackTarget
   void ChooseAttackers();  // stAttackFrom
   void FightOrRetreat();   // stBattle
   void AfterBattle();      // a battle is over
@@ -52,13 +52,15 @@ class Expert {
   AttackPlan BestAttack() const;
   MovePlan BestMove() const;
   Int16 TargetContinent() const;
-  // Units that `country` should keep when its force goes out against `target`.
-  Int16 Keep(Int16 country, Int16 target) const;
+  // Units that `country`, holding `units`, should keep when its force goes out against `target`.
+  Int16 Keep(Int16 country, Int16 target, Int16 units) const;
   // Units that join an attack on `target` from countries beside it other than `from`.
   Int16 Joiners(Int16 target, Int16 from) const;
   double WorthOf(Int16 country) const;  // of conquering it now, in units
   double Threat(Int16 country) const;   // the largest enemy stack beside it
-  bool Frontier(Int16 country) const;   // an enemy beside it
+  AttackPlan Weigh(Int16 from, Int16 to, int own, int joined, int fromUnits, bool exposed) const;
+  AttackPlan BestFrom(Int16 from, Int16 extra) const;  // with `extra` units placed there first
+  bool Frontier(Int16 country) const;                  // an enemy beside it
 
  private:
   void See();
@@ -66,9 +68,14 @@ class Expert {
   bool Holds(Int16 continent, Int16 army) const;
   Int16 Held(Int16 continent, Int16 army) const;  // its countries there
   double ContinentWeight(Int16 continent) const;  // its bonus, and what the mission adds
-  AttackPlan Weigh(Int16 from, Int16 to, Int16 force) const;
-  AttackPlan BestFrom(Int16 from, Int16 extra) const;
   double CardWorth() const;
+  int Rivals() const;
+  double CardWorthFor() const;  // a card, whether or not one is won this turn
+  // The chance that the strongest enemy stack beside `country` (`taken`
+  // aside) takes it from `units`, and what losing it would cost.
+  double Danger(Int16 country, Int16 units, Int16 taken) const;
+  double LossCost(Int16 country) const;
+  int FrontierChange(Int16 country) const;  // the other armies still in the war
   std::array<Int16, kCountries + 1> FrontDistance() const;
 
   War& war_;

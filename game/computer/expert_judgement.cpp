@@ -44,7 +44,9 @@ void ForNeighbours(const WarData& w, Int16 country, F&& f) {
 }  // namespace
 
 Expert::Expert(War& war)
-    : war_(war), seen_(SeenBy(war.State(), war.State().currentArmy)), me_(war.State().currentArmy),
+    : war_(war),
+      seen_(SeenBy(war.State(), war.State().currentArmy)),
+      me_(war.State().currentArmy),
       odds_(BattleOdds::For(war.State().optimiseDefence)) {
   target_ = TargetContinent();
 }
@@ -152,16 +154,59 @@ double Expert::WorthOf(Int16 country) const {
   if (owner == mission) worth += left == 1 ? 1000 : 2;
   if (left == 1) worth += 4;
   if (mission == 13) worth += 1;
+  // Among many enemies, every country more that faces one is one more to hold.
+  if (Rivals() > 1) worth -= FrontierChange(country);
   return worth;
 }
 
-Int16 Expert::Keep(Int16 country, Int16 target) const {
+// How many more of its countries would face an enemy once `country` is its own.
+int Expert::FrontierChange(Int16 country) const {
+  auto facing = [&](Int16 c, Int16 taken) {
+    bool found = false;
+    ForNeighbours(seen_, c, [&](Int16 n) { found = found || (n != taken && seen_.owner[n] != me_); });
+    return found;
+  };
+  int change = facing(country, 0) ? 1 : 0;
+  ForNeighbours(seen_, country, [&](Int16 n) {
+    if (seen_.owner[n] == me_ && facing(n, 0) && !facing(n, country)) --change;
+  });
+  return change;
+}
+
+double Expert::Danger(Int16 country, Int16 units, Int16 taken) const {
+  double most = 0;
+  ForNeighbours(seen_, country, [&](Int16 n) {
+    if (n == taken || seen_.owner[n] == me_ || seen_.units[n] < 2) return;
+    most = std::max(most, odds_.Win(seen_.units[n] - 1, units));
+  });
+  return most;
+}
+
+double Expert::LossCost(Int16 country) const {
+  const Int16 k = ContinentOf(country);
+  return 1 + CardWorthFor() + (Holds(k, me_) ? 2.0 * seen_.continents[k].bonus : 0);
+}
+
+double Expert::CardWorthFor() const {
+  if (seen_.cardMode == 0) return 0;
+  return (seen_.cardMode == 2 ? seen_.setValue : 7) / 3.0;
+}
+
+int Expert::Rivals() const {
+  std::array<bool, kArmies + 1> alive{};
+  for (Int16 c = 1; c <= kCountries; ++c) alive[seen_.owner[c]] = true;
+  int rivals = 0;
+  for (Int16 k = 1; k <= kArmies; ++k) rivals += alive[k] && k != me_;
+  return rivals;
+}
+
+Int16 Expert::Keep(Int16 country, Int16 target, Int16 units) const {
   Int16 threat = 0;
   ForNeighbours(seen_, country, [&](Int16 n) {
     if (n != target && seen_.owner[n] != me_) threat = std::max(threat, seen_.units[n]);
   });
   if (threat == 0 || !Holds(ContinentOf(country), me_)) return 1;
-  return static_cast<Int16>(1 + std::min<int>((seen_.units[country] - 1) / 2, threat));
+  return static_cast<Int16>(1 + std::min<int>((units - 1) / 2, threat));
 }
 
 Int16 Expert::Joiners(Int16 target, Int16 from) const {
@@ -175,26 +220,40 @@ Int16 Expert::Joiners(Int16 target, Int16 from) const {
   return static_cast<Int16>(joined);
 }
 
-AttackPlan Expert::Weigh(Int16 from, Int16 to, Int16 force) const {
-  AttackPlan plan{from, to, force, 0, -1e9};
-  if (force < 1) return plan;
+// `own` units from `from` (which holds `fromUnits` before they go) and
+// `joined` from beside the defender. Its score: the worth of the conquest at
+// its odds, less the units it is expected to cost, plus a share of the enemy
+// units it is expected to kill, less what the force leaves exposed: the
+// conquered country with the survivors, and the base with what it keeps.
+AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnits, bool exposed) const {
+  const int force = own + joined;
+  AttackPlan plan{from, to, static_cast<Int16>(force), 0, -1e9};
+  if (own < 1) return plan;
   const int defenders = seen_.units[to];
   plan.odds = odds_.Win(force, defenders);
-  const double lost = force - odds_.Survivors(force, defenders);
+  const double survivors = odds_.Survivors(force, defenders);
+  const double lost = force - survivors;
   const double killed = odds_.DefenderLosses(force, defenders);
-  const double kill = seen_.playerCount <= 2 ? 1.0 : 0.6;
-  plan.score = plan.odds * WorthOf(to) - lost + kill * killed;
+  const bool duel = Rivals() <= 1;
+  plan.score = plan.odds * WorthOf(to) - lost + (duel ? 1.0 : 0.3) * killed;
+  if (!exposed) return plan;
+  // Face to face, the enemy's losses are all gain: exposure is not weighed.
+  if (duel) return plan;
+  const auto keep = static_cast<Int16>(std::max(fromUnits - own, 1));
+  const double stays = Danger(from, keep, to) - Danger(from, static_cast<Int16>(fromUnits), 0);
+  const auto moved = static_cast<Int16>(survivors / std::max(plan.odds, 0.01) + 0.5);
+  plan.score -= (plan.odds * Danger(to, moved, 0) * LossCost(to) + stays * LossCost(from));
   return plan;
 }
 
 AttackPlan Expert::BestFrom(Int16 from, Int16 extra) const {
   AttackPlan best;
   best.score = -1e9;
+  const int units = seen_.units[from] + extra;
   ForNeighbours(seen_, from, [&](Int16 to) {
     if (seen_.owner[to] == me_) return;
-    const int own = seen_.units[from] + extra - Keep(from, to);
-    if (own < 1) return;
-    const AttackPlan plan = Weigh(from, to, static_cast<Int16>(own + Joiners(to, from)));
+    const int own = units - Keep(from, to, static_cast<Int16>(units));
+    const AttackPlan plan = Weigh(from, to, own, Joiners(to, from), units, true);
     if (plan.score > best.score) best = plan;
   });
   return best;

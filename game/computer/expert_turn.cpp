@@ -66,7 +66,8 @@ void Expert::Place() {
       if (need > 0) needs.push_back({b, need, ContinentWeight(k)});
     }
   }
-  std::stable_sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) { return a.weight > b.weight; });
+  std::stable_sort(needs.begin(), needs.end(),
+                   [](const Need& a, const Need& b) { return a.weight > b.weight; });
   for (const Need& need : needs) {
     const int units = std::min({need.units, budget, static_cast<int>(war_.State().unitsToPlace) - 1});
     if (units < 1) break;
@@ -79,10 +80,14 @@ void Expert::Place() {
   double bestScore = -1e18;
   for (Int16 c = 1; c <= kCountries; ++c) {
     if (seen_.owner[c] != me_ || !Frontier(c)) continue;
-    const AttackPlan plan = BestFrom(c, rest);
-    if (best == 0 || plan.score > bestScore) {
+    // Held there, the units lower its danger; an attack from there may gain more.
+    const double held =
+        (Danger(c, seen_.units[c], 0) - Danger(c, static_cast<Int16>(seen_.units[c] + rest), 0)) *
+        LossCost(c);
+    const double score = held + std::max(0.0, BestFrom(c, rest).score);
+    if (best == 0 || score > bestScore) {
       best = c;
-      bestScore = plan.score;
+      bestScore = score;
     }
   }
   if (best == 0)
@@ -111,7 +116,8 @@ void Expert::ChooseTarget() {
 // with no other enemy send all but one.
 void Expert::ChooseAttackers() {
   const Int16 from = seen_.computerClick, target = seen_.targetCountry;
-  war_.ComputerSetRate(static_cast<Int16>(std::max(1, seen_.units[from] - Keep(from, target))));
+  war_.ComputerSetRate(
+      static_cast<Int16>(std::max(1, seen_.units[from] - Keep(from, target, seen_.units[from]))));
   war_.ComputerClick(from);
   for (Int16 n : seen_.world[target].neighbours) {
     if (n == 0) break;
@@ -131,7 +137,7 @@ void Expert::ChooseAttackers() {
 // comes home to the base.
 void Expert::FightOrRetreat() {
   const Int16 target = seen_.targetCountry, base = seen_.sourceCountry;
-  const AttackPlan rest = Weigh(base, target, seen_.attackForce);
+  const AttackPlan rest = Weigh(base, target, seen_.attackForce, 0, seen_.attackForce, false);
   if (rest.score >= 0 || seen_.owner[base] != me_) {
     war_.ComputerClick(target);
     return;

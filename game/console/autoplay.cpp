@@ -41,7 +41,8 @@ void ParseArmies(const std::string& list, AutoplayOptions& options) {
   std::istringstream in(list);
   for (std::string item; std::getline(in, item, ',');) items.push_back(item);
   if (items.size() != kArmies)
-    throw std::invalid_argument("--armies needs six entries (expert, smart, average or 0), not \"" + list + "\"");
+    throw std::invalid_argument("--armies needs six entries (expert, smart, average or 0), not \"" + list +
+                                "\"");
   int inWar = 0;
   for (int k = 0; k < kArmies; ++k) {
     if (items[k] == "smart") {
