@@ -129,6 +129,10 @@ void AutoWar::Declare() {
     if (form.ExitCode() != 0)
       throw std::runtime_error("the game could not start: the world data file is missing or damaged");
     for (Int16 k = 1; k <= kArmies; ++k) form.UpDown[k].SetValue(0);
+    // The panel's smart computer is the expert while the Options menu says so.
+    const bool expert =
+        std::find(options_.kind.begin(), options_.kind.end(), kExpertComputer) != options_.kind.end();
+    if (expert != form.mnuOptExpert.checked) form.mnuOptExpert.Press();
     for (Int16 k = 1; k <= kArmies; ++k) {
       form.UpDown[k].SetValue(options_.countries[k - 1]);
       const Int16 kind = options_.kind[k - 1];
