@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <memory>
 #include <sstream>
@@ -95,6 +96,41 @@ void BM_Timer2Steps(benchmark::State& state) {
   state.counters["longest_step_us"] = at(1.0);
 }
 BENCHMARK(BM_Timer2Steps)->Unit(benchmark::kMillisecond)->Iterations(kWars);
+
+// The cost of each strength's steps, bare wars of three expert and three
+// smart armies: the expert's mean step against the smart one's, and its longest.
+void BM_StepsByStrength(benchmark::State& state) {
+  AutoplayOptions options;
+  options.kind = {kExpertComputer, kSmartComputer,  kExpertComputer,
+                  kSmartComputer,  kExpertComputer, kSmartComputer};
+  std::uint64_t seed = 1;
+  std::array<double, kExpertComputer + 1> total{}, longest{};
+  std::array<double, kExpertComputer + 1> count{};
+  for (auto _ : state) {
+    AutoWar war(options, seed++, KAVLOR_BUILD_DIR, AutoWar::Display::None);
+    rt::Timer& timer = war.GetWar().Timer2();
+    std::function<void()> step = timer.onTimer;
+    timer.onTimer = [&] {
+      const WarData& w = war.GetWar().State();
+      const Int16 kind = w.armies[w.currentArmy].kind;
+      const double start = ThreadCpuSeconds();
+      step();
+      const double us = (ThreadCpuSeconds() - start) * 1e6;
+      total[kind] += us;
+      longest[kind] = std::max(longest[kind], us);
+      ++count[kind];
+    };
+    benchmark::DoNotOptimize(war.Play());
+  }
+  const auto mean = [&](Int16 kind) { return count[kind] > 0 ? total[kind] / count[kind] : 0; };
+  state.counters["smart_mean_step_us"] = mean(kSmartComputer);
+  state.counters["expert_mean_step_us"] = mean(kExpertComputer);
+  state.counters["expert_to_smart"] =
+      mean(kSmartComputer) > 0 ? mean(kExpertComputer) / mean(kSmartComputer) : 0;
+  state.counters["smart_longest_step_us"] = longest[kSmartComputer];
+  state.counters["expert_longest_step_us"] = longest[kExpertComputer];
+}
+BENCHMARK(BM_StepsByStrength)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
 // A headless game from nothing to its first answer to `state`.
 void BM_HeadlessStartToFirstState(benchmark::State& state) {

@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   int maxCard = 50, turnLimit = 1000, wars = 1;
   cli.add_flag("--autoplay", autoplay,
                "Play wars of computer armies without a window and print their results");
-  cli.add_option("--armies", armies, "Each army's strength: smart, average or 0 (not in the war)");
+  cli.add_option("--armies", armies, "Each army's strength: expert, smart, average or 0 (not in the war)");
   cli.add_option("--cards", cards, "Cards: none, fixed or increasing")
       ->check(CLI::IsMember({"none", "fixed", "increasing"}));
   cli.add_option("--max", maxCard, "Maximum card value with increasing cards")->check(CLI::Range(10, 200));

@@ -4,6 +4,7 @@
 // it afterwards, so no step begins while another runs.
 
 #include "game/computer/computer.h"
+#include "game/computer/expert.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,26 +30,32 @@ struct Step {
   void (Computer::*average)();
   void (Computer::*smart)();
   After after;
+  void (Expert::*expert)() = nullptr;  // none: as the smart player
 };
 
 constexpr Step kSteps[] = {
     {stIdle, 10, true, &Computer::PressAttack, &Computer::PressAttack, After::Restart},
-    {stPlacing, 10, true, &Computer::RandomPlacement, &Computer::SmartPlacement, After::Restart},
+    {stPlacing, 10, true, &Computer::RandomPlacement, &Computer::SmartPlacement, After::Restart,
+     &Expert::Place},
     {stComputerExchange, 0, true, &Computer::TradeSet, &Computer::TradeSet, After::Start},
     {stComputerPickCards, 0, true, &Computer::PickCardsForSet, &Computer::PickCardsForSet, After::Restart},
     {stMoveTarget, 0, true, &Computer::ChooseMoveDestination, &Computer::ChooseMoveDestination,
-     After::Restart},
-    {stMoveSource, 0, false, &Computer::MoveSourceStep, &Computer::MoveSourceStep, After::Nothing},
+     After::Restart, &Expert::ChooseMove},
+    {stMoveSource, 0, false, &Computer::MoveSourceStep, &Computer::MoveSourceStep, After::Nothing,
+     &Expert::MoveFromSource},
     // The next computer army's turn starts the timer again.
     {stComputerPass, 0, true, &Computer::PassTurn, &Computer::PassTurn, After::Nothing},
-    {stAttackTarget, 0, true, &Computer::AverageChooseTarget, &Computer::SmartChooseTarget, After::Restart},
+    {stAttackTarget, 0, true, &Computer::AverageChooseTarget, &Computer::SmartChooseTarget, After::Restart,
+     &Expert::ChooseTarget},
     {stAttackFrom, 0, true, &Computer::AverageChooseAttackers, &Computer::SmartChooseAttackers,
-     After::Restart},
+     After::Restart, &Expert::ChooseAttackers},
     {stAttackAdd, 0, true, &Computer::LaunchAttack, &Computer::LaunchAttack, After::Round},
-    {stBattle, 0, true, &Computer::AttackAgain, &Computer::AttackAgain, After::Round},
+    {stBattle, 0, true, &Computer::AttackAgain, &Computer::AttackAgain, After::Round,
+     &Expert::FightOrRetreat},
 };
 // Every other state: a battle or a retreat is over.
-constexpr Step kAfterBattle = {0, 0, false, &Computer::AfterBattle, &Computer::AfterBattle, After::Nothing};
+constexpr Step kAfterBattle = {
+    0, 0, false, &Computer::AfterBattle, &Computer::AfterBattle, After::Nothing, &Expert::AfterBattle};
 
 const Step& StepFor(Int16 state) {
   const auto* step =
@@ -56,11 +63,27 @@ const Step& StepFor(Int16 state) {
   return step == std::end(kSteps) ? kAfterBattle : *step;
 }
 
+// The step as the army's strength takes it.
+void Run(const Step& step, Computer& computer, War& war, Int16 kind) {
+  if (kind == kExpertComputer && step.expert != nullptr) {
+    Expert expert(war);
+    (expert.*step.expert)();
+  } else {
+    (computer.*(kind == kAverageComputer ? step.average : step.smart))();
+  }
+}
+
 }  // namespace
 
 ComputerPlayers& TheComputerPlayers() {
   class Players final : public ComputerPlayers {
-    void BeginTurn(War& war) override { Computer(war).ComputerCardCheck(); }
+    void BeginTurn(War& war) override {
+      if (war.State().armies[war.State().currentArmy].kind == kExpertComputer) {
+        Expert(war).CardCheck();
+      } else {
+        Computer(war).ComputerCardCheck();
+      }
+    }
     void Step(War& war) override { Computer(war).Tick(); }
   };
   static Players players;
@@ -105,7 +128,7 @@ void Computer::Tick() {
   const Step& step = StepFor(state_.gameState);
   if (step.pace != 0) war_.ComputerPace(step.pace * state_.warSpeed);
   if (step.holds) war_.ComputerTimer(false);
-  (this->*(kind == kSmartComputer ? step.smart : step.average))();
+  Run(step, *this, war_, kind);
   const bool won = state_.gameState == stGameOver;
   switch (step.after) {
     case After::Nothing:
@@ -119,7 +142,7 @@ void Computer::Tick() {
     case After::Round:
       if (won || state_.gameState == stFinished) return;
       war_.ComputerTimer(true);
-      if (state_.attackForce <= 0) AfterBattle();
+      if (state_.attackForce <= 0) Run(kAfterBattle, *this, war_, kind);
       break;
   }
 }

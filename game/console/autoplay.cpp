@@ -23,6 +23,8 @@ const char* StrengthName(Int16 kind) {
       return "average";
     case kSmartComputer:
       return "smart";
+    case kExpertComputer:
+      return "expert";
     default:
       return "human";
   }
@@ -39,17 +41,20 @@ void ParseArmies(const std::string& list, AutoplayOptions& options) {
   std::istringstream in(list);
   for (std::string item; std::getline(in, item, ',');) items.push_back(item);
   if (items.size() != kArmies)
-    throw std::invalid_argument("--armies needs six entries (smart, average or 0), not \"" + list + "\"");
+    throw std::invalid_argument("--armies needs six entries (expert, smart, average or 0), not \"" + list +
+                                "\"");
   int inWar = 0;
   for (int k = 0; k < kArmies; ++k) {
     if (items[k] == "smart") {
       options.kind[k] = kSmartComputer;
+    } else if (items[k] == "expert") {
+      options.kind[k] = kExpertComputer;
     } else if (items[k] == "average") {
       options.kind[k] = kAverageComputer;
     } else if (items[k] == "0") {
       options.kind[k] = kSmartComputer;
     } else {
-      throw std::invalid_argument("an army is smart, average or 0, not \"" + items[k] + "\"");
+      throw std::invalid_argument("an army is expert, smart, average or 0, not \"" + items[k] + "\"");
     }
     if (items[k] != "0") ++inWar;
   }
@@ -124,6 +129,10 @@ void AutoWar::Declare() {
     if (form.ExitCode() != 0)
       throw std::runtime_error("the game could not start: the world data file is missing or damaged");
     for (Int16 k = 1; k <= kArmies; ++k) form.UpDown[k].SetValue(0);
+    // The panel's smart computer is the expert while the Options menu says so.
+    const bool expert =
+        std::find(options_.kind.begin(), options_.kind.end(), kExpertComputer) != options_.kind.end();
+    if (expert != form.mnuOptExpert.checked) form.mnuOptExpert.Press();
     for (Int16 k = 1; k <= kArmies; ++k) {
       form.UpDown[k].SetValue(options_.countries[k - 1]);
       const Int16 kind = options_.kind[k - 1];
@@ -212,7 +221,8 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
   using nlohmann::json;
   const double wall0 = clocks.wallSeconds(), cpu0 = clocks.cpuSeconds();
   std::array<int, kArmies + 1> winsByArmy{};
-  int smartWins = 0, averageWins = 0, limited = 0, stalled = 0;
+  std::array<int, kExpertComputer + 1> winsByKind{}, armiesByKind{};
+  int limited = 0, stalled = 0;
   for (int i = 0; i < wars; ++i) {
     // The last war is played in the window's form when its map is wanted.
     const bool drawn = !png.empty() && i == wars - 1;
@@ -250,7 +260,7 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
       line["winnerName"] = Trimmed(played.State().armies[result.winner].name);
       line["strength"] = StrengthName(kind);
       ++winsByArmy[result.winner];
-      ++(kind == kSmartComputer ? smartWins : averageWins);
+      ++winsByKind[kind];
     } else if (result.how == "turn limit") {
       ++limited;
     } else {
@@ -259,15 +269,20 @@ int RunAutoplay(const AutoplayOptions& options, std::uint64_t seed, int wars, co
     out << line.dump() << '\n' << std::flush;
     if (drawn) rt::SavePng(war.Form().Map1.ScreenImage(), png);
   }
-  int smartArmies = 0, averageArmies = 0;
   for (int k = 0; k < kArmies; ++k)
-    if (options.countries[k] > 0) ++(options.kind[k] == kSmartComputer ? smartArmies : averageArmies);
+    if (options.countries[k] > 0) ++armiesByKind[options.kind[k]];
+  // Only wars with an expert army name the expert, so the others' summaries read as they did.
+  auto byStrength = [&armiesByKind](const std::array<int, kExpertComputer + 1>& count) {
+    json strengths{{"smart", count[kSmartComputer]}, {"average", count[kAverageComputer]}};
+    if (armiesByKind[kExpertComputer] > 0) strengths["expert"] = count[kExpertComputer];
+    return strengths;
+  };
   const double wall = clocks.wallSeconds() - wall0, cpu = clocks.cpuSeconds() - cpu0;
   const json summary{{"summary",
                       {{"wars", wars},
                        {"winsByArmy", std::vector<int>(winsByArmy.begin() + 1, winsByArmy.end())},
-                       {"winsByStrength", {{"smart", smartWins}, {"average", averageWins}}},
-                       {"armiesByStrength", {{"smart", smartArmies}, {"average", averageArmies}}},
+                       {"winsByStrength", byStrength(winsByKind)},
+                       {"armiesByStrength", byStrength(armiesByKind)},
                        {"turnLimit", limited},
                        {"stalled", stalled},
                        {"wallSeconds", wall},

@@ -96,7 +96,8 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
   nlohmann::json codes = nlohmann::json::object();
   for (Int16 army : options.remote)
     if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = host.SeatOf(army).code;
-  Print(out, {{"host", {{"port", link.Port()}, {"addresses", link::HostLink::Addresses()}, {"seats", codes}}}});
+  Print(out,
+        {{"host", {{"port", link.Port()}, {"addresses", link::HostLink::Addresses()}, {"seats", codes}}}});
 
   net::HostCommands commands(form.war, host);
   form.commands = &commands;
@@ -108,8 +109,15 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
     if (command == "chat") {
       host.Chat(0, rt::console::Words(args));
     } else if (command == "handover") {
-      rt::console::ExpectArgs(args, 1, 1, "handover ARMY");
-      host.HandToComputer(static_cast<Int16>(rt::console::ParseInteger(args[0], 1, kArmies, "ARMY")));
+      rt::console::ExpectArgs(args, 1, 2, "handover ARMY [smart|expert]");
+      Int16 kind = kSmartComputer;
+      if (args.size() == 2) {
+        if (args[1] != "smart" && args[1] != "expert")
+          throw rt::ConsoleError("a seat goes to a smart or an expert computer, not " +
+                                 rt::console::Quoted(args[1]));
+        if (args[1] == "expert") kind = kExpertComputer;
+      }
+      host.HandToComputer(static_cast<Int16>(rt::console::ParseInteger(args[0], 1, kArmies, "ARMY")), kind);
     } else {
       return false;
     }

@@ -258,12 +258,12 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
   send_(client, Line({{"type", "done"}}));
 }
 
-void Host::HandToComputer(Int16 army) {
+void Host::HandToComputer(Int16 army, Int16 kind) {
   if (army < 1 || army > kArmies) return;
   Seat& seat = seats_[army];
   if (seat.kind != SeatKind::Remote || seat.client != 0) return;
   seat = {SeatKind::Computer, "", 0};
-  war_.HandToComputer(army);
+  war_.HandToComputer(army, kind);
   Publish();
 }
 

@@ -70,8 +70,9 @@ class Host {
   // Bytes from a client, as they came: lines are cut from them here.
   void Receive(int client, std::string_view bytes, std::int64_t nowMs);
 
-  // A waiting remote seat is played by a smart computer from now on.
-  void HandToComputer(Int16 army);
+  // A waiting remote seat is played by a computer from now on: a smart one,
+  // or an expert when `kind` says so.
+  void HandToComputer(Int16 army, Int16 kind = kSmartComputer);
   // Sends each joined client the war as it may see it, when that changed.
   void Publish();
   // A line of chat from `army` (0: the host) to every player.

@@ -76,13 +76,14 @@ struct ArmyRecord {
   std::array<bool, kHandSize> handFree{};
   Int16 startCountries = 0;
   Int16 mission = 0;
-  Int16 kind = 0;  // 0 human, 1 average computer, 2 smart computer
+  Int16 kind = 0;  // 0 human, 1 average computer, 2 smart computer, 3 expert computer
   bool operator==(const ArmyRecord&) const = default;
 };
 
 inline constexpr Int16 kHuman = 0;
 inline constexpr Int16 kAverageComputer = 1;
 inline constexpr Int16 kSmartComputer = 2;
+inline constexpr Int16 kExpertComputer = 3;
 
 inline constexpr rt::Color kSeaColor = 0xFF0000;
 inline constexpr rt::Color kWhite = 0xFFFFFF;

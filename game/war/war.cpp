@@ -62,8 +62,8 @@ void War::TakeUp(const WarData& data, WarStatistics taken) {
   statistics = std::move(taken);
 }
 
-void War::HandToComputer(Int16 army) {
-  armies[army].kind = kSmartComputer;
+void War::HandToComputer(Int16 army, Int16 kind) {
+  armies[army].kind = kind == kExpertComputer ? kExpertComputer : kSmartComputer;
   if (currentArmy == army && InProgress() && gameState != stSetup) StartComputerTurn();
 }
 

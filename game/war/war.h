@@ -321,9 +321,9 @@ class War : private WarData {
   void Exchange() { Give({CommandKind::Exchange}); }
   void CancelCards() { Give({CommandKind::CancelCards}); }
 
-  // An army's seat is handed to a smart computer player, which takes up the
-  // turn at once when it is that army's.
-  void HandToComputer(Int16 army);
+  // An army's seat is handed to a computer player of strength `kind` (smart
+  // or expert), which takes up the turn at once when it is that army's.
+  void HandToComputer(Int16 army, Int16 kind = kSmartComputer);
 
   // --- The computer door: what the computer player on turn does, and how it
   // paces itself on Timer2.

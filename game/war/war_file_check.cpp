@@ -42,7 +42,7 @@ void CheckSavedWar(const WarData& w, const WarStatistics& statistics, int timer1
     Require(AllWithin(army.hand, kNoCard, topCard), "card in a hand");
     Require(Within(army.startCountries, 0, kCountries), "count of start countries");
     Require(Within(army.mission, 0, static_cast<int>(w.missions.size()) - 1), "mission");
-    Require(Within(army.kind, kHuman, kSmartComputer), "kind of player");
+    Require(Within(army.kind, kHuman, kExpertComputer), "kind of player");
   }
   // Every country in play is dealt, and no slot beyond them.
   for (int c = 1; c <= kCountrySlots; ++c) {

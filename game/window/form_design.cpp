@@ -144,6 +144,7 @@ void ZarvoForm1::DeclareControls() {
   DeclareMenu(optnFastWar, "optnFastWar", &mnuOptions, "Fast &war", "Ctrl+F");
   DeclareMenu(mnuDiceFast, "mnuDiceFast", &mnuOptions, "Fast &Dice", "Ctrl+D");
   DeclareMenu(optnBrdrClr, "optnBrdrClr", &mnuOptions, "&Border shows color", "Ctrl+C");
+  DeclareMenu(mnuOptExpert, "mnuOptExpert", &mnuOptions, "&Expert computer");
   mnuOptDiceOff.checked = true;
   DeclareMenu(mnuMission, "mnuMission", nullptr, "Mi&ssion");
   DeclareMenu(mnuMissionSee, "mnuMissionSee", &mnuMission, "&See mission", "Ctrl+M");

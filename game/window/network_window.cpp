@@ -82,7 +82,7 @@ NetworkPlay::NetworkPlay(ZarvoForm1& form)
   for (Int16 k = 1; k <= kArmies; ++k)
     hostForm.cmdComputer[k].onClick = [this, k] {
       if (!host_) return;
-      host_->Host().HandToComputer(k);
+      host_->Host().HandToComputer(k, form_.mnuOptExpert.checked ? kExpertComputer : kSmartComputer);
       form_.optAuto2[k].SetValue(true);  // so a war declared later keeps it a computer's
       ShowHostForm();
     };

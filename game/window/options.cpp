@@ -23,6 +23,7 @@ void ZarvoForm1::WireOptions() {
   optnFastWar.onClick = [this] { ToggleFastWar(); };
   mnuDiceFast.onClick = [this] { ToggleFastDice(); };
   optnBrdrClr.onClick = [this] { ToggleBorderColor(); };
+  mnuOptExpert.onClick = [this] { mnuOptExpert.checked = !mnuOptExpert.checked; };
 }
 
 void ZarvoForm1::ToggleOptimiseDefence() {

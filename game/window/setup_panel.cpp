@@ -77,9 +77,10 @@ WarSetup ZarvoForm1::ReadSetupPanel() const {
   WarSetup setup;
   for (Int16 k = 1; k <= kArmies; ++k) {
     setup.startCountries[k - 1] = StartCountriesShown(k);
-    setup.kinds[k - 1] = optHuman[k].Value()   ? kHuman
-                         : optAuto1[k].Value() ? kAverageComputer
-                                               : kSmartComputer;
+    setup.kinds[k - 1] = optHuman[k].Value()    ? kHuman
+                         : optAuto1[k].Value()  ? kAverageComputer
+                         : mnuOptExpert.checked ? kExpertComputer
+                                                : kSmartComputer;
   }
   setup.maxCardValue = NumberIn(maxCard);
   setup.cardsOpen = chkHidden.Value() == rt::kUnchecked;

@@ -209,6 +209,9 @@ class ZarvoForm1 : public rt::Form {
   rt::MenuItem mnuFileHost, mnuFileJoin, mnuFileChat, mnuFileSep3;
   rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
+  // Checked: the armies the setup panel gives a smart computer, and the seats
+  // handed to a computer, are played by the expert.
+  rt::MenuItem mnuOptExpert;
   rt::MenuItem mnuMission, mnuMissionSee;
   rt::MenuItem mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSep1, mnuHelpHome, mnuHelpSep2, mnuHelpAbout;
 

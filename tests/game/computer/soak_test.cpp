@@ -65,7 +65,8 @@ class Inspector {
 
     const int board = Units(form);
     int losses = 0;
-    if ((state_ == stAttackAdd || state_ == stBattle) && force_ > 0)
+    // A round was fought when dice were thrown; the expert may call its force home instead.
+    if ((state_ == stAttackAdd || state_ == stBattle) && force_ > 0 && DiceThrown(war) != dice_)
       losses = form.dice[2] > 0 && form.dice[5] > 0 ? 2 : 1;
     if (form.currentArmy != army_ || (state_ == stSetup && form.gameState != stSetup)) {
       // A new turn: it places nothing yet and gets what its countries and continents give.
@@ -86,6 +87,7 @@ class Inspector {
     }
     ASSERT_LT(turnTicks_, kMostTicksInATurn) << "a turn that does not end";
     Snapshot(form);
+    dice_ = DiceThrown(war);
   }
 
   int longestTurn() const { return std::max(longestTurn_, turnTicks_); }
@@ -94,6 +96,12 @@ class Inspector {
  private:
   static constexpr int kMostTicksInATurn = 3000;
 
+  static long DiceThrown(const War& war) {
+    long thrown = 0;
+    for (const ArmyStatistics& army : war.Statistics().armies)
+      for (int face = 1; face <= 6; ++face) thrown += army.attackDice[face];
+    return thrown;
+  }
   static int Units(const WarData& form) {
     return std::accumulate(form.units.begin() + 1, form.units.begin() + 1 + kCountries, 0) + form.attackForce;
   }
@@ -108,6 +116,7 @@ class Inspector {
 
   AutoWar& war_;
   int board_ = 0, toPlace_ = 0, force_ = 0, worth_ = 0;
+  long dice_ = 0;
   Int16 state_ = 0, army_ = 0;
   int ticks_ = 0, turnTicks_ = 0, longestTurn_ = 0;
 };
@@ -157,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                  15},
         SoakCase{"ThreeSmartNoCardsMissions", "0,smart,smart,0,smart,0", 0, true, true, 16},
         SoakCase{"TwoAgainstTwoFixed", "smart,smart,average,average,0,0", 1, false, true, 17},
-        SoakCase{"TwoArmiesIncreasingMissionsFreeMoves", "average,smart,0,0,0,0", 2, true, false, 18}),
+        SoakCase{"TwoArmiesIncreasingMissionsFreeMoves", "average,smart,0,0,0,0", 2, true, false, 18},
+        SoakCase{"ExpertAgainstSmartFixed", "smart,expert,0,0,0,0", 1, false, true, 19},
+        SoakCase{"ExpertAmongFiveSmartIncreasingMissions", "smart,smart,expert,smart,smart,smart", 2, true,
+                 true, 20},
+        SoakCase{"ThreeExpertsNoCardsFreeMoves", "expert,average,expert,smart,expert,0", 0, false, false, 21},
+        SoakCase{"ExpertsFixedMissionsFreeMoves", "expert,expert,0,average,0,0", 1, true, false, 22}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

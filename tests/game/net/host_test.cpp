@@ -347,8 +347,8 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
   // Gone again, the seat is handed to a computer, which takes the turn.
   net.host.Disconnect(again.client);
   net.remotes.erase(again.client);
-  net.host.HandToComputer(2);
-  EXPECT_EQ(hosting.war.State().armies[2].kind, kSmartComputer);
+  net.host.HandToComputer(2, kExpertComputer);
+  EXPECT_EQ(hosting.war.State().armies[2].kind, kExpertComputer);
   EXPECT_TRUE(hosting.clock.NextDue().has_value());
   for (int tick = 0; tick < 50 && hosting.war.State().currentArmy == 2; ++tick)
     hosting.clock.AdvanceTo(*hosting.clock.NextDue());

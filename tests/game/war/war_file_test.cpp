@@ -231,6 +231,8 @@ TEST(WarFileTest, FilesThatAreNotAWholeWarAreRefusedAndTheWarStaysAsItWas) {
   badArmy[currentArmy] = 7;
   badArmy[currentArmy + 1] = 0;
   const std::size_t mayAttack = currentArmy + 9 * 2;  // after eight more numbers
+  // The first army's kind of player closes its record: hand, picks, start countries, mission.
+  const std::size_t firstKind = header + 4 + 2 + 4 + 2 * (1 + 4 + 8) + 4 + 4 * 8 + 5 * 2 + 5 + 2 * 2;
   // A world with one country moved is another world.
   WorldTable otherWorld = test::BuildWorld();
   otherWorld[1].labelX += 1;
@@ -251,6 +253,8 @@ TEST(WarFileTest, FilesThatAreNotAWholeWarAreRefusedAndTheWarStaysAsItWas) {
       {"version 0", edited(14, 0), WarFileError::Kind::Damaged},
       {"no such army on turn, checksum mended", WithChecksum(badArmy), WarFileError::Kind::Damaged},
       {"a flag of 2, checksum mended", WithChecksum(edited(mayAttack, 2)), WarFileError::Kind::Damaged},
+      {"a kind of player past the expert, checksum mended", WithChecksum(edited(firstKind, 4)),
+       WarFileError::Kind::Damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

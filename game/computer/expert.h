@@ -1,0 +1,88 @@
+#pragma once
+// The expert computer player: the third strength beside the average and the
+// smart one. game/computer/README.md explains how it plays.
+//
+// It judges the war from SeenBy(): the board, its own cards and mission, the
+// others' card counts and the trade value, as a human at its seat sees them;
+// never the dice to come, nor the others' cards or missions. It acts only
+// through the war's computer door, one step of the turn at each Timer2 tick,
+// and keeps nothing between ticks but what the war's ComputerState carries.
+// It draws no random number.
+
+#include <array>
+
+#include "game/computer/battle_odds.h"
+#include "game/war/war.h"
+
+namespace kavlor {
+
+// The war as the army `army` may see it: the others' hands show only how many
+// cards they hold (unless cards are played open), their missions and the deck
+// are blank, and the computer players' notes of other armies are gone.
+WarData SeenBy(const WarData& war, Int16 army);
+
+// An attack as the expert weighs it.
+struct AttackPlan {
+  Int16 from = 0, to = 0;
+  Int16 force = 0;  // the units drawn from `from` and the countries that join it
+  double odds = 0;  // of the conquest
+  double score = 0;
+};
+
+// A move at the end of the turn.
+struct MovePlan {
+  Int16 from = 0, to = 0;
+};
+
+class Expert {
+ public:
+  explicit Expert(War& war);
+
+  // --- The steps of its turn (the expert column of the driver's step table)
+  void CardCheck();        // at the start of its turn: the best set in its hand, if any
+  void Place();            // stPlacing
+  void ChooseTarget();     // stAttackTarget
+  void ChooseAttackers();  // stAttackFrom
+  void FightOrRetreat();   // stBattle
+  void AfterBattle();      // a battle is over
+  void ChooseMove();       // stMoveTarget
+  void MoveFromSource();   // stMoveSource
+
+  // --- Its judgement, from what it sees
+  AttackPlan BestAttack() const;
+  MovePlan BestMove() const;
+  Int16 TargetContinent() const;
+  // Units that `country`, holding `units`, should keep when its force goes out against `target`.
+  Int16 Keep(Int16 country, Int16 target, Int16 units) const;
+  // Units that join an attack on `target` from countries beside it other than `from`.
+  Int16 Joiners(Int16 target, Int16 from) const;
+  double WorthOf(Int16 country) const;  // of conquering it now, in units
+  double Threat(Int16 country) const;   // the largest enemy stack beside it
+  AttackPlan Weigh(Int16 from, Int16 to, int own, int joined, int fromUnits, bool exposed) const;
+  AttackPlan BestFrom(Int16 from, Int16 extra) const;  // with `extra` units placed there first
+  bool Frontier(Int16 country) const;                  // an enemy beside it
+
+ private:
+  void See();
+  Int16 ContinentOf(Int16 country) const;
+  bool Holds(Int16 continent, Int16 army) const;
+  Int16 Held(Int16 continent, Int16 army) const;  // its countries there
+  double ContinentWeight(Int16 continent) const;  // its bonus, and what the mission adds
+  double CardWorth() const;
+  int Rivals() const;
+  double CardWorthFor() const;  // a card, whether or not one is won this turn
+  // The chance that the strongest enemy stack beside `country` (`taken`
+  // aside) takes it from `units`, and what losing it would cost.
+  double Danger(Int16 country, Int16 units, Int16 taken) const;
+  double LossCost(Int16 country) const;
+  int FrontierChange(Int16 country) const;  // the other armies still in the war
+  std::array<Int16, kCountries + 1> FrontDistance() const;
+
+  War& war_;
+  WarData seen_;
+  Int16 me_;
+  Int16 target_ = 0;  // TargetContinent() of what it sees
+  const BattleOdds& odds_;
+};
+
+}  // namespace kavlor

@@ -1,0 +1,137 @@
+// The expert computer player: its odds tables against values worked out by
+// hand, and its blindness to what a person in its seat cannot see.
+
+#include <gtest/gtest.h>
+
+#include "game/computer/expert.h"
+#include "tests/game/computer/computer_fixture.h"
+
+namespace {
+
+TEST(BattleOddsTest, RoundsAndBattlesHaveTheOddsWorkedOutByHand) {
+  // Three dice against two, every die thrown: the classic 2890, 2611 and 2275 of 7776.
+  const BattleOdds::Round three = BattleOdds::RoundOdds(3, 2, false);
+  EXPECT_NEAR(three.p[0][2], 2890.0 / 7776, 1e-12);
+  EXPECT_NEAR(three.p[1][1], 2611.0 / 7776, 1e-12);
+  EXPECT_NEAR(three.p[2][0], 2275.0 / 7776, 1e-12);
+  // One die against two: only the highest defence die counts.
+  const BattleOdds::Round one = BattleOdds::RoundOdds(1, 2, false);
+  EXPECT_NEAR(one.p[0][1], 55.0 / 216, 1e-12);
+  EXPECT_NEAR(one.p[1][0], 161.0 / 216, 1e-12);
+  // Optimised, two dice against two: a pair of 4 to 6 (9 of 36 throws) meets one die only.
+  const BattleOdds::Round optimised = BattleOdds::RoundOdds(2, 2, true);
+  EXPECT_NEAR(optimised.p[0][1] + optimised.p[1][0], 9.0 / 36, 1e-12);
+
+  const struct {
+    int attackers, defenders;
+    bool optimise;
+    double win;
+  } battles[] = {
+      {1, 1, false, 15.0 / 36},
+      // Two dice against one: 125 of 216, else one die against one.
+      {2, 1, false, 125.0 / 216 + (91.0 / 216) * (15.0 / 36)},
+      {2, 1, true, 125.0 / 216 + (91.0 / 216) * (15.0 / 36)},  // one defender throws one die either way
+      {5, 0, false, 1},
+      {0, 3, false, 0},
+  };
+  for (const auto& b : battles) {
+    SCOPED_TRACE(testing::Message() << b.attackers << " against " << b.defenders);
+    EXPECT_NEAR(BattleOdds::For(b.optimise).Win(b.attackers, b.defenders), b.win, 1e-6);
+  }
+  // Larger forces win more often, and the optimised defence always helps the defender.
+  const BattleOdds& plain = BattleOdds::For(false);
+  const BattleOdds& defended = BattleOdds::For(true);
+  for (int d = 1; d <= 20; ++d)
+    for (int a = 1; a <= 20; ++a) {
+      EXPECT_LE(plain.Win(a, d), plain.Win(a + 1, d) + 1e-6);
+      EXPECT_LE(defended.Win(a, d), plain.Win(a, d) + 1e-6);
+      EXPECT_LE(plain.Survivors(a, d), a + 1e-6);
+    }
+  // Past the table the odds follow the ratio of the forces.
+  EXPECT_NEAR(plain.Win(400, 200), plain.Win(120, 60), 0.02);
+}
+
+class ExpertTest : public ComputerTest {
+ protected:
+  // Red, the expert, holds South America and two countries of Africa; the
+  // rest is Green's and Blue's. What a person in Red's seat cannot see comes
+  // from `seed`: the others' hands and missions, and the numbers the
+  // generator holds ready for the dice.
+  void Lay(int seed) {
+    if (seed == 0) {
+      start_ = form.war.State();
+      startRandom_ = random.Save();
+    }
+    random.Restore(startRandom_);
+    {
+      test::Edit war(form.war);
+      *war = start_;
+      for (Int16 c = 1; c <= kCountries; ++c) {
+        war->owner[c] = c % 3 == 0 ? 3 : 2;
+        war->units[c] = static_cast<Int16>(1 + c % 4);
+      }
+      for (Int16 c : {10, 11, 12, 13, 21, 22}) war->owner[c] = 1;
+      war->units[12] = 6;
+      war->armies[1].kind = kExpertComputer;
+      war->armies[1].hand = {kInfantry, kInfantry, kInfantry, kCavalry, kNoCard};
+      war->armies[2].hand = seed == 0
+                                ? std::array<Int16, kHandSize>{kWild, kCavalry, 0, 0, 0}
+                                : std::array<Int16, kHandSize>{kArtillery, kArtillery, kInfantry, kWild, 0};
+      war->armies[3].hand.fill(seed == 0 ? kNoCard : kCavalry);
+      war->armies[2].mission = static_cast<Int16>(seed == 0 ? 3 : 9);
+      war->armies[3].mission = static_cast<Int16>(seed == 0 ? 13 : 1);
+      war->gameState = stPlacing;
+      war->unitsToPlace = 5;
+    }
+    for (int i = 0; i < 6; ++i) random.Queue(seed == 0 ? 0.01 * i : 0.99 - 0.1 * i);
+  }
+  WarData start_;
+  rt::Random::State startRandom_;
+};
+
+// Every step up to the first dice is the same whatever the others hold and
+// whatever the dice will show, and draws nothing from the generator.
+TEST_F(ExpertTest, ItsChoicesDoNotDependOnWhatItCannotSee) {
+  std::vector<std::vector<Int16>> choices[2];
+  for (int seed = 0; seed < 2; ++seed) {
+    Lay(seed);
+    const rt::Random::State before = form.war.RandomState();
+    form.war.HandToComputer(1, kExpertComputer);  // its turn begins: the card check
+    for (int tick = 0; tick < 12 && form.war.State().gameState != stAttackAdd; ++tick) {
+      Tick();
+      const WarData& w = form.war.State();
+      std::vector<Int16> seen(w.units.begin() + 1, w.units.begin() + 1 + kCountries);
+      for (Int16 v : {w.gameState, w.unitsToPlace, w.targetCountry, w.sourceCountry, w.computerClick,
+                      w.attackForce, w.transferRate})
+        seen.push_back(v);
+      choices[seed].push_back(seen);
+    }
+    EXPECT_EQ(form.war.State().gameState, stAttackAdd) << "no attack chosen";
+    EXPECT_EQ(form.war.RandomState().words, before.words);
+    EXPECT_EQ(form.war.RandomState().queue, before.queue);
+    EXPECT_EQ(form.war.State().armies[1].hand[0], kCavalry) << "its three infantry traded";
+  }
+  EXPECT_EQ(choices[0], choices[1]);
+}
+
+TEST(ExpertSightTest, OthersHandsAndMissionsAreHiddenItsOwnAreNot) {
+  WarData war;
+  war.currentArmy = 1;
+  war.armies[1].hand = {kWild, kArtillery, 0, 0, 0};
+  war.armies[2].hand = {kCavalry, kInfantry, kCavalry, 0, 0};
+  war.armies[1].mission = 8;
+  war.armies[2].mission = 3;
+  war.deckCount = {0, 3, 4, 5, 1};
+  for (const bool open : {false, true}) {
+    war.cardsOpen = open;
+    const WarData seen = SeenBy(war, 1);
+    EXPECT_EQ(seen.armies[1].hand, war.armies[1].hand);
+    EXPECT_EQ(seen.armies[1].mission, 8);
+    EXPECT_EQ(seen.armies[2].mission, 0);
+    EXPECT_EQ(seen.deckCount, (OneBased<Int16, 4>{}));
+    const std::array<Int16, kHandSize> hidden = {kHiddenCard, kHiddenCard, kHiddenCard, 0, 0};
+    EXPECT_EQ(seen.armies[2].hand, open ? war.armies[2].hand : hidden);
+  }
+}
+
+}  // namespace
