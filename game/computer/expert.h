@@ -61,6 +61,7 @@ class Expert {
   AttackPlan Weigh(Int16 from, Int16 to, int own, int joined, int fromUnits, bool exposed) const;
   AttackPlan BestFrom(Int16 from, Int16 extra) const;  // with `extra` units placed there first
   bool Frontier(Int16 country) const;                  // an enemy beside it
+  bool WorthLaunching(const AttackPlan& plan) const;   // its odds and score clear the bar
 
  private:
   void See();
@@ -70,6 +71,7 @@ class Expert {
   double ContinentWeight(Int16 continent) const;  // its bonus, and what the mission adds
   double CardWorth() const;
   int Rivals() const;
+  double Leading() const;       // its units over the strongest other army's
   double CardWorthFor() const;  // a card, whether or not one is won this turn
   // The chance that the strongest enemy stack beside `country` (`taken`
   // aside) takes it from `units`, and what losing it would cost.

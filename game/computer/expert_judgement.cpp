@@ -119,7 +119,7 @@ Int16 Expert::TargetContinent() const {
     int borders = 0;
     for (Int16 b : record.borders) borders += b != 0;
     const double mine = Held(k, me_);
-    const double cost = std::max(1.0, enemy - 0.5 * stack) + 2.0 * borders;
+    const double cost = std::max(1.0, enemy - 0.5 * stack) + 4.0 * borders;
     const double score = ContinentWeight(k) * (1 + mine / countries) / cost;
     if (score > bestScore) {
       best = k;
@@ -153,6 +153,8 @@ double Expert::WorthOf(Int16 country) const {
   for (Int16 c = 1; c <= kCountries; ++c) left += seen_.owner[c] == owner;
   if (owner == mission) worth += left == 1 ? 1000 : 2;
   if (left == 1) worth += 4;
+  // With missions, whoever holds the wipe-out of that army wins at once: not a gift to make.
+  if (left == 1 && seen_.missionsOn && owner != mission) worth -= 30;
   if (mission == 13) worth += 1;
   // Among many enemies, every country more that faces one is one more to hold.
   if (Rivals() > 1) worth -= FrontierChange(country);
@@ -190,6 +192,16 @@ double Expert::LossCost(Int16 country) const {
 double Expert::CardWorthFor() const {
   if (seen_.cardMode == 0) return 0;
   return (seen_.cardMode == 2 ? seen_.setValue : 7) / 3.0;
+}
+
+// Its units against those of the strongest other army.
+double Expert::Leading() const {
+  std::array<int, kArmies + 1> units{};
+  for (Int16 c = 1; c <= kCountries; ++c) units[seen_.owner[c]] += seen_.units[c];
+  int most = 1;
+  for (Int16 k = 1; k <= kArmies; ++k)
+    if (k != me_) most = std::max(most, units[k]);
+  return static_cast<double>(units[me_]) / most;
 }
 
 int Expert::Rivals() const {
@@ -234,7 +246,8 @@ AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnit
   const double survivors = odds_.Survivors(force, defenders);
   const double lost = force - survivors;
   const double killed = odds_.DefenderLosses(force, defenders);
-  const bool duel = Rivals() <= 1;
+  // Against two, or with twice the units of the strongest, trading units wins the war: it must press on.
+  const bool duel = Rivals() <= 2 || Leading() >= 2;
   plan.score = plan.odds * WorthOf(to) - lost + (duel ? 1.0 : 0.3) * killed;
   if (!exposed) return plan;
   // Face to face, the enemy's losses are all gain: exposure is not weighed.

@@ -12,13 +12,13 @@
 
 namespace kavlor {
 
-namespace {
-
-// An attack worth launching: a fair chance of the conquest and more to gain
-// than its expected cost.
-bool WorthLaunching(const AttackPlan& plan) { return plan.to != 0 && plan.odds >= 0.5 && plan.score > 0.3; }
-
-}  // namespace
+// A fair chance of the conquest and more to gain than its expected cost.
+// Among many enemies, once the turn's card is won, only a clear gain: every
+// unit spent weakens it before armies that have not fought.
+bool Expert::WorthLaunching(const AttackPlan& plan) const {
+  const bool restrained = seen_.cardMode != 0 && seen_.conqueredThisTurn && Rivals() > 2;
+  return plan.to != 0 && plan.odds >= 0.5 && plan.score > (restrained ? 4.0 : 0.3);
+}
 
 // The set worth most; of two as good, the one that spends fewer wild cards.
 void Expert::CardCheck() {

@@ -135,3 +135,29 @@ TEST(ExpertSightTest, OthersHandsAndMissionsAreHiddenItsOwnAreNot) {
 }
 
 }  // namespace
+
+// With missions, taking an army's last country wins the war for whoever holds
+// its wipe-out: the expert takes it only when that mission is its own.
+TEST_F(ExpertTest, TakesAnArmysLastCountryOnlyForItsOwnMission) {
+  struct Case {
+    bool missions;
+    Int16 mission;
+    double atLeast, below;
+  };
+  for (const Case& c : {Case{false, 0, 4, 1e9}, Case{true, 3, 1000, 1e9}, Case{true, 13, -1e9, 0}}) {
+    Lay(0);
+    {
+      test::Edit war(form.war);
+      for (Int16 k = 1; k <= kCountries; ++k)
+        if (war->owner[k] == 3) war->owner[k] = 2;
+      war->owner[14] = 3;
+      war->units[14] = 1;
+      war->currentArmy = 1;
+      war->missionsOn = c.missions;
+      war->armies[1].mission = c.mission;
+    }
+    const double worth = Expert(form.war).WorthOf(14);
+    EXPECT_GE(worth, c.atLeast) << "missions " << c.missions << ", mission " << c.mission;
+    EXPECT_LT(worth, c.below) << "missions " << c.missions << ", mission " << c.mission;
+  }
+}
