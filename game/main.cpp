@@ -21,6 +21,7 @@
 #include "game/shell/splash.h"
 #include "game/window/zarvo_form.h"
 #include "runtime/base/clock.h"
+#include "runtime/base/command_line.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1000000));
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv)) return *status;
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
     return 0;

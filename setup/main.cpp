@@ -13,8 +13,9 @@
 #include <iostream>
 #include <optional>
 
-#include "runtime/forms/app_path.h"
+#include "runtime/base/command_line.h"
 #include "runtime/base/random.h"
+#include "runtime/forms/app_path.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   app.add_flag("--no-icons", options.noIcons, "make no program icons");
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
   app.add_option("arguments", options.arguments, "/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium");
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
   // A single file is this program with its medium appended; a medium named

@@ -53,6 +53,28 @@ bool ReadTextFile(const std::string& hostPath, std::string& text, int& error) {
   return true;
 }
 
+int WriteRegularFile(const std::string& hostPath, std::string_view data) {
+  // Not truncated on opening: what turns out to be no regular file stays as it
+  // was. Without O_NONBLOCK a pipe with no reader would hold the open for ever.
+  const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) return errno == ENXIO ? ENODEV : errno;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return ENODEV;
+  }
+  int error = ::ftruncate(fd, 0) == 0 ? 0 : errno;
+  std::size_t written = 0;
+  while (!error && written < data.size()) {
+    const ssize_t put = ::write(fd, data.data() + written, data.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) error = errno;
+    if (put > 0) written += static_cast<std::size_t>(put);
+  }
+  if (::close(fd) != 0 && !error) error = errno;
+  return error;
+}
+
 int WriteFileAtomically(const std::string& hostPath, std::string_view text) {
   std::string temporary = hostPath + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());

@@ -11,6 +11,10 @@ namespace rt {
 // error, and for a folder (EISDIR) or a pipe, device or socket (ENODEV),
 // which are refused without waiting.
 bool ReadTextFile(const std::string& hostPath, std::string& text, int& error);
+// Writes `data` as the whole of a regular file, made when missing. A folder
+// (EISDIR) or a pipe, device or socket (ENODEV) is refused without waiting
+// and left as it was. 0 or the errno of the failure.
+int WriteRegularFile(const std::string& hostPath, std::string_view data);
 // Writes `text` to a temporary file in the same folder, flushes it and renames
 // it over `hostPath`, so the file is always either the old or the new one.
 // 0 or the errno of the failure.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/base/files.h"
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/adapters.h"
 #include "runtime/qt/services.h"
@@ -429,7 +431,13 @@ void Presenter::Impl::Place() {
 
 bool Presenter::SaveScreenshot(const std::string& path) const {
   SyncAll();
-  return impl_->window.grab().save(QString::fromStdString(path), "PNG");
+  // Encoded in memory and written as the PNG writer writes: a pipe or a
+  // device is refused rather than waited on for ever.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!impl_->window.grab().save(&buffer, "PNG")) return false;
+  return WriteRegularFile(path, {png.constData(), static_cast<std::size_t>(png.size())}) == 0;
 }
 
 void Presenter::Deliver(const std::function<void()>& action) {

@@ -4,17 +4,24 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <unordered_map>
 
+#include "runtime/base/files.h"
+
 namespace rt {
 
 namespace {
+
+std::string WriteErrorText(const std::string& path, int error) {
+  if (error == ENODEV) return "cannot write " + path + ": it is not a regular file (a pipe or a device)";
+  return "cannot write " + path + ": " + std::strerror(error);
+}
 
 constexpr png_uint_32 kMaxDimension = 16384;
 // Deflate cannot expand data more than about 1032 times; a header promising
@@ -204,12 +211,15 @@ std::pair<int, int> PngSize(std::span<const std::uint8_t> data) {
 }
 
 Bitmap LoadPng(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw RasterError("cannot open " + path);
-  std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw RasterError("cannot read " + path);
+  std::string text;
+  int error = 0;
+  if (!ReadTextFile(path, text, error)) {
+    if (error == ENODEV) throw RasterError("cannot read " + path + ": it is not a regular file");
+    throw RasterError("cannot read " + path + ": " + std::strerror(error));
+  }
+  if (error == ENOENT) throw RasterError("cannot open " + path);
   try {
-    return DecodePng(data);
+    return DecodePng({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   } catch (const RasterError& error) {
     throw RasterError(path + ": " + error.what());
   }
@@ -264,11 +274,8 @@ void SavePng(const Bitmap& bitmap, const std::string& path, PngKind kind) {
   } catch (const RasterError& error) {
     throw RasterError(path + ": " + error.what());
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw RasterError("cannot create " + path);
-  file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  file.close();
-  if (!file) throw RasterError("cannot write " + path);
+  if (const int error = WriteRegularFile(path, {reinterpret_cast<const char*>(data.data()), data.size()}))
+    throw RasterError(WriteErrorText(path, error));
 }
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -57,6 +58,61 @@ int Spawn(const std::vector<std::string>& args, bool newSession, int out, pid_t&
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return result;
+}
+
+// Whether `program` names something that can run: a path with a slash as it
+// stands, a bare name on PATH.
+bool CanRun(const std::string& program) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    const std::size_t end = dirs.find(':');
+    const std::string dir(dirs.substr(0, end));
+    if (access(((dir.empty() ? "." : dir) + "/" + program).c_str(), X_OK) == 0) return true;
+    if (end == std::string_view::npos) return false;
+    dirs.remove_prefix(end + 1);
+  }
+}
+
+// One command of $BROWSER as an Exec line: split at blanks as xdg-open's shell
+// splits it, %s the address (else it goes last), everything else literal.
+std::string ExecOfBrowserCommand(std::string_view command) {
+  std::string exec;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    const char c = command[i];
+    if (c == '%' && i + 1 < command.size() && command[i + 1] == 's') {
+      exec += "%u";
+      ++i;
+    } else if (c == '%') {
+      exec += "%%";
+    } else if (c == '"' || c == '\\') {
+      exec += '\\';
+      exec += c;
+    } else {
+      exec += c;
+    }
+  }
+  return exec;
+}
+
+// The first command of $BROWSER (a colon-separated list, as xdg-open reads
+// it) whose program can run.
+std::optional<std::string> BrowserFromEnvironment() {
+  const char* browser = std::getenv("BROWSER");
+  if (!browser) return std::nullopt;
+  std::string_view list = browser;
+  while (!list.empty()) {
+    const std::size_t end = list.find(':');
+    const std::string_view command = list.substr(0, end);
+    const std::string exec = ExecOfBrowserCommand(command);
+    const std::optional<std::vector<std::string>> argv = ExecArguments(exec, "");
+    if (argv && CanRun(argv->front())) return exec;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -189,6 +245,13 @@ bool DesktopShell::FindExecutable(const std::string& file, std::string& program)
   const std::vector<std::optional<std::string>> answers = runQuery_(queries);
   for (const std::optional<std::string>& answer : answers) {
     if (std::optional<std::string> exec = ExecOfAnswer(answer); exec && !exec->empty()) {
+      program = *exec;
+      return true;
+    }
+  }
+  // Without a default browser xdg-open turns to $BROWSER; so do we.
+  if (extension == ".htm" || extension == ".html") {
+    if (std::optional<std::string> exec = BrowserFromEnvironment()) {
       program = *exec;
       return true;
     }

@@ -31,7 +31,9 @@ class ShellService {
 // The desktop's associations, found as the desktop finds them: the default web
 // browser for a web page (xdg-settings, then xdg-mime for http and text/html),
 // the default application of the file's type for anything else; then the
-// entry's Exec line from the application folders. The queries of one step run
+// entry's Exec line from the application folders. A web page with no default
+// browser goes, as xdg-open sends it, to the first command of $BROWSER (a list
+// split at colons, %s standing for the address) whose program can run. The queries of one step run
 // at once and are bounded in time, so the window that asks never hangs on a
 // slow desktop.
 class DesktopShell : public ShellService {

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "runtime/base/command_line.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/machine.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
                "ask nothing: remove everything but shared files, print what was removed and what was left");
   app.add_option("arguments", arguments, "/U, then the uninstaller's first file and the uninstall log")
       ->expected(3);
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
   if (arguments.size() != 3 || arguments[0] != "/U") {
     std::cerr << "kavlor-uninstall: expected /U FIRST LOG, as in the program's UninstallString\n";
     return setup::kUninstallRefused;

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "runtime/base/command_line.h"
 #include "tools/machine/export.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kDescription =
 
 int main(int argc, char** argv) {
   CLI::App app{kDescription, "kavlor-machine"};
+  app.set_version_flag("--version", std::string("kavlor-machine ") + KAVLOR_VERSION);
   std::string root;
   app.add_option("--machine", root, "The machine folder");
   app.require_subcommand(1, 1);
@@ -34,14 +36,7 @@ int main(int argc, char** argv) {
   app.add_subcommand("export", "Write the registry, drive table, profile and pending moves as JSON");
   app.add_subcommand("pending", "List the moves waiting for a restart");
   app.add_subcommand("restart", "Restart the machine: apply the pending moves (the host is not restarted)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return 2;
-  }
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
   try {
     rt::Machine machine(rt::Machine::ResolveRoot(root));
     const std::string command = app.get_subcommands().front()->get_name();

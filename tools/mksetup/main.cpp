@@ -6,12 +6,14 @@
 
 #include <iostream>
 
+#include "runtime/base/command_line.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_writer.h"
 
 int main(int argc, char** argv) {
   CLI::App app{
       "mksetup: writes Setup's script SETUP.0 and data files SETUP.1, SETUP.2, ... from a description"};
+  app.set_version_flag("--version", std::string("mksetup ") + KAVLOR_VERSION);
   std::string description;
   std::string folder;
   std::string singleFile;
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
   app.add_option("--level", level, "compression level, 0 to 9 (default 9 or the description's)")
       ->check(CLI::Range(0, 9));
   out->excludes(single);
-  CLI11_PARSE(app, argc, argv);
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
   if (folder.empty() && singleFile.empty()) {
     std::cerr << "mksetup: give an output folder (-o) or --single-file\n";
     return 2;

@@ -1,5 +1,9 @@
 #include "game/shell/home_page.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,6 +102,40 @@ TEST_F(HomePageTest, AProgramFolderThatCannotBeWrittenStillOpensThePage) {
             (std::vector<rt::ScriptedShell::Call>{{"FindExecutable", folder + "/temphtm.HTM", ""},
                                                   {"ShellExecute", "browser", kAddress}}));
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// With $BROWSER set and no default browser, xdg-open would open the page with
+// $BROWSER, and so does the game. The fake browser writes its argument into a
+// pipe, so reading it waits exactly until the browser ran.
+TEST_F(HomePageTest, WithoutADefaultBrowserThePageOpensThroughBrowser) {
+  const std::string record = dir / "record";
+  ASSERT_EQ(mkfifo(record.c_str(), 0600), 0);
+  const std::string browser =
+      dir.Write("bin/fake-browser", "#!/bin/sh\nprintf '%s\\n' \"$*\" > '" + record + "'\n");
+  chmod(browser.c_str(), 0755);
+  const char* before = std::getenv("BROWSER");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  setenv("BROWSER", ("/nonexistent/kavlor-no-browser:" + dir.Path() + "/bin/fake-browser --open=%s").c_str(),
+         1);
+  rt::DesktopShell desktop{[](const std::vector<std::vector<std::string>>& commands) {
+                             return std::vector<std::optional<std::string>>(commands.size());  // no default
+                           },
+                           {}};
+  OpenHomePage(dir.Path(), kAddress, desktop, owner);  // an unexpected box fails here, before the read
+  if (saved) {
+    setenv("BROWSER", saved->c_str(), 1);
+  } else {
+    unsetenv("BROWSER");
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+  if (!messages.Shown().empty()) return;
+  const int in = open(record.c_str(), O_RDONLY);
+  ASSERT_GE(in, 0);
+  std::string got;
+  char buffer[256];
+  for (ssize_t n; (n = read(in, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+  close(in);
+  EXPECT_EQ(got, "--open=" + kAddress + "\n");
 }
 
 // Without KAVLOR_HOME_PAGE the home page is the page shipped beside the

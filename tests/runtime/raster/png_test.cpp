@@ -1,5 +1,9 @@
 #include "runtime/raster/png.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +17,8 @@
 #include <vector>
 
 #include <zlib.h>
+
+#include "tests/runtime/win32/temp_dir.h"
 
 namespace rt {
 namespace {
@@ -326,6 +332,47 @@ TEST(PngTest, SaveAndLoadFilesNamingThePathOnFailure) {
   } catch (const RasterError& error) {
     EXPECT_NE(std::string(error.what()).find(damaged), std::string::npos) << error.what();
   }
+}
+
+// A named pipe with nobody at its other end would hold a plain open for ever;
+// pipes and devices are refused at once, and left as they were.
+TEST(PngTest, PipesAndDevicesAreRefusedWithoutWaiting) {
+  const TempDir dir;
+  const std::string fifo = dir / "picture.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Bitmap picture = Gradient(3, 2);
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    for (const auto& attempt : {std::function<void()>([&] { SavePng(picture, path); }),
+                                std::function<void()>([&] { LoadPng(path); })}) {
+      try {
+        attempt();
+        ADD_FAILURE() << path << ": no error";
+      } catch (const RasterError& error) {
+        EXPECT_NE(std::string(error.what()).find(path + ": it is not a regular file"), std::string::npos)
+            << error.what();
+      }
+    }
+  }
+  struct stat info {};
+  ASSERT_EQ(stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // With a reader waiting at the other end, the pipe is still no file.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_THROW(SavePng(picture, fifo), RasterError);
+  char byte = 0;
+  EXPECT_LE(read(reader, &byte, 1), 0) << "nothing was written into the pipe";
+  close(reader);
+}
+
+TEST(PngTest, ALongerFileIsReplacedWhole) {
+  const TempDir dir;
+  const std::string path = dir.Write("picture.png", std::string(100000, 'x'));
+  const Bitmap picture = Gradient(3, 2);
+  SavePng(picture, path);
+  EXPECT_EQ(LoadPng(path), picture);
+  EXPECT_EQ(std::filesystem::file_size(path), EncodePng(picture).size());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <map>
 
 #include "runtime/win32/desktop_entry.h"
@@ -98,6 +101,65 @@ TEST_F(DesktopShellTest, AWebPageOpensWithTheDefaultBrowser) {
 
   answers.clear();
   EXPECT_FALSE(shell.FindExecutable("page.html", program));
+}
+
+// Sets an environment variable for one test and puts back what it was.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  void Set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(DesktopShellTest, WithoutADefaultBrowserAWebPageGoesToBrowserAsXdgOpenSends) {
+  const std::string web = dir.Write("bin/web", "#!/bin/sh\n");
+  chmod(web.c_str(), 0755);
+  const std::string plain = dir.Write("bin/plain", "not a program");
+  const std::string address = "https://example.org/a b";
+  const struct {
+    std::optional<std::string> browser;
+    std::optional<Args> started;  // nothing: no browser found
+  } cases[] = {
+      {std::nullopt, std::nullopt},
+      {"", std::nullopt},
+      {web, Args{web, address}},
+      {web + " --new-window %s", Args{web, "--new-window", address}},
+      {web + " --url=%s --quote=\"x\\y\" 100%", Args{web, "--url=" + address, "--quote=\"x\\y\"", "100%"}},
+      {"/nonexistent/kavlor-no-browser:" + plain + "::" + web, Args{web, address}},
+      {"kavlor-no-such-browser:sh -c", Args{"sh", "-c", address}},
+      {"/nonexistent/kavlor-no-browser", std::nullopt},
+  };
+  ScopedEnv browser("BROWSER", std::nullopt);
+  for (const auto& c : cases) {
+    browser.Set(c.browser);
+    std::string program;
+    const bool found = shell.FindExecutable("temphtm.HTM", program);
+    ASSERT_EQ(found, c.started.has_value()) << c.browser.value_or("(unset)") << ": " << program;
+    if (found) EXPECT_EQ(ExecArguments(program, address), c.started) << program;
+  }
+
+  browser.Set(web);
+  std::string program;
+  answers[{"xdg-mime", "query", "filetype", dir / "notes.txt"}] = "text/plain\n";
+  EXPECT_FALSE(shell.FindExecutable(dir / "notes.txt", program)) << "only web pages go to $BROWSER";
+  dir.Write("applications/browser.desktop", "[Desktop Entry]\nExec=default-browser %u\n");
+  answers[settings] = "browser.desktop\n";
+  ASSERT_TRUE(shell.FindExecutable("page.html", program));
+  EXPECT_EQ(program, "default-browser %u") << "the default browser comes first";
 }
 
 TEST_F(DesktopShellTest, OtherFilesGoByTheirType) {
