@@ -149,7 +149,9 @@ TEST_F(DesktopShellTest, WithoutADefaultBrowserAWebPageGoesToBrowserAsXdgOpenSen
     std::string program;
     const bool found = shell.FindExecutable("temphtm.HTM", program);
     ASSERT_EQ(found, c.started.has_value()) << c.browser.value_or("(unset)") << ": " << program;
-    if (found) EXPECT_EQ(ExecArguments(program, address), c.started) << program;
+    if (found) {
+      EXPECT_EQ(ExecArguments(program, address), c.started) << program;
+    }
   }
 
   browser.Set(web);
