@@ -1,7 +1,7 @@
 # Installs the build into a scratch folder and checks that the game, its data,
 # its home page, its desktop entry, its icons, its software centre metadata and
 # its manual pages land where the desktop, the software centre and man look.
-# Usage: cmake -DBUILD_DIR=... -DAPPSTREAMCLI=... -DDEST=... -P check_install.cmake
+# Usage: cmake -DBUILD_DIR=... -DAPPSTREAMCLI=... -DCHECK_MIME=... -DDEST=... -P check_install.cmake
 file(REMOVE_RECURSE "${DEST}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${DEST}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -12,7 +12,7 @@ endif()
 set(expected
   bin/kavlor
   lib/kavlor/kavlor lib/kavlor/Zarvo44INI.dat lib/kavlor/Kavlor.hlp lib/kavlor/Kavlor.html
-  share/applications/kavlor.desktop
+  share/applications/kavlor.desktop share/mime/packages/kavlor-war.xml
   share/icons/hicolor/scalable/apps/kavlor.svg
   share/metainfo/org.example.kavlor.metainfo.xml
   share/kavlor/screenshots/setup-panel.png share/kavlor/screenshots/war.png
@@ -41,6 +41,13 @@ execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict "${DEST}
                 RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "appstreamcli validate-tree: ${result}\n${report}")
+endif()
+
+# The desktop knows a saved war as the game's and opens it with the game.
+execute_process(COMMAND bash "${CHECK_MIME}" "${DEST}/share" "${DEST}/bin/kavlor" "${DEST}-mime"
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the war type in the installed tree: ${result}\n${report}")
 endif()
 
 # man finds each page by its name and section in the installed tree.

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QWidget>
@@ -15,17 +16,20 @@
 #include "game/console/autoplay.h"
 #include "game/console/console.h"
 #include "game/console/network_console.h"
-#include "game/window/network_window.h"
 #include "game/shell/about.h"
 #include "game/shell/help_commands.h"
 #include "game/shell/splash.h"
+#include "game/war/war_file.h"
+#include "game/window/network_window.h"
 #include "game/window/zarvo_form.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/command_line.h"
+#include "runtime/base/files.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
+#include "runtime/qt/session_end.h"
 #include "runtime/win32/help_service.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/registry.h"
@@ -52,6 +56,9 @@ struct Network {
   std::string join, code;
 };
 
+// The war the program was started with (a file manager's double click).
+std::string warFile;
+
 int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const std::string& registryPath,
                 const Network& network) {
   rt::Clock clock;
@@ -71,6 +78,14 @@ int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const 
     // The start-up refused to go on; say why before ending.
     console.Execute("state");
     return form.ExitCode();
+  }
+  if (!warFile.empty()) {
+    try {
+      form.OpenWarFrom(warFile);
+    } catch (const WarFileError& error) {
+      std::cerr << "kavlor: " << error.what() << '\n';
+      return 1;
+    }
   }
   if (!network.host && network.join.empty()) return console.Run(std::cin);
   QCoreApplication app(argc, argv);
@@ -95,14 +110,16 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
 
   ZarvoForm1 form(env);
   form.helpServices = {&shell, &help, &about};
-  form.lastWarPath = LastWarPath();
+  form.lastWarPath = ClaimLastWarPath();
   form.statisticsWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };
   // Hosting or joining a war over the network, from the File menu or the command line.
   NetworkPlay network(form);
   network.refresh = [] { rt::Presenter::SyncAll(); };
-  network.present = [](rt::Form& box) -> std::shared_ptr<void> { return std::make_shared<rt::Presenter>(box); };
+  network.present = [](rt::Form& box) -> std::shared_ptr<void> {
+    return std::make_shared<rt::Presenter>(box);
+  };
   // For scripts and for the host to pass on, as the headless host prints them.
   network.onHosted = [](const std::string& invitation) { std::cout << invitation << std::endl; };
   if (flags.host) {
@@ -123,16 +140,34 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   bool showHosting = flags.host;
+  bool refused = false;
   auto showMain = [&] {
     if (!window) window = std::make_unique<rt::Presenter>(form);
     window->Show();
     if (form.ExitCode() != 0) QApplication::exit(form.ExitCode());
+    if (form.ExitCode() == 0 && !warFile.empty()) {
+      if (screenshot.empty()) {
+        // Once the splash has made way, so that a refusal is not hidden under it.
+        QMetaObject::invokeMethod(
+            &app, [&form, path = std::exchange(warFile, {})] { form.OpenWarOrSay(path); },
+            Qt::QueuedConnection);
+      } else {
+        // No one is there to read a message box: the refusal goes to the caller.
+        try {
+          form.OpenWarFrom(std::exchange(warFile, {}));
+        } catch (const WarFileError& error) {
+          std::cerr << "kavlor: " << error.what() << '\n';
+          refused = true;
+        }
+      }
+    }
     // The host passes the address and the codes on to its players.
     if (std::exchange(showHosting, false)) network.HostDialog();
   };
   if (!screenshot.empty()) {
     showMain();
     if (form.ExitCode() != 0) return form.ExitCode();
+    if (refused) return 1;
     if (window->SaveScreenshot(screenshot)) return 0;
     std::cerr << "kavlor: could not write " << screenshot << '\n';
     return 1;
@@ -146,6 +181,11 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   // Ending the game ends the program, the about box and help window included;
   // the splash closing on its own ends nothing.
   form.onUnload = [] { QApplication::quit(); };
+  // Ended by the system or the session: no question, the war is kept.
+  rt::SessionEnd ending;
+  ending.onTerminate = [&form] { form.EndWithoutQuestion(); };
+  ending.onCommitData = [&form] { form.KeepLastWarNow(); };
+  ending.onAbruptExit = [&form] { form.KeepLastWarNow(); };
   app.setQuitOnLastWindowClosed(false);
   const int status = QApplication::exec();
   return form.ExitCode() != 0 ? form.ExitCode() : status;
@@ -161,7 +201,13 @@ int RunHelp(int argc, char** argv, const std::string& screenshot) {
   QWidget* window = help.Window();
   if (!window || !window->isVisible()) return 1;
   if (!screenshot.empty()) {
-    if (window->grab().save(QString::fromStdString(screenshot))) return 0;
+    // Written as the other screenshots are: never into a pipe or a device.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (window->grab().save(&buffer, "PNG") &&
+        rt::WriteRegularFile(screenshot, {png.constData(), static_cast<std::size_t>(png.size())}) == 0)
+      return 0;
     std::cerr << "kavlor: could not write " << screenshot << '\n';
     return 1;
   }
@@ -206,11 +252,13 @@ int main(int argc, char** argv) {
   cli.add_option("--remote", network.hosting.remote, "The armies played from elsewhere, as 2,3")
       ->delimiter(',')
       ->check(CLI::Range(1, 6));
-  cli.add_option("--rate-limit", network.hosting.rateLimit,
-                 "Lines a joined program may send a second (default 50; scripts on one machine may need more)")
+  cli.add_option(
+         "--rate-limit", network.hosting.rateLimit,
+         "Lines a joined program may send a second (default 50; scripts on one machine may need more)")
       ->check(CLI::Range(1, 1000000));
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
+  cli.add_option("war", warFile, "A war file to open, as File, Open War does");
   if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv)) return *status;
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';

@@ -1,5 +1,7 @@
 // The start-up of the main window and the New war command.
 
+#include <utility>
+
 #include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
@@ -51,6 +53,18 @@ void ZarvoForm1::Form_QueryUnload(bool& cancel) {
     cancel = true;
     quitting_ = false;
   }
+}
+
+void ZarvoForm1::EndWithoutQuestion() {
+  unattended_ = true;
+  quitting_ = true;
+  Close();
+}
+
+void ZarvoForm1::KeepLastWarNow() {
+  const bool before = std::exchange(unattended_, true);
+  KeepLastWar();
+  unattended_ = before;
 }
 
 void ZarvoForm1::mnuFileNew_Click() { OpenSetupPanel(); }

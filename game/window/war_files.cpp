@@ -2,6 +2,10 @@
 // kept when the program ends with a war in progress and offered again by
 // Resume Last War.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -43,6 +47,25 @@ std::string LastWarPath() {
   return state + "/kavlor/last-war" + std::string(kWarFileExtension);
 }
 
+std::string ClaimLastWarPath() {
+  const std::string first = LastWarPath();
+  if (first.empty()) return "";
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(first).parent_path(), error);
+  const std::string stem = first.substr(0, first.size() - kWarFileExtension.size());
+  constexpr int kPlaces = 9;
+  for (int place = 1; place <= kPlaces; ++place) {
+    const std::string base = place == 1 ? stem : stem + "-" + std::to_string(place);
+    // Left open for the life of the process: the kernel lets go of the lock
+    // when the game ends, even when it is killed.
+    const int fd = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return "";
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return base + std::string(kWarFileExtension);
+    close(fd);
+  }
+  return "";
+}
+
 void ZarvoForm1::SaveWarAs(const std::string& path) {
   if (warFromElsewhere) throw WarFileError(WarFileError::Kind::NoWar, kHostsWar);
   SaveWarFile(war, path);
@@ -54,6 +77,15 @@ void ZarvoForm1::OpenWarFrom(const std::string& path) {
   warPath_ = path;
   TookUpOwnWar();
   ShowTakenUpWar();
+}
+
+bool ZarvoForm1::OpenWarOrSay(const std::string& path) {
+  try {
+    OpenWarFrom(path);
+    return true;
+  } catch (const WarFileError& error) {
+    return ReportWarFileError(error);
+  }
 }
 
 void ZarvoForm1::ShowTakenUpWar() {
@@ -125,11 +157,7 @@ bool ZarvoForm1::MayReplaceWar() {
 void ZarvoForm1::mnuFileOpen_Click() {
   const std::optional<std::string> path = ChooseWarFile(false);
   if (!path || !MayReplaceWar()) return;
-  try {
-    OpenWarFrom(*path);
-  } catch (const WarFileError& error) {
-    ReportWarFileError(error);
-  }
+  OpenWarOrSay(*path);
 }
 
 void ZarvoForm1::mnuFileResume_Click() {
@@ -171,8 +199,10 @@ bool ZarvoForm1::KeepLastWar() {
   std::filesystem::create_directories(folder, error);
   try {
     SaveWarFile(war, lastWarPath);
+    resumedLastWar_ = true;
     return true;
   } catch (const WarFileError& failure) {
+    if (unattended_) return true;
     return MsgBox(std::string(failure.what()) + "\r\n\r\nQuit anyway? The war in progress will be lost.",
                   rt::MsgButtons::YesNo, "Kavlor", rt::MsgIcon::Exclamation) == rt::MsgResult::Yes;
   }

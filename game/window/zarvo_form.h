@@ -35,6 +35,12 @@ class WarFileError;
 // Where the war in progress is kept when the program ends:
 // $XDG_STATE_HOME/kavlor/, else ~/.local/state/kavlor/; empty without a home.
 std::string LastWarPath();
+// Where this game keeps its war: LastWarPath(), unless another running game
+// holds it (a lock beside it, released when that game ends, however it ends);
+// then last-war-2.kwar, -3 and so on, the first that no game holds. Resume
+// Last War takes up the war of the place held. Empty without a home or when
+// the lock cannot be made.
+std::string ClaimLastWarPath();
 
 // The desktop services the Help menu reaches; set by the program before the
 // window shows. Unset, the commands do nothing.
@@ -87,6 +93,9 @@ class ZarvoForm1 : public rt::Form {
   // WarFileError, and a failed open leaves the war on screen as it was.
   void SaveWarAs(const std::string& path);
   void OpenWarFrom(const std::string& path);
+  // Opens a war as Open War does once the file is chosen (the program's
+  // argument, from the file manager); false after Open War's refusal.
+  bool OpenWarOrSay(const std::string& path);
   // The file the war in progress is kept in when the program ends, and taken
   // up from by Resume Last War; empty (tests, the console) keeps nothing.
   std::string lastWarPath;
@@ -97,6 +106,11 @@ class ZarvoForm1 : public rt::Form {
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
+  // The system or the session ends the game (a signal, a logout): nobody is
+  // asked anything and the war in progress is kept as at Exit.
+  void EndWithoutQuestion();
+  // The same keeping while the game goes on, for a session that may end it.
+  void KeepLastWarNow();
   // Asks before another war takes the place of one in progress.
   bool MayReplaceWar();
 
@@ -237,7 +251,8 @@ class ZarvoForm1 : public rt::Form {
   bool showingRate_ = false;     // the panel is being set to the war's rate: its clicks are not the user's
   bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
   std::string warPath_;          // the file the war was last saved to or opened from
-  bool resumedLastWar_ = false;  // the last war was taken up in this run
+  bool resumedLastWar_ = false;  // lastWarPath holds this run's war (resumed or kept)
+  bool unattended_ = false;      // nobody is there to answer a question
   Int16 cursorCountry_ = 0;
   bool cursorShown_ = false;
   int cardSlot_ = 1;

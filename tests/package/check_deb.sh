@@ -2,7 +2,7 @@
 # Makes Kavlor's Debian packages from a build folder, unpacks them into a
 # scratch root (no system install) and checks what a player and a packager
 # would: the game starts from there and plays a war, the desktop entry and the
-# metainfo validate, the manual pages are there, the dependencies were worked
+# metainfo validate, a saved war is known by its type, the manual pages are there, the dependencies were worked
 # out from the programs, and lintian (where it is installed) finds nothing it
 # was not told about. Usage: check_deb.sh BUILD-FOLDER SCRATCH-FOLDER
 set -euo pipefail
@@ -35,6 +35,7 @@ dpkg-deb -x "$tools" "$scratch/root"
 root=$scratch/root
 for file in usr/games/kavlor usr/lib/kavlor/kavlor usr/lib/kavlor/Zarvo44INI.dat usr/lib/kavlor/Kavlor.hlp \
             usr/lib/kavlor/Kavlor.html usr/share/applications/kavlor.desktop \
+            usr/share/mime/packages/kavlor-war.xml \
             usr/share/icons/hicolor/scalable/apps/kavlor.svg usr/share/icons/hicolor/48x48/apps/kavlor.png \
             usr/share/doc/kavlor/copyright usr/share/doc/kavlor/changelog.gz \
             usr/share/doc/kavlor-setup-tools/copyright usr/bin/kavlor-setup usr/bin/kavlor-uninstall \
@@ -61,6 +62,7 @@ grep -q '"summary"' "$scratch/autoplay.txt" || fail "the autoplay printed no sum
 echo "== the desktop entry and the metainfo"
 desktop-file-validate "$root/usr/share/applications/kavlor.desktop"
 appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml
+bash "$(dirname "$0")/../../desktop/check_mime.sh" "$root/usr/share" "$root/usr/games/kavlor" "$scratch/mime"
 
 if command -v lintian >/dev/null; then
   echo "== lintian"

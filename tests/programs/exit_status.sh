@@ -32,6 +32,7 @@ cases=(
   "2|$kavlor|--autoplay --armies 9"
   "1|$kavlor|--autoplay --seed 1 --turn-limit 3 --png $fifo"
   "1|$kavlor|--screenshot $fifo"
+  "1|$kavlor|--show-help --screenshot $fifo"
   "0|$setup|--help"
   "0|$setup|--version"
   "2|$setup|--bogus"
