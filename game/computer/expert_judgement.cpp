@@ -13,6 +13,11 @@ namespace kavlor {
 
 namespace {
 
+// The share of its next placement an enemy is expected to send against one border.
+constexpr double kReinforced = 1.5;
+// The least lowering of the risk, in units, that is worth a shift.
+constexpr double kShiftGain = 0.1;
+
 // The continents a holding mission names (the free third one of 11 and 12 aside).
 bool InMission(Int16 mission, Int16 continent) {
   switch (mission) {
@@ -330,6 +335,46 @@ MovePlan Expert::BestMove() const {
     if (to == 0) continue;
     best = {from, to};
     bestUnits = seen_.units[from];
+  }
+  return best.from != 0 ? best : BestShift();
+}
+
+double Expert::HoldRisk(Int16 country, int units) const {
+  std::array<int, kArmies + 1> countries{};
+  for (Int16 c = 1; c <= kCountries; ++c) ++countries[seen_.owner[c]];
+  double most = 0;
+  ForNeighbours(seen_, country, [&](Int16 n) {
+    const Int16 owner = seen_.owner[n];
+    if (owner == me_) return;
+    const int stack = seen_.units[n] - 1 + static_cast<int>(kReinforced * std::max(3, countries[owner] / 3));
+    if (stack >= 1) most = std::max(most, odds_.Win(stack, units));
+  });
+  return most * LossCost(country);
+}
+
+// Units shift from one border to the next when that lowers the risk of the
+// two by a clear margin; each shift lowers it, so the shifts come to an end.
+MovePlan Expert::BestShift() const {
+  MovePlan best;
+  double bestGain = kShiftGain;
+  for (Int16 from = 1; from <= kCountries; ++from) {
+    const int have = seen_.units[from];
+    if (seen_.owner[from] != me_ || have < 2 || !Frontier(from)) continue;
+    if (seen_.limitSupplyLines && seen_.supplyMark[from] != 0) continue;
+    const double before = HoldRisk(from, have);
+    ForNeighbours(seen_, from, [&](Int16 to) {
+      if (seen_.owner[to] != me_ || !Frontier(to)) return;
+      const int there = seen_.units[to];
+      const double was = before + HoldRisk(to, there);
+      const int step = std::max(1, (have - 1) / 12);
+      for (int m = 1; m < have; m += step) {
+        const double gain = was - HoldRisk(from, have - m) - HoldRisk(to, there + m);
+        if (gain > bestGain) {
+          bestGain = gain;
+          best = {from, to, static_cast<Int16>(m)};
+        }
+      }
+    });
   }
   return best;
 }
