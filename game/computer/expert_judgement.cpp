@@ -17,6 +17,9 @@ namespace {
 constexpr double kReinforced = 1.5;
 // The least lowering of the risk, in units, that is worth a shift.
 constexpr double kShiftGain = 0.1;
+// How much of the risk to the base an attack leaves behind counts against it:
+// a part only, since the enemies' next placement goes to one place of many.
+constexpr double kThinBase = 0.25;
 
 // The continents a holding mission names (the free third one of 11 and 12 aside).
 bool InMission(Int16 mission, Int16 continent) {
@@ -258,9 +261,11 @@ AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnit
   // Face to face, the enemy's losses are all gain: exposure is not weighed.
   if (duel) return plan;
   const auto keep = static_cast<Int16>(std::max(fromUnits - own, 1));
-  const double stays = Danger(from, keep, to) - Danger(from, static_cast<Int16>(fromUnits), 0);
+  // What the base is left with must hold against the enemies' next turns too
+  // (the defender's among them, should the attack fail), or the chain stops.
+  const double stays = HoldRisk(from, keep) - HoldRisk(from, fromUnits);
   const auto moved = static_cast<Int16>(survivors / std::max(plan.odds, 0.01) + 0.5);
-  plan.score -= (plan.odds * Danger(to, moved, 0) * LossCost(to) + stays * LossCost(from));
+  plan.score -= plan.odds * Danger(to, moved, 0) * LossCost(to) + kThinBase * stays;
   return plan;
 }
 
