@@ -20,6 +20,8 @@ constexpr double kShiftGain = 0.1;
 // How much of the risk to the base an attack leaves behind counts against it:
 // a part only, since the enemies' next placement goes to one place of many.
 constexpr double kThinBase = 0.25;
+// A country of the army its mission is to wipe out is worth more the fewer that army has left.
+constexpr double kHunt = 20;
 
 // The continents a holding mission names (the free third one of 11 and 12 aside).
 bool InMission(Int16 mission, Int16 continent) {
@@ -159,7 +161,7 @@ double Expert::WorthOf(Int16 country) const {
   if (Holds(k, owner)) worth += 1.5 * record.bonus;
   int left = 0;
   for (Int16 c = 1; c <= kCountries; ++c) left += seen_.owner[c] == owner;
-  if (owner == mission) worth += left == 1 ? 1000 : 2;
+  if (owner == mission) worth += left == 1 ? 1000 : 2 + kHunt / left;
   if (left == 1) worth += 4;
   // With missions, whoever holds the wipe-out of that army wins at once: not a gift to make.
   if (left == 1 && seen_.missionsOn && owner != mission) worth -= 30;
@@ -256,7 +258,8 @@ AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnit
   const double killed = odds_.DefenderLosses(force, defenders);
   // Against two, or with twice the units of the strongest, trading units wins the war: it must press on.
   const bool duel = Rivals() <= 2 || Leading() >= 2;
-  plan.score = plan.odds * WorthOf(to) - lost + (duel ? 1.0 : 0.3) * killed;
+  const bool hunted = seen_.owner[to] == seen_.armies[me_].mission;
+  plan.score = plan.odds * WorthOf(to) - lost + (duel || hunted ? 1.0 : 0.3) * killed;
   if (!exposed) return plan;
   // Face to face, the enemy's losses are all gain: exposure is not weighed.
   if (duel) return plan;
