@@ -256,8 +256,8 @@ AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnit
   const double survivors = odds_.Survivors(force, defenders);
   const double lost = force - survivors;
   const double killed = odds_.DefenderLosses(force, defenders);
-  // Against two, or with twice the units of the strongest, trading units wins the war: it must press on.
-  const bool duel = Rivals() <= 2 || Leading() >= 2;
+  // Face to face, or with twice the units of the strongest, trading units wins the war: it must press on.
+  const bool duel = Rivals() <= 1 || Leading() >= 2;
   const bool hunted = seen_.owner[to] == seen_.armies[me_].mission;
   plan.score = plan.odds * WorthOf(to) - lost + (duel || hunted ? 1.0 : 0.3) * killed;
   if (!exposed) return plan;
