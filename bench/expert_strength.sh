@@ -5,11 +5,13 @@
 # default rules (fixed cards), with missions, without cards and with
 # increasing cards. Prints the expert's share of the wars won per match and
 # rule. Runs JOBS autoplay processes at once.
-# Usage: bench/expert_strength.sh [BUILD] [WARS] [JOBS]
+# Usage: bench/expert_strength.sh [BUILD] [WARS] [JOBS]; SEED (default 1000)
+# sets the first seed, to measure on other wars.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 wars=${2:-400}
 jobs=${3:-15}
+seed=${SEED:-1000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavlor-strength.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
@@ -37,7 +39,7 @@ for rule in fixed missions none increasing; do
       # Chunks of 50 wars, each its own process.
       for ((first = 0; first < per; first += 50)); do
         n=$((per - first < 50 ? per - first : 50))
-        echo "$match $rule $seat $(armies "$seat" "$rival" "$count") $((1000 + first)) $n" >>"$plan"
+        echo "$match $rule $seat $(armies "$seat" "$rival" "$count") $((seed + first)) $n" >>"$plan"
       done
     done
   done

@@ -32,6 +32,7 @@ struct AttackPlan {
 // A move at the end of the turn.
 struct MovePlan {
   Int16 from = 0, to = 0;
+  Int16 units = 0;  // 0: all but one
 };
 
 class Expert {
@@ -79,6 +80,11 @@ class Expert {
   double LossCost(Int16 country) const;
   int FrontierChange(Int16 country) const;  // the other armies still in the war
   std::array<Int16, kCountries + 1> FrontDistance() const;
+  // What a border holding `units` is expected to lose at the enemies' next
+  // turns: the chance that a stack beside it, with part of its army's next
+  // placement, takes it, times what losing it costs.
+  double HoldRisk(Int16 country, int units) const;
+  MovePlan BestShift() const;  // between two borders, where it lowers the risk most
 
   War& war_;
   WarData seen_;

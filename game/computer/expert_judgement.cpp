@@ -13,6 +13,16 @@ namespace kavlor {
 
 namespace {
 
+// The share of its next placement an enemy is expected to send against one border.
+constexpr double kReinforced = 1.5;
+// The least lowering of the risk, in units, that is worth a shift.
+constexpr double kShiftGain = 0.1;
+// How much of the risk to the base an attack leaves behind counts against it:
+// a part only, since the enemies' next placement goes to one place of many.
+constexpr double kThinBase = 0.25;
+// A country of the army its mission is to wipe out is worth more the fewer that army has left.
+constexpr double kHunt = 20;
+
 // The continents a holding mission names (the free third one of 11 and 12 aside).
 bool InMission(Int16 mission, Int16 continent) {
   switch (mission) {
@@ -151,7 +161,7 @@ double Expert::WorthOf(Int16 country) const {
   if (Holds(k, owner)) worth += 1.5 * record.bonus;
   int left = 0;
   for (Int16 c = 1; c <= kCountries; ++c) left += seen_.owner[c] == owner;
-  if (owner == mission) worth += left == 1 ? 1000 : 2;
+  if (owner == mission) worth += left == 1 ? 1000 : 2 + kHunt / left;
   if (left == 1) worth += 4;
   // With missions, whoever holds the wipe-out of that army wins at once: not a gift to make.
   if (left == 1 && seen_.missionsOn && owner != mission) worth -= 30;
@@ -246,16 +256,19 @@ AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnit
   const double survivors = odds_.Survivors(force, defenders);
   const double lost = force - survivors;
   const double killed = odds_.DefenderLosses(force, defenders);
-  // Against two, or with twice the units of the strongest, trading units wins the war: it must press on.
-  const bool duel = Rivals() <= 2 || Leading() >= 2;
-  plan.score = plan.odds * WorthOf(to) - lost + (duel ? 1.0 : 0.3) * killed;
+  // Face to face, or with twice the units of the strongest, trading units wins the war: it must press on.
+  const bool duel = Rivals() <= 1 || Leading() >= 2;
+  const bool hunted = seen_.owner[to] == seen_.armies[me_].mission;
+  plan.score = plan.odds * WorthOf(to) - lost + (duel || hunted ? 1.0 : 0.3) * killed;
   if (!exposed) return plan;
   // Face to face, the enemy's losses are all gain: exposure is not weighed.
   if (duel) return plan;
   const auto keep = static_cast<Int16>(std::max(fromUnits - own, 1));
-  const double stays = Danger(from, keep, to) - Danger(from, static_cast<Int16>(fromUnits), 0);
+  // What the base is left with must hold against the enemies' next turns too
+  // (the defender's among them, should the attack fail), or the chain stops.
+  const double stays = HoldRisk(from, keep) - HoldRisk(from, fromUnits);
   const auto moved = static_cast<Int16>(survivors / std::max(plan.odds, 0.01) + 0.5);
-  plan.score -= (plan.odds * Danger(to, moved, 0) * LossCost(to) + stays * LossCost(from));
+  plan.score -= plan.odds * Danger(to, moved, 0) * LossCost(to) + kThinBase * stays;
   return plan;
 }
 
@@ -330,6 +343,46 @@ MovePlan Expert::BestMove() const {
     if (to == 0) continue;
     best = {from, to};
     bestUnits = seen_.units[from];
+  }
+  return best.from != 0 ? best : BestShift();
+}
+
+double Expert::HoldRisk(Int16 country, int units) const {
+  std::array<int, kArmies + 1> countries{};
+  for (Int16 c = 1; c <= kCountries; ++c) ++countries[seen_.owner[c]];
+  double most = 0;
+  ForNeighbours(seen_, country, [&](Int16 n) {
+    const Int16 owner = seen_.owner[n];
+    if (owner == me_) return;
+    const int stack = seen_.units[n] - 1 + static_cast<int>(kReinforced * std::max(3, countries[owner] / 3));
+    if (stack >= 1) most = std::max(most, odds_.Win(stack, units));
+  });
+  return most * LossCost(country);
+}
+
+// Units shift from one border to the next when that lowers the risk of the
+// two by a clear margin; each shift lowers it, so the shifts come to an end.
+MovePlan Expert::BestShift() const {
+  MovePlan best;
+  double bestGain = kShiftGain;
+  for (Int16 from = 1; from <= kCountries; ++from) {
+    const int have = seen_.units[from];
+    if (seen_.owner[from] != me_ || have < 2 || !Frontier(from)) continue;
+    if (seen_.limitSupplyLines && seen_.supplyMark[from] != 0) continue;
+    const double before = HoldRisk(from, have);
+    ForNeighbours(seen_, from, [&](Int16 to) {
+      if (seen_.owner[to] != me_ || !Frontier(to)) return;
+      const int there = seen_.units[to];
+      const double was = before + HoldRisk(to, there);
+      const int step = std::max(1, (have - 1) / 12);
+      for (int m = 1; m < have; m += step) {
+        const double gain = was - HoldRisk(from, have - m) - HoldRisk(to, there + m);
+        if (gain > bestGain) {
+          bestGain = gain;
+          best = {from, to, static_cast<Int16>(m)};
+        }
+      }
+    });
   }
   return best;
 }

@@ -178,7 +178,12 @@ void Expert::MoveFromSource() {
   war_.ComputerTimer(false);
   const Int16 from = seen_.sourceCountry;
   war_.ComputerChoose(from);
-  war_.ComputerShowRateAll();
+  const MovePlan move = BestMove();
+  if (move.from == from && move.units > 0) {
+    war_.ComputerSetRate(move.units);
+  } else {
+    war_.ComputerShowRateAll();
+  }
   war_.ComputerClick(from);
   See();
   if (seen_.gameState == stGameOver) return;

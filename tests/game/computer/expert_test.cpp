@@ -161,3 +161,47 @@ TEST_F(ExpertTest, TakesAnArmysLastCountryOnlyForItsOwnMission) {
     EXPECT_LT(worth, c.below) << "missions " << c.missions << ", mission " << c.mission;
   }
 }
+
+// At the end of its turn the whole force of a chain stands at its end and the
+// countries it passed through hold one unit each: units shift back to the thin
+// border beside it, and the shifts stop once neither side gains.
+TEST_F(ExpertTest, ShiftsUnitsFromTheEndOfAChainToTheThinBorderBesideIt) {
+  Lay(0);
+  Int16 end = 0, thin = 0;
+  {
+    test::Edit war(form.war);
+    war->currentArmy = 1;
+    war->gameState = stMoveTarget;
+    war->unitsToPlace = 0;
+    for (Int16 c = 1; c <= kCountries; ++c)
+      if (war->owner[c] == 1) war->units[c] = 1;
+  }
+  const Expert look(form.war);
+  for (Int16 a = 1; a <= kCountries && thin == 0; ++a) {
+    if (form.war.State().owner[a] != 1 || !look.Frontier(a)) continue;
+    for (Int16 b : form.war.State().world[a].neighbours)
+      if (b != 0 && form.war.State().owner[b] == 1 && look.Frontier(b)) {
+        end = a;
+        thin = b;
+        break;
+      }
+  }
+  ASSERT_NE(thin, 0) << "two of its borders side by side";
+  {
+    test::Edit war(form.war);
+    war->units[end] = 40;
+  }
+  const MovePlan first = Expert(form.war).BestMove();
+  EXPECT_EQ(first.from, end);
+  EXPECT_EQ(first.to, thin);
+  EXPECT_GE(first.units, 1);
+  EXPECT_LT(first.units, 40);
+  int shifts = 0;
+  for (MovePlan move = first; move.from != 0 && shifts < 50; move = Expert(form.war).BestMove(), ++shifts) {
+    test::Edit war(form.war);
+    war->units[move.from] = static_cast<Int16>(war->units[move.from] - move.units);
+    war->units[move.to] = static_cast<Int16>(war->units[move.to] + move.units);
+  }
+  EXPECT_LT(shifts, 50) << "the shifts go on without end";
+  EXPECT_GT(form.war.State().units[thin], 1);
+}
