@@ -43,9 +43,9 @@ void War::DealMissions() {
     // Never oneself, never taken, and no wipe-out in a war of two.
     do {
       m = static_cast<Int16>(Int(13 * random_.Next()) + 1);
-    } while (m == i || !missions[m].available || (m < 7 && playerCount < 3));
+    } while (m == i || !missions.at(m).available || (m < 7 && playerCount < 3));
     armies[i].mission = m;
-    missions[m].available = false;
+    missions.at(m).available = false;
   }
 }
 

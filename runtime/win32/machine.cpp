@@ -106,7 +106,12 @@ std::uint64_t FileTimeFromUnix(std::int64_t seconds, std::int64_t nanoseconds) {
 }
 
 void UnixFromFileTime(std::uint64_t fileTime, std::int64_t& seconds, std::int64_t& nanoseconds) {
-  const std::int64_t since = static_cast<std::int64_t>(fileTime) - kUnixEpoch;
+  // A medium's file time may be any 64 bits: the difference is taken unsigned,
+  // and what lies past the host's range stops at its end.
+  const auto epoch = static_cast<std::uint64_t>(kUnixEpoch);
+  const std::int64_t since =
+      fileTime >= epoch ? static_cast<std::int64_t>(std::min<std::uint64_t>(fileTime - epoch, INT64_MAX))
+                        : -static_cast<std::int64_t>(epoch - fileTime);
   seconds = since / 10000000LL;
   std::int64_t rest = since % 10000000LL;
   if (rest < 0) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "game/war/vb_math.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/war_edit.h"
@@ -61,6 +64,19 @@ TEST(VbMathTest, HalvesRoundToTheEvenNeighbour) {
   for (auto [x, expected] : cases) EXPECT_EQ(CInt(x), expected) << x;
   EXPECT_EQ(Int(5.99), 5);
   EXPECT_EQ(Int(-0.5), -1);
+}
+
+// What a crafted war file can make of the computer players' sums stops at the
+// ends of the 16-bit range instead of being undefined.
+TEST(VbMathTest, WholeNumbersBeyondSixteenBitsStopAtTheRangesEnds) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, Int16> cases[] = {{32767.4, 32767}, {32768.0, 32767},   {1e300, 32767},
+                                            {inf, 32767},     {-32768.4, -32768}, {-40000.0, -32768},
+                                            {-inf, -32768},   {std::nan(""), 0}};
+  for (auto [x, expected] : cases) {
+    EXPECT_EQ(CInt(x), expected) << x;
+    EXPECT_EQ(Int(x), expected == 32767 || expected == 0 ? expected : Int16{-32768}) << x;
+  }
 }
 
 }  // namespace

@@ -227,3 +227,31 @@ TEST_F(MachineTest, FreeSpaceIsCountedInSixtyFourBits) {
 }
 
 }  // namespace
+
+// A medium's file times are any 64 bits: they come to the host's time without
+// overflow, those after its range at its end, and ordinary ones exactly.
+TEST(FileTimeTest, AnyFileTimeBecomesAHostTimeWithoutOverflow) {
+  const struct {
+    std::uint64_t fileTime;
+    std::int64_t seconds, nanoseconds;
+  } cases[] = {
+      {116444736000000000ULL, 0, 0},  // 1970-01-01
+      {116444736000000001ULL, 0, 100},
+      {116444735999999999ULL, -1, 999999900},
+      {0, -11644473600, 0},  // 1601-01-01
+      {UINT64_MAX, INT64_MAX / 10000000, INT64_MAX % 10000000 * 100},
+      {std::uint64_t{1} << 63, 910692730085, 477580800},
+  };
+  for (const auto& c : cases) {
+    std::int64_t seconds = 0, nanoseconds = 0;
+    rt::UnixFromFileTime(c.fileTime, seconds, nanoseconds);
+    EXPECT_EQ(seconds, c.seconds) << c.fileTime;
+    EXPECT_EQ(nanoseconds, c.nanoseconds) << c.fileTime;
+  }
+  for (const std::int64_t s : {std::int64_t{0}, std::int64_t{1700000000}, std::int64_t{-5}}) {
+    std::int64_t seconds = 0, nanoseconds = 0;
+    rt::UnixFromFileTime(rt::FileTimeFromUnix(s, 500), seconds, nanoseconds);
+    EXPECT_EQ(seconds, s);
+    EXPECT_EQ(nanoseconds, 500 / 100 * 100);
+  }
+}
