@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "game/computer/expert.h"
+#include "game/war/vb_math.h"
 
 #include "runtime/forbidden.h"
 
@@ -267,7 +268,7 @@ AttackPlan Expert::Weigh(Int16 from, Int16 to, int own, int joined, int fromUnit
   // What the base is left with must hold against the enemies' next turns too
   // (the defender's among them, should the attack fail), or the chain stops.
   const double stays = HoldRisk(from, keep) - HoldRisk(from, fromUnits);
-  const auto moved = static_cast<Int16>(survivors / std::max(plan.odds, 0.01) + 0.5);
+  const Int16 moved = Int(survivors / std::max(plan.odds, 0.01) + 0.5);
   plan.score -= plan.odds * Danger(to, moved, 0) * LossCost(to) + kThinBase * stays;
   return plan;
 }
