@@ -50,6 +50,21 @@ done
 # Nothing of the game's package is debugging information.
 if readelf -S "$root/usr/lib/kavlor/kavlor" | grep -q "\.debug_info"; then fail "the game carries its debug information"; fi
 
+echo "== the programs are hardened"
+# Debian's hardening flags: position independent, full RELRO (bound now), the
+# stack protector and fortified calls of the C library.
+for program in usr/lib/kavlor/kavlor usr/bin/kavlor-setup usr/bin/kavlor-uninstall usr/bin/kavlor-machine \
+               usr/bin/mksetup; do
+  elf=$root/$program
+  # Read whole first: grep -q would end the pipe early, which pipefail counts as a failure.
+  header=$(readelf -hW "$elf") segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(nm -D "$elf")
+  grep -q 'Type: *DYN' <<<"$header" || fail "/$program is not position independent"
+  grep -q GNU_RELRO <<<"$segments" || fail "/$program has no RELRO"
+  grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "/$program is not bound now"
+  grep -q __stack_chk_fail <<<"$symbols" || fail "/$program has no stack protector"
+  grep -q '_chk@' <<<"$symbols" || fail "/$program calls no fortified function"
+done
+
 echo "== the game started from the unpacked files"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_DATA_HOME=$scratch/home/data
 export XDG_STATE_HOME=$scratch/home/state XDG_CACHE_HOME=$scratch/home/cache QT_QPA_PLATFORM=offscreen
