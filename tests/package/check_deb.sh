@@ -4,10 +4,12 @@
 # would: the game starts from there and plays a war, the desktop entry and the
 # metainfo validate, a saved war is known by its type, the manual pages are there, the dependencies were worked
 # out from the programs, and lintian (where it is installed) finds nothing it
-# was not told about. Usage: check_deb.sh BUILD-FOLDER SCRATCH-FOLDER
+# was not told about; and, for a hardened build, that the programs are.
+# Usage: check_deb.sh BUILD-FOLDER SCRATCH-FOLDER [hardened|unhardened]
 set -euo pipefail
 build=$1
 scratch=$2
+hardening=${3:-hardened}
 rm -rf "$scratch"
 mkdir -p "$scratch/out" "$scratch/root" "$scratch/home"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -50,20 +52,22 @@ done
 # Nothing of the game's package is debugging information.
 if readelf -S "$root/usr/lib/kavlor/kavlor" | grep -q "\.debug_info"; then fail "the game carries its debug information"; fi
 
-echo "== the programs are hardened"
-# Debian's hardening flags: position independent, full RELRO (bound now), the
-# stack protector and fortified calls of the C library.
-for program in usr/lib/kavlor/kavlor usr/bin/kavlor-setup usr/bin/kavlor-uninstall usr/bin/kavlor-machine \
-               usr/bin/mksetup; do
-  elf=$root/$program
-  # Read whole first: grep -q would end the pipe early, which pipefail counts as a failure.
-  header=$(readelf -hW "$elf") segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(nm -D "$elf")
-  grep -q 'Type: *DYN' <<<"$header" || fail "/$program is not position independent"
-  grep -q GNU_RELRO <<<"$segments" || fail "/$program has no RELRO"
-  grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "/$program is not bound now"
-  grep -q __stack_chk_fail <<<"$symbols" || fail "/$program has no stack protector"
-  grep -q '_chk@' <<<"$symbols" || fail "/$program calls no fortified function"
-done
+if [ "$hardening" = hardened ]; then
+  echo "== the programs are hardened"
+  # Debian's hardening flags: position independent, full RELRO (bound now), the
+  # stack protector and fortified calls of the C library.
+  for program in usr/lib/kavlor/kavlor usr/bin/kavlor-setup usr/bin/kavlor-uninstall usr/bin/kavlor-machine \
+                 usr/bin/mksetup; do
+    elf=$root/$program
+    # Read whole first: grep -q would end the pipe early, which pipefail counts as a failure.
+    header=$(readelf -hW "$elf") segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(nm -D "$elf")
+    grep -q 'Type: *DYN' <<<"$header" || fail "/$program is not position independent"
+    grep -q GNU_RELRO <<<"$segments" || fail "/$program has no RELRO"
+    grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "/$program is not bound now"
+    grep -q __stack_chk_fail <<<"$symbols" || fail "/$program has no stack protector"
+    grep -q '_chk@' <<<"$symbols" || fail "/$program calls no fortified function"
+  done
+fi
 
 echo "== the game started from the unpacked files"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config XDG_DATA_HOME=$scratch/home/data
