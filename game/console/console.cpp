@@ -43,18 +43,18 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
     const double x = static_cast<double>(ParseInteger(args[0], -32768, 32767, "X"));
     const double y = static_cast<double>(ParseInteger(args[1], -32768, 32767, "Y"));
     form_.Map1.MouseMove({0, 0, x, y});
-  } else if (const CommandSpec* spec = FindCommand(command); spec && spec->control == form_.Map1.Name()) {
+  } else if (const CommandRow* row = FindCommand(command); row && row->control == form_.Map1.Name()) {
     ExpectArgs(args, 0, 1, "click [C] or dblclick [C]");
     if (!args.empty()) MoveToCountry(args[0]);
     if (!form_.Map1.Usable()) throw ConsoleError("the map cannot be clicked now");
-    if (spec->kind == CommandKind::ClickMap) {
+    if (row->kind == CommandKind::ClickMap) {
       form_.Map1.Press();
     } else {
       form_.Map1.DblClick();
     }
-  } else if (spec && spec->control == form_.pctCards.Name()) {
+  } else if (row && row->control == form_.pctCards.Name()) {
     ExpectArgs(args, 1, 1, "cards X");
-    const double x = static_cast<double>(ParseInteger(args[0], spec->least, spec->most, "X"));
+    const double x = static_cast<double>(ParseInteger(args[0], row->least, row->most, "X"));
     if (!form_.pctCards.Usable()) throw ConsoleError("pctCards cannot be clicked now");
     form_.pctCards.MouseMove({0, 0, x, 0});
     form_.pctCards.Press();

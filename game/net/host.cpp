@@ -243,13 +243,13 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
     return;
   }
   if (type == "hello") throw ProtocolError("You have joined already.");
-  const CommandSpec* spec = FindCommand(type);
-  if (spec == nullptr) throw ProtocolError("Unknown message \"" + type + "\".");
+  const CommandRow* row = FindCommand(type);
+  if (row == nullptr) throw ProtocolError("Unknown message \"" + type + "\".");
   const WarData& war = war_.State();
   if (!war_.InProgress() || war.setupOpen) throw ProtocolError("No war is going on.");
   if (war.gameState == stSetup) throw ProtocolError("The countries are being dealt.");
   if (war.currentArmy != c.army) throw ProtocolError("It is not your turn.");
-  const kavlor::Command command = ReadCommand(*spec, message);
+  const kavlor::Command command = ReadCommand(*row, message);
   // The buttons as the screen shows them: a greyed one cannot be pressed.
   if (!war_.Allows(command)) throw ProtocolError("That button cannot be pressed now.");
   const AnsweredView answered(war_);

@@ -80,18 +80,18 @@ constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 }  // namespace
 
 nlohmann::json CommandMessage(const Command& command) {
-  const CommandSpec& spec = SpecOf(command.kind);
-  nlohmann::json message = {{"type", spec.name}};
-  if (!spec.field.empty()) message[std::string(spec.field)] = command.argument;
+  const CommandRow& row = RowOf(command.kind);
+  nlohmann::json message = {{"type", row.name}};
+  if (!row.field.empty()) message[std::string(row.field)] = command.argument;
   return message;
 }
 
-Command ReadCommand(const CommandSpec& spec, const nlohmann::json& message) {
-  Command command{spec.kind};
-  if (spec.field.empty()) return command;
-  const std::string field(spec.field);
-  const std::int64_t value = IntegerField(message, field.c_str(), spec.least, spec.most);
-  if (spec.takes != nullptr && !spec.takes(value)) throw ProtocolError(std::string(spec.refusal));
+Command ReadCommand(const CommandRow& row, const nlohmann::json& message) {
+  Command command{row.kind};
+  if (row.field.empty()) return command;
+  const std::string field(row.field);
+  const std::int64_t value = IntegerField(message, field.c_str(), row.least, row.most);
+  if (row.takes != nullptr && !row.takes(value)) throw ProtocolError(std::string(row.refusal));
   command.argument = static_cast<std::int32_t>(value);
   return command;
 }

@@ -83,7 +83,7 @@ std::string TextField(const nlohmann::json& message, const char* name, std::size
 // "type", its field the argument's. Reading throws ProtocolError for a
 // missing argument or one the command does not take.
 nlohmann::json CommandMessage(const Command& command);
-Command ReadCommand(const CommandSpec& spec, const nlohmann::json& message);
+Command ReadCommand(const CommandRow& row, const nlohmann::json& message);
 
 std::string Base64(std::string_view bytes);
 // Throws ProtocolError for text that is not base64.

@@ -15,10 +15,10 @@ Int16 Narrow(std::int32_t value) { return static_cast<Int16>(value); }
 }  // namespace
 
 // The rows give the war's own members, so the table is the war's friend.
-const std::array<CommandSpec, 9>& CommandTable() {
+const std::array<CommandRow, 9>& CommandTable() {
   using Buttons = ScreenState::Buttons;
   using K = CommandKind;
-  static constexpr std::array<CommandSpec, 9> kCommands = {{
+  static constexpr std::array<CommandRow, 9> kCommands = {{
       {K::ClickMap, "click", "Map1", "country", 0, kCountries, nullptr, "", nullptr, false,
        [](War& w, std::int32_t c) { w.ClickMap(Narrow(c)); }},
       {K::DoubleClickMap, "dblclick", "Map1", "country", 0, kCountries, nullptr, "", nullptr, false,
@@ -48,22 +48,22 @@ const std::array<CommandSpec, 9>& CommandTable() {
   return kCommands;
 }
 
-const CommandSpec& SpecOf(CommandKind kind) { return CommandTable()[static_cast<std::size_t>(kind)]; }
+const CommandRow& RowOf(CommandKind kind) { return CommandTable()[static_cast<std::size_t>(kind)]; }
 
-const CommandSpec* FindCommand(std::string_view name) {
+const CommandRow* FindCommand(std::string_view name) {
   const auto& table = CommandTable();
   const auto found =
-      std::find_if(table.begin(), table.end(), [&](const CommandSpec& s) { return s.name == name; });
+      std::find_if(table.begin(), table.end(), [&](const CommandRow& s) { return s.name == name; });
   return found == table.end() ? nullptr : &*found;
 }
 
 bool War::Allows(const Command& command) const {
-  const CommandSpec& spec = SpecOf(command.kind);
-  return spec.button == nullptr || buttons.*spec.button;
+  const CommandRow& row = RowOf(command.kind);
+  return row.button == nullptr || buttons.*row.button;
 }
 
 void War::Give(const Command& command) {
-  if (Allows(command)) SpecOf(command.kind).give(*this, command.argument);
+  if (Allows(command)) RowOf(command.kind).give(*this, command.argument);
 }
 
 }  // namespace kavlor

@@ -18,7 +18,7 @@
 
 namespace kavlor {
 
-struct CommandSpec {
+struct CommandRow {
   CommandKind kind;
   // The command's word: the console's (click, dblclick, cards) and the
   // network message's "type".
@@ -40,10 +40,10 @@ struct CommandSpec {
   void (*give)(War&, std::int32_t) = nullptr;
 };
 
-const std::array<CommandSpec, 9>& CommandTable();
-const CommandSpec& SpecOf(CommandKind kind);
+const std::array<CommandRow, 9>& CommandTable();
+const CommandRow& RowOf(CommandKind kind);
 // The row of a command word; null for a word that is no command.
-const CommandSpec* FindCommand(std::string_view name);
+const CommandRow* FindCommand(std::string_view name);
 
 class Commands {
  public:

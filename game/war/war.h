@@ -206,7 +206,7 @@ struct WarData : WorldTables,
 
 class War;
 enum class Taking;   // war_file.h
-struct CommandSpec;  // commands.h
+struct CommandRow;  // commands.h
 
 // Who plays the computer armies: the card check that opens their turn, and
 // their step at each tick of Timer2 (game/computer). A war without them
@@ -345,7 +345,7 @@ class War : private WarData {
 
  private:
   friend void OpenWar(War&, std::string_view, const std::string&, Taking);
-  friend const std::array<CommandSpec, 9>& CommandTable();
+  friend const std::array<CommandRow, 9>& CommandTable();
 
   // --- The rules the commands share
   void DoAttack();

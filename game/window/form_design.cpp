@@ -190,9 +190,9 @@ void ZarvoForm1::WireEvents() {
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
   onQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
   // The turn and card buttons give the command of their row.
-  for (const CommandSpec& spec : CommandTable())
-    if (spec.button != nullptr)
-      FindControl(spec.control)->onClick = [this, kind = spec.kind] { commands->Give({kind}); };
+  for (const CommandRow& row : CommandTable())
+    if (row.button != nullptr)
+      FindControl(row.control)->onClick = [this, kind = row.kind] { commands->Give({kind}); };
   pctCards.onMouseMove = [this](const rt::MouseEvent& e) { pctCards_MouseMove(e); };
   pctCards.onClick = [this] { pctCards_Click(); };
   mnuMissionSee.onClick = [this] { mnuMissionSee_Click(); };

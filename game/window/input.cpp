@@ -38,10 +38,10 @@ void ZarvoForm1::pctCards_Click() { commands->Give({CommandKind::ClickCards, car
 
 // Each button of the table is greyed, or hidden, while its command may not be given.
 void ZarvoForm1::ShowButtons() {
-  for (const CommandSpec& spec : CommandTable()) {
-    if (spec.button == nullptr) continue;
-    rt::Control& button = *FindControl(spec.control);
-    (spec.hides ? button.visible : button.enabled) = war.State().buttons.*spec.button;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.button == nullptr) continue;
+    rt::Control& button = *FindControl(row.control);
+    (row.hides ? button.visible : button.enabled) = war.State().buttons.*row.button;
   }
 }
 

@@ -47,11 +47,11 @@ class ButtonRuleTest : public ::testing::Test, protected kit::Headless<rt::Conso
 TEST_F(ButtonRuleTest, AGreyedOrHiddenButtonsCommandChangesNothingWhoeverSendsIt) {
   const struct {
     const char* sender;
-    std::function<void(const CommandSpec&)> press;
+    std::function<void(const CommandRow&)> press;
   } senders[] = {
-      {"the war's own commands", [&](const CommandSpec& s) { WarCommands(form.war).Give({s.kind}); }},
+      {"the war's own commands", [&](const CommandRow& s) { WarCommands(form.war).Give({s.kind}); }},
       {"the war's named command",
-       [&](const CommandSpec& s) {
+       [&](const CommandRow& s) {
          switch (s.kind) {
            case CommandKind::Attack:
              return form.war.Attack();
@@ -65,22 +65,22 @@ TEST_F(ButtonRuleTest, AGreyedOrHiddenButtonsCommandChangesNothingWhoeverSendsIt
              return form.war.CancelCards();
          }
        }},
-      {"the window's commands", [&](const CommandSpec& s) { form.commands->Give({s.kind}); }},
-      {"the window's button", [&](const CommandSpec& s) { form.FindControl(s.control)->Press(); }},
+      {"the window's commands", [&](const CommandRow& s) { form.commands->Give({s.kind}); }},
+      {"the window's button", [&](const CommandRow& s) { form.FindControl(s.control)->Press(); }},
       {"the console",
-       [&](const CommandSpec& s) {
+       [&](const CommandRow& s) {
          const auto answers = kit::ConsoleAnswers(console, out, "press " + std::string(s.control) + "\n");
          ASSERT_EQ(answers.size(), 1u);
          EXPECT_TRUE(answers[0].contains("error")) << answers[0].dump();
        }},
   };
   const std::string before = SaveWar(form.war);
-  for (const CommandSpec& spec : CommandTable()) {
-    if (spec.button == nullptr) continue;
-    ASSERT_FALSE(form.war.Allows({spec.kind})) << spec.name;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.button == nullptr) continue;
+    ASSERT_FALSE(form.war.Allows({row.kind})) << row.name;
     for (const auto& sender : senders) {
-      sender.press(spec);
-      EXPECT_EQ(SaveWar(form.war), before) << spec.name << " through " << sender.sender;
+      sender.press(row);
+      EXPECT_EQ(SaveWar(form.war), before) << row.name << " through " << sender.sender;
     }
   }
   EXPECT_EQ(form.war.State().unitsToPlace, 3);
