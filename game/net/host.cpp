@@ -75,23 +75,13 @@ std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 arm
   // Followed, the copy keeps its own generator: the war's is not sent.
   OpenWar(copy, saved, "the war", Taking::Follow);
   WarData seen = copy.State();
-  for (Int16 k = 1; k <= kArmies; ++k) {
-    if (k == army) continue;
-    ArmyRecord& other = seen.armies[k];
-    if (!seen.cardsOpen)
-      for (Int16& card : other.hand)
-        if (card != kNoCard) card = kHiddenCard;
-    other.handFree.fill(true);
-    other.mission = 0;
-  }
+  HideSecretsFrom(seen, army);
   for (int slot = 1; slot <= kHandSize; ++slot) {
     ScreenState::ShownCard& shown = seen.cardsShown[slot];
     const bool own = seen.currentArmy == army && shown.faceUp;
     if (shown.kind != kNoCard && !own && !seen.cardsOpen) shown = {kHiddenCard, shown.kept, false};
   }
   seen.sortedHand.fill(kNoCard);
-  seen.deckCount.fill(0);
-  for (MissionRecord& mission : seen.missions) mission.available = true;
   copy.TakeUp(seen);
   return SaveWar(copy);
 }

@@ -204,6 +204,10 @@ struct WarData : WorldTables,
                  MissionState,
                  ComputerState {};
 
+// Blanks in `war` what `army` may not know: the other armies' hands (card
+// backs, unless cards are played open) and missions, and the deck's make-up.
+void HideSecretsFrom(WarData& war, Int16 army);
+
 class War;
 enum class Taking;   // war_file.h
 struct CommandRow;  // commands.h
