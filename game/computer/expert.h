@@ -45,9 +45,10 @@ class Expert {
   void ChooseTarget();     // stAttackTarget
   void ChooseAttackers();  // stAttackFrom
   void FightOrRetreat();   // stBattle
-  void AfterBattle();      // a battle is over
-  void ChooseMove();       // stMoveTarget
-  void MoveFromSource();   // stMoveSource
+  void AfterBattle();
+  void StartMove();
+  void ChooseMove();      // stMoveTarget
+  void MoveFromSource();  // stMoveSource
 
   // --- Its judgement, from what it sees
   AttackPlan BestAttack() const;

@@ -96,6 +96,13 @@ void Expert::Place() {
   war_.ComputerPlaceAll(best);
 }
 
+// Moves, at the pace of the other players' moves; the first ends the attacks.
+void Expert::StartMove() {
+  war_.ComputerPace(13 * seen_.warSpeed);
+  war_.ComputerTimer(true);
+  war_.ComputerPress(CommandKind::Move);
+}
+
 void Expert::ChooseTarget() {
   const AttackPlan plan = BestAttack();
   if (WorthLaunching(plan)) {
@@ -104,9 +111,7 @@ void Expert::ChooseTarget() {
     return;
   }
   if (BestMove().from != 0) {
-    war_.ComputerPace(13 * seen_.warSpeed);
-    war_.ComputerTimer(true);
-    war_.ComputerPress(CommandKind::Move);
+    StartMove();
     return;
   }
   war_.ComputerNext(ComputerStep::Pass);
@@ -153,9 +158,7 @@ void Expert::AfterBattle() {
     return;
   }
   if (BestMove().from != 0) {
-    war_.ComputerPace(13 * seen_.warSpeed);
-    war_.ComputerTimer(true);
-    war_.ComputerPress(CommandKind::Move);
+    StartMove();
     return;
   }
   war_.ComputerPace(10 * seen_.warSpeed);
