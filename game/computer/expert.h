@@ -45,10 +45,9 @@ class Expert {
   void ChooseTarget();     // stAttackTarget
   void ChooseAttackers();  // stAttackFrom
   void FightOrRetreat();   // stBattle
-  void AfterBattle();
-  void StartMove();
-  void ChooseMove();      // stMoveTarget
-  void MoveFromSource();  // stMoveSource
+  void AfterBattle();      // a battle is over
+  void ChooseMove();       // stMoveTarget
+  void MoveFromSource();   // stMoveSource
 
   // --- Its judgement, from what it sees
   AttackPlan BestAttack() const;
@@ -66,6 +65,7 @@ class Expert {
   bool WorthLaunching(const AttackPlan& plan) const;   // its odds and score clear the bar
 
  private:
+  void StartMove();  // at the others' pace; the first move ends the attacks
   void See();
   Int16 ContinentOf(Int16 country) const;
   bool Holds(Int16 continent, Int16 army) const;

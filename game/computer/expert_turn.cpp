@@ -96,7 +96,6 @@ void Expert::Place() {
   war_.ComputerPlaceAll(best);
 }
 
-// Moves, at the pace of the other players' moves; the first ends the attacks.
 void Expert::StartMove() {
   war_.ComputerPace(13 * seen_.warSpeed);
   war_.ComputerTimer(true);
