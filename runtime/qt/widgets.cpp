@@ -14,8 +14,7 @@
 
 #include "runtime/forms/fonts.h"
 #include "runtime/qt/presenter.h"
-
-std::span<const std::uint8_t> EmbeddedFont(std::string_view fileName);
+#include "runtime/raster/font_files.h"
 
 namespace rt {
 namespace {
@@ -29,7 +28,7 @@ void RegisterFonts() {
        {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
         "LiberationSans-BoldItalic.ttf", "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
         "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"}) {
-    const std::span<const std::uint8_t> data = EmbeddedFont(file);
+    const std::span<const std::uint8_t> data = FontData(file);
     QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
         reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
   }

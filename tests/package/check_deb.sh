@@ -30,6 +30,11 @@ for deb in "$game" "$tools"; do
   dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>=' || fail "$(basename "$deb") depends on no libc6 version"
 done
 dpkg-deb -f "$game" Depends | grep -q libqt6widgets6 || fail "the game does not depend on Qt's widgets"
+# The text is drawn from Debian's copy of the fonts, which no program carries again.
+for deb in "$game" "$tools"; do
+  dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2 (>= 2.1.5)' ||
+    fail "$(basename "$deb") does not depend on fonts-liberation2"
+done
 
 echo "== the files, unpacked"
 dpkg-deb -x "$game" "$scratch/root"
@@ -49,6 +54,12 @@ ls "$root"/usr/share/man/man6/kavlor.6* >/dev/null || fail "no manual page kavlo
 for page in kavlor-setup kavlor-uninstall kavlor-machine mksetup; do
   ls "$root"/usr/share/man/man1/$page.1* >/dev/null || fail "no manual page $page(1)"
 done
+python3 - "$root/usr/lib/kavlor/kavlor" "$(dirname "$0")/../../fonts/LiberationSans-Regular.ttf" <<'PY' ||
+import sys
+program, font = (open(name, "rb").read() for name in sys.argv[1:])
+sys.exit(font[4096:8192] in program)
+PY
+  fail "the game carries a font of its own"
 # Nothing of the game's package is debugging information.
 if readelf -S "$root/usr/lib/kavlor/kavlor" | grep -q "\.debug_info"; then fail "the game carries its debug information"; fi
 
