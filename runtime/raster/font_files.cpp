@@ -12,9 +12,10 @@ std::string CarriedFontFolder() { return KAVLOR_CARRIED_FONTS; }
 std::string DebianFontFolder() { return "/usr/share/fonts/truetype/liberation2"; }
 
 std::span<const std::uint8_t> FontData(std::string_view fileName) {
-  // FreeType and Qt keep pointers into the bytes: they are never freed or moved.
+  // FreeType and Qt keep pointers into the bytes, up to the last static destructor: they are never
+  // freed or moved.
   static std::mutex lock;
-  static std::map<std::string, std::string, std::less<>> loaded;
+  static auto& loaded = *new std::map<std::string, std::string, std::less<>>;
   const std::scoped_lock guard(lock);
   const auto bytesOf = [](const std::string& text) {
     return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
