@@ -47,23 +47,65 @@ std::string LastWarPath() {
   return state + "/kavlor/last-war" + std::string(kWarFileExtension);
 }
 
+namespace {
+
+constexpr int kLastWarPlaces = 9;
+
+// The file of place 1, 2, ... beside `first` (last-war.kwar, last-war-2.kwar, ...), without its
+// extension; its lock is that name with ".lock".
+std::string PlaceStem(const std::string& first, int place) {
+  const std::string stem = first.substr(0, first.size() - kWarFileExtension.size());
+  return place == 1 ? stem : stem + "-" + std::to_string(place);
+}
+
+// -1 when the lock cannot be made; otherwise the descriptor holding it, or -2 when another game
+// holds it.
+int TakeLock(const std::string& stem) {
+  const int fd = open((stem + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  close(fd);
+  return -2;
+}
+
+}  // namespace
+
 std::string ClaimLastWarPath() {
   const std::string first = LastWarPath();
   if (first.empty()) return "";
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(first).parent_path(), error);
-  const std::string stem = first.substr(0, first.size() - kWarFileExtension.size());
-  constexpr int kPlaces = 9;
-  for (int place = 1; place <= kPlaces; ++place) {
-    const std::string base = place == 1 ? stem : stem + "-" + std::to_string(place);
+  for (int place = 1; place <= kLastWarPlaces; ++place) {
+    const std::string stem = PlaceStem(first, place);
     // Left open for the life of the process: the kernel lets go of the lock
     // when the game ends, even when it is killed.
-    const int fd = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return "";
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return base + std::string(kWarFileExtension);
-    close(fd);
+    const int fd = TakeLock(stem);
+    if (fd == -1) return "";
+    if (fd >= 0) return stem + std::string(kWarFileExtension);
   }
   return "";
+}
+
+std::string ResumableLastWar(const std::string& own) {
+  if (own.empty()) return "";
+  std::error_code error;
+  const std::string first =
+      (std::filesystem::path(own).parent_path() / "last-war").string() + std::string(kWarFileExtension);
+  std::string newest = Exists(own) ? own : "";
+  std::filesystem::file_time_type newestTime{};
+  if (!newest.empty()) newestTime = std::filesystem::last_write_time(own, error);
+  for (int place = 1; place <= kLastWarPlaces; ++place) {
+    const std::string stem = PlaceStem(first, place);
+    const std::string path = stem + std::string(kWarFileExtension);
+    if (path == own || !Exists(path)) continue;
+    const int fd = TakeLock(stem);
+    if (fd < 0) continue;  // a running game's war, or a folder the lock cannot be made in
+    close(fd);
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
+    if (error) continue;
+    if (newest.empty() || time > newestTime) newest = path, newestTime = time;
+  }
+  return newest;
 }
 
 void ZarvoForm1::SaveWarAs(const std::string& path) {
@@ -161,14 +203,15 @@ void ZarvoForm1::mnuFileOpen_Click() {
 }
 
 void ZarvoForm1::mnuFileResume_Click() {
-  if (!Exists(lastWarPath)) {
+  const std::string path = ResumableLastWar(lastWarPath);
+  if (path.empty()) {
     mnuFileResume.enabled = false;
     MsgBox("There is no last war to resume.", rt::MsgButtons::Ok, "Kavlor");
     return;
   }
   if (!MayReplaceWar()) return;
   try {
-    OpenWarFile(war, lastWarPath);
+    OpenWarFile(war, path);
   } catch (const WarFileError& error) {
     ReportWarFileError(error);
     return;
@@ -176,6 +219,8 @@ void ZarvoForm1::mnuFileResume_Click() {
   // The last war is not a file of the player's: Save War asks for a name.
   warPath_.clear();
   resumedLastWar_ = true;
+  // From now on this game keeps the war in its own place; the other goes when it does.
+  resumedFrom_ = path == lastWarPath ? "" : path;
   TookUpOwnWar();
   ShowTakenUpWar();
 }
@@ -185,7 +230,7 @@ void ZarvoForm1::TookUpOwnWar() {
   if (onOwnWar) onOwnWar();
 }
 
-void ZarvoForm1::ShowLastWarOffer() { mnuFileResume.enabled = Exists(lastWarPath); }
+void ZarvoForm1::ShowLastWarOffer() { mnuFileResume.enabled = !ResumableLastWar(lastWarPath).empty(); }
 
 bool ZarvoForm1::KeepLastWar() {
   if (lastWarPath.empty() || warFromElsewhere) return true;
@@ -193,6 +238,7 @@ bool ZarvoForm1::KeepLastWar() {
   if (!war.InProgress()) {
     // The last war was taken up here and has gone on: what the file holds is over.
     if (resumedLastWar_) std::filesystem::remove(lastWarPath, error);
+    if (!resumedFrom_.empty()) std::filesystem::remove(resumedFrom_, error);
     return true;
   }
   const std::filesystem::path folder = std::filesystem::path(lastWarPath).parent_path();
@@ -200,6 +246,7 @@ bool ZarvoForm1::KeepLastWar() {
   try {
     SaveWarFile(war, lastWarPath);
     resumedLastWar_ = true;
+    if (!resumedFrom_.empty()) std::filesystem::remove(resumedFrom_, error);
     return true;
   } catch (const WarFileError& failure) {
     if (unattended_) return true;

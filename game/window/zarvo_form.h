@@ -37,10 +37,13 @@ class WarFileError;
 std::string LastWarPath();
 // Where this game keeps its war: LastWarPath(), unless another running game
 // holds it (a lock beside it, released when that game ends, however it ends);
-// then last-war-2.kwar, -3 and so on, the first that no game holds. Resume
-// Last War takes up the war of the place held. Empty without a home or when
-// the lock cannot be made.
+// then last-war-2.kwar, -3 and so on, the first that no game holds. Empty
+// without a home or when the lock cannot be made.
 std::string ClaimLastWarPath();
+// The war Resume Last War takes up: the newest of `own` (this game's place)
+// and the wars that games no longer running kept in the other places, so a
+// war kept by a second game is not left waiting for a second game.
+std::string ResumableLastWar(const std::string& own);
 
 // The desktop services the Help menu reaches; set by the program before the
 // window shows. Unset, the commands do nothing.
@@ -252,6 +255,7 @@ class ZarvoForm1 : public rt::Form {
   bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
   std::string warPath_;          // the file the war was last saved to or opened from
   bool resumedLastWar_ = false;  // lastWarPath holds this run's war (resumed or kept)
+  std::string resumedFrom_;      // another place's war resumed here: removed once this game keeps it
   bool unattended_ = false;      // nobody is there to answer a question
   Int16 cursorCountry_ = 0;
   bool cursorShown_ = false;

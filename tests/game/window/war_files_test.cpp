@@ -4,8 +4,12 @@
 // left as it was; the war in progress is kept when the game ends and offered
 // by Resume Last War.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -185,6 +189,39 @@ TEST_F(WarFilesTest, TheWarInProgressIsKeptWhenTheGameEndsAndResumedNextTime) {
   next.messages.Answer(rt::MsgResult::Yes);
   next.form.mnuFileExit.Press();
   EXPECT_FALSE(std::filesystem::exists(last));
+}
+
+// A war a second game kept is resumed by the next game, whatever place it holds,
+// unless a game still running holds that war's place.
+TEST_F(WarFilesTest, ResumeTakesTheNewestWarNoRunningGameHolds) {
+  const auto place = [&](const char* name) { return (folder / name).string(); };
+  DeclareWar();
+  SaveWarFile(form.war, place("last-war.kwar"));
+  clock.Advance(60000);
+  const std::string kept = SaveWar(form.war);
+  SaveWarFile(form.war, place("last-war-2.kwar"));
+  clock.Advance(60000);
+  SaveWarFile(form.war, place("last-war-3.kwar"));
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(place("last-war.kwar"), now - std::chrono::hours(2));
+  std::filesystem::last_write_time(place("last-war-2.kwar"), now - std::chrono::hours(1));
+  std::filesystem::last_write_time(place("last-war-3.kwar"), now);
+  const int held = open(place("last-war-3.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+  OtherWindow next;
+  next.form.lastWarPath = place("last-war.kwar");
+  next.form.ShowLastWarOffer();
+  ASSERT_TRUE(next.form.mnuFileResume.enabled);
+  next.form.mnuFileResume.Press();
+  EXPECT_EQ(SaveWar(next.form.war), kept);
+  // Kept in its own place at the end, the war is no longer offered from the other.
+  next.messages.Answer(rt::MsgResult::Yes);
+  next.form.mnuFileExit.Press();
+  EXPECT_FALSE(std::filesystem::exists(place("last-war-2.kwar")));
+  EXPECT_TRUE(std::filesystem::exists(place("last-war-3.kwar")));
+  EXPECT_EQ(ResumableLastWar(place("last-war.kwar")), place("last-war.kwar"));
+  close(held);
 }
 
 TEST_F(WarFilesTest, NoWarNoFile) {
