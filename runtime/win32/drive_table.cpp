@@ -112,9 +112,10 @@ std::string SerializeDriveTable(const DriveTable& table, const std::string& root
   for (const Drive& drive : table.drives) {
     const std::string section = std::string(1, drive.letter) + ":";
     std::string path = drive.hostPath;
-    // Folders inside the root are kept relative, so a moved root still works.
+    // Folders inside the root are kept relative, so a moved root still works; not one whose rest
+    // would read back as a path of its own ("root//x" is not "/x").
     if (!root.empty() && path.size() > root.size() + 1 && path.compare(0, root.size(), root) == 0 &&
-        path[root.size()] == '/')
+        path[root.size()] == '/' && path[root.size() + 1] != '/')
       path = path.substr(root.size() + 1);
     document.Set(section, "Path", QuoteIniValue(path));
     document.Set(section, "Type", DriveTypeName(drive.type));
