@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -35,11 +36,36 @@ void OnExit() {
   }
 }
 
+// After the session manager's save, its "die" reaches the program as a Quit
+// event, which would close the windows as the user does and so ask the
+// user's questions to a desktop that is logging out: the program ends as for
+// SIGTERM instead.
+class DieAfterCommit : public QObject {
+ public:
+  explicit DieAfterCommit(SessionEnd& owner) : owner_(owner) {}
+  bool committed = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (committed && watched == QCoreApplication::instance() && event->type() == QEvent::Quit &&
+        owner_.onTerminate) {
+      committed = false;  // the program's own quit is a Quit event too: that one goes through
+      owner_.onTerminate();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  SessionEnd& owner_;
+};
+
 }  // namespace
 
 struct SessionEnd::Impl {
   int pipe[2] = {-1, -1};
   QSocketNotifier* notifier = nullptr;
+  DieAfterCommit* dieAfterCommit = nullptr;
   struct sigaction oldTerm {
   }, oldHup{};
 };
@@ -64,7 +90,10 @@ SessionEnd::SessionEnd() : impl_(new Impl) {
   }
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (app) {
+    impl_->dieAfterCommit = new DieAfterCommit(*this);
+    app->installEventFilter(impl_->dieAfterCommit);
     const auto commit = [this](QSessionManager&) {
+      impl_->dieAfterCommit->committed = true;
       if (onCommitData) onCommitData();
     };
     QObject::connect(app, &QGuiApplication::commitDataRequest, commit);
@@ -85,6 +114,7 @@ SessionEnd::~SessionEnd() {
     close(impl_->pipe[0]);
     close(impl_->pipe[1]);
   }
+  delete impl_->dieAfterCommit;  // leaves the application's filters with it
   current = nullptr;
   delete impl_;
 }

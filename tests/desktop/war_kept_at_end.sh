@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The game ended by the system rather than the player keeps the war in
 # progress, asking nothing: SIGTERM, SIGHUP (the terminal or the session
-# gone) and the display closing under it. Two games at once keep two wars.
-# A damaged war given to the game is refused with a message box.
-# Usage: war_kept_at_end.sh KAVLOR [SHOTS-FOLDER].
+# gone), the session manager's logout and the display closing under it. Two
+# games at once keep two wars. A damaged war given to the game is refused
+# with a message box.
+# Usage: war_kept_at_end.sh KAVLOR [SHOTS-FOLDER [SESSION-MANAGER]].
 set -euo pipefail
 game=$1
 X_SHOTS=${2:-}
+session_manager=${3:-}
 . "$(dirname "$0")/x_session.sh"
 x_start
 export KAVLOR_MACHINE=$X_TMP/machine
@@ -67,6 +69,30 @@ x_has_of "$X_APP" "Kavlor Set Up" || x_fail "the damaged war left the setup pane
 x_key "$box" Return
 kill -s TERM "$X_APP"
 x_wait_exit
+
+if [ -n "$session_manager" ]; then
+  echo "== the session manager ends the session"
+  rm -rf "$state"
+  mkfifo "$X_TMP/sm.in"
+  "$session_manager" <"$X_TMP/sm.in" >"$X_TMP/sm.out" 2>"$X_TMP/sm.err" &
+  manager=$!
+  X_APPS="$X_APPS $manager"
+  exec 7>"$X_TMP/sm.in"
+  x_until "the session manager" test -s "$X_TMP/sm.out"
+  SESSION_MANAGER=$(head -n 1 "$X_TMP/sm.out")
+  export SESSION_MANAGER
+  start_on "$wars/one.kwar"
+  x_until "the game to join the session" grep -qx registered "$X_TMP/sm.out"
+  [ ! -e "$state/last-war.kwar" ] || x_fail "the war was kept before the session ended"
+  echo end >&7
+  x_until "the game to save itself" grep -qx saved "$X_TMP/sm.out"
+  same_war "$state/last-war.kwar" "$wars/one.kwar" || x_fail "the session's end did not keep the war"
+  x_wait_exit
+  [ "$X_STATUS" = 0 ] || x_fail "the session's end: the game ended with $X_STATUS"
+  exec 7>&-
+  wait "$manager" || x_fail "the session manager ended with $?"
+  unset SESSION_MANAGER
+fi
 
 echo "== the display closes"
 rm -rf "$state"
