@@ -169,6 +169,8 @@ class Form {
   // in 120ths of a notch, positive away from the user; `horizontal` for a
   // sideways turn or one with Shift held.
   std::function<void(int delta, bool horizontal)> onMouseWheel;
+  // The same turn with Ctrl held, as desktop programs zoom by it.
+  std::function<void(int delta)> onZoomWheel;
   std::function<void(bool& cancel)> onQueryUnload;
   std::function<void()> onUnload;
   std::function<void()> onShow;  // each time the window appears

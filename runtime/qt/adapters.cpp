@@ -51,7 +51,14 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Drawn in the form's pixels: on a scaled screen, smoothed rather than blocky.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (const double zoom = control_.ShownZoom(); zoom != 1.0) painter.scale(zoom, zoom);
   painter.drawImage(0, 0, image_);
+}
+
+double ZoomOf(const QWidget* widget) {
+  if (const auto* picture = dynamic_cast<const PictureWidget*>(widget)) return picture->Box().ShownZoom();
+  if (const auto* painted = dynamic_cast<const PaintedWidget*>(widget)) return painted->Model().ShownZoom();
+  return 1.0;
 }
 
 }  // namespace rt
