@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/form.h"
 #include "runtime/forms/render.h"
 #include "runtime/qt/adapters_list.h"
 #include "runtime/qt/presenter.h"
@@ -26,6 +27,9 @@ const ControlAdapter& AdapterOf(ControlKind kind) {
 }
 
 void SyncColors(Control& control, QWidget* widget, bool withText) {
+  // In the desktop's look the system colours are the desktop's.
+  const bool desktop = control.Owner() && control.Owner()->desktopLook;
+  if (desktop && control.backColor == kColorButtonFace && control.foreColor == kColorWindowText) return;
   QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), ToQColor(control.backColor));
   // A disabled control keeps the grey text of the application's palette.

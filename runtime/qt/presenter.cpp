@@ -26,6 +26,7 @@
 #include "runtime/base/files.h"
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/adapters.h"
+#include "runtime/qt/look.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/widgets.h"
 
@@ -55,7 +56,10 @@ class ClientArea : public QWidget {
   QSize sizeHint() const override { return {form_.ClientWidth(), form_.ClientHeight()}; }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ToQColor(form_.backColor)); }
+  void paintEvent(QPaintEvent*) override {
+    const bool desktop = form_.desktopLook && form_.backColor == kColorButtonFace;
+    QPainter(this).fillRect(rect(), desktop ? palette().window().color() : ToQColor(form_.backColor));
+  }
   void resizeEvent(QResizeEvent*) override {
     if (width() == form_.ClientWidth() && height() == form_.ClientHeight()) return;
     Presenter::Deliver([this] { form_.Resize(width(), height()); });
@@ -221,6 +225,7 @@ Presenter::Impl* OpenPresenterOf(const Form* form) {
 void Presenter::Impl::Build() {
   InstallAccessibility();
   window.setWindowFlags(FlagsOf(form));
+  if (DesktopGivesLook() && !form.desktopLook) window.setPalette(ClassicPalette());
   window.setCentralWidget(client);
   client->resize(form.ClientWidth(), form.ClientHeight());
   const AdapterContext context{this, &syncing};
