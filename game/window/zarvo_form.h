@@ -23,6 +23,7 @@
 #include "runtime/forms/form.h"
 
 namespace rt {
+class Settings;
 class ShellService;
 class HelpService;
 }  // namespace rt
@@ -83,6 +84,12 @@ class ZarvoForm1 : public rt::Form {
   void mnuMissionSee_Click();
   HelpMenuServices helpServices;
   void Form_QueryUnload(bool& cancel);
+
+  // --- Kept between runs in the user's settings: the setup panel's last
+  // choices, the options and the zoom (kept_settings.cpp names the keys).
+  // Restored once the window has loaded.
+  void RestoreSettings(const rt::Settings& settings);
+  void KeepSettings(rt::Settings& settings) const;
 
   // --- Wars in files
   void mnuFileOpen_Click();

@@ -455,6 +455,19 @@ void Presenter::Impl::Place() {
   window.move(place);
 }
 
+std::string Presenter::SavedPlace() const { return impl_->window.saveGeometry().toBase64().toStdString(); }
+
+bool Presenter::RestorePlace(const std::string& place) {
+  const QByteArray bytes = QByteArray::fromStdString(place);
+  const QByteArray::FromBase64Result geometry = QByteArray::fromBase64Encoding(bytes);
+  if (!geometry || !impl_->window.restoreGeometry(*geometry)) return false;
+  // The model owns the window's state, which the first showing puts on the window.
+  const WindowState state = StateOf(impl_->window.windowState());
+  if (state == WindowState::Maximized || state == WindowState::FullScreen) impl_->form.SetState(state);
+  impl_->placed = true;  // the kept place, not the form's start position
+  return true;
+}
+
 bool Presenter::SaveScreenshot(const std::string& path) const {
   SyncAll();
   // Encoded in memory and written as the PNG writer writes: a pipe or a
