@@ -48,7 +48,8 @@ void ZarvoForm1::LayoutWindow() {
   // or larger ends inside the view, else at the view's foot; in the panel's
   // own zoomed pixels. A map made smaller is an overview the panel would
   // mostly hide: the panel goes below it as far as the window allows.
-  const double mapFoot = zoom < 1.0 ? h : std::min<double>(h, Map1.Height() * zoom);
+  const double below = zoom < 1.0 ? board::kTransferPanel.foot * panelZoom : 0.0;
+  const double mapFoot = std::min<double>(h, Map1.Height() * zoom + below);
   const int foot = static_cast<int>(std::lround(mapFoot / panelZoom));
   pctInfo.SetTop(board::LaidOut(board::kInfoPanel, foot).top);
   pctTransfer.SetTop(board::LaidOut(board::kTransferPanel, foot).top);

@@ -67,21 +67,26 @@ TEST_F(ZoomTest, FitToWindowIsTheDefaultInALargerWindowOnly) {
 // The turn panel follows the map's zoom between actual size and twice that,
 // at the map's foot where the map ends inside the view.
 TEST_F(ZoomTest, TheTurnPanelKeepsItsPlaceOnTheMapAndARangeOfSizes) {
+  enum Foot { kMapFoot, kViewFoot, kBelowTheMap };
   struct Case {
     double zoom;
     int width, height;
     double panelZoom;
-    bool atMapFoot;
+    Foot foot;
   };
-  const Case cases[] = {{1.76, 1600, 950, 1.76, true},
-                        {4.0, 1600, 950, 2.0, false},
-                        {0.5, 1600, 950, 1.0, false},
-                        {1.0, 600, 400, 1.0, false}};
+  const Case cases[] = {{1.76, 1600, 950, 1.76, kMapFoot},
+                        {4.0, 1600, 950, 2.0, kViewFoot},
+                        {0.5, 1600, 950, 1.0, kBelowTheMap},
+                        {0.5, 500, 350, 1.0, kViewFoot},
+                        {1.0, 600, 400, 1.0, kViewFoot}};
   for (const Case& c : cases) {
     form.Resize(c.width, c.height);
     form.SetZoom(Mode::Fixed, c.zoom);
     const double viewFoot = form.Picture1.ScaleHeight();
-    const double mapFoot = form.Map1.Height() * c.zoom;
+    const double foot = c.foot == kBelowTheMap
+                            ? form.Map1.Height() * c.zoom + kavlor::board::kTransferPanel.foot
+                        : c.foot == kMapFoot ? form.Map1.Height() * c.zoom
+                                             : viewFoot;
     for (const rt::Control* panel :
          std::initializer_list<const rt::Control*>{&form.pctInfo, &form.pctTransfer, &form.cmdEnd}) {
       EXPECT_NEAR(panel->ShownZoom(), c.panelZoom, 1e-9) << c.zoom;
@@ -89,8 +94,7 @@ TEST_F(ZoomTest, TheTurnPanelKeepsItsPlaceOnTheMapAndARangeOfSizes) {
                                                 : panel == &form.pctTransfer ? kavlor::board::kTransferPanel
                                                                              : kavlor::board::kPassButton;
       // As at design: the control's top that far above the foot, give or take a rounding.
-      EXPECT_NEAR((c.atMapFoot ? mapFoot : viewFoot) - panel->Top() * c.panelZoom, design.foot * c.panelZoom,
-                  c.panelZoom)
+      EXPECT_NEAR(foot - panel->Top() * c.panelZoom, design.foot * c.panelZoom, c.panelZoom)
           << c.zoom << " " << panel->Name();
     }
     EXPECT_LE(ShownFoot(form.pctInfo), viewFoot + 1) << "the panel stays in view at " << c.zoom;
