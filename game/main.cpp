@@ -147,7 +147,8 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
     settings = std::make_unique<rt::SettingsFile>(path);
   bool settingsRestored = false;
   auto keepSettings = [&] {
-    if (!settings || !window) return;
+    // A game that never came up (a damaged world) leaves the settings as they were.
+    if (!settings || !window || !settingsRestored) return;
     form.KeepSettings(*settings);
     settings->Set("window/place", window->SavedPlace());
     if (!settings->Save()) std::cerr << "kavlor: could not write " << rt::UserSettingsPath("kavlor") << '\n';
