@@ -105,6 +105,7 @@ read -r -a normal_size < <(size_of "$main")
 maximise "$main" add
 x_until "the window maximised" width_is "$main" -gt "$normal"
 x_focus "$main"
+xdotool key ctrl+0        # the map at actual size, as before it could be zoomed; fitted below
 game_clicks 2 >/dev/null  # the first paint of each picture is not what is measured
 x_shot "game-paint-before"
 sync_only=$(game_clicks 0)
@@ -112,6 +113,18 @@ with_clicks=$(game_clicks "$clicks")
 x_shot "game-paint-after"
 game_click=$(per_ms $((with_clicks - sync_only)) "$clicks")
 game_idle=$(idle_ms "$X_APP")
+# The same clicks on the map fitted to the maximised window (View, Fit to Window).
+xdotool key alt+v
+x_until "the View menu" x_popup_menu kavlor
+xdotool key f
+read -r width height < <(size_of "$main")
+fit=$(awk -v w=$((width - 17 - 24)) -v h=$((height - menu - 17)) 'BEGIN {z = w / 745; if (h / 529 < z) z = h / 529; print z}')
+point() { awk -v x="$1" -v y="$2" -v z="$fit" -v m="$menu" -v s="$scale" 'BEGIN {printf "%d %d\n", (24 + (2 + x + 0.5) * z) * s, m + (2 + y + 0.5) * z * s}'; }
+game_clicks 2 >/dev/null
+fit_sync=$(game_clicks 0)
+fit_clicks=$(game_clicks "$clicks")
+x_shot "game-paint-fitted"
+fit_click=$(per_ms $((fit_clicks - fit_sync)) "$clicks")
 maximise "$main" remove
 x_until "the window back" width_is "$main" -eq "$normal"
 before=$(cpu_ns "$X_APP")
@@ -149,5 +162,6 @@ echo "screen ${SCREEN:-1600x1000}, scale $scale; $clicks clicks, $resizes times 
 printf '%-28s %10s %10s %7s\n' "CPU ms" game minimal ratio
 row() { printf '%-28s %10s %10s %7s\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN {if (b > 0) printf "%.1f", a / b; else print "-"}')"; }
 row "a click on the map" "$game_click" "$base_click"
+row "a click, map fitted ($(awk -v z="$fit" 'BEGIN {printf "%d", z * 100}') %)" "$fit_click" "$base_click"
 row "a resize repaint" "$game_resize" "$base_resize"
 row "idle, per second" "$game_idle" "$base_idle"

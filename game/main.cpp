@@ -30,6 +30,7 @@
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/session_end.h"
+#include "runtime/qt/settings.h"
 #include "runtime/win32/help_service.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/registry.h"
@@ -139,12 +140,42 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   }
   std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
+  // The user's settings, read once the window has loaded and written when the
+  // game ends; a picture for a script (--screenshot) shows the defaults.
+  std::unique_ptr<rt::SettingsFile> settings;
+  if (const std::string path = rt::UserSettingsPath("kavlor"); screenshot.empty() && !path.empty())
+    settings = std::make_unique<rt::SettingsFile>(path);
+  bool settingsRestored = false;
+  auto keepSettings = [&] {
+    // A game that never came up (a damaged world) leaves the settings as they were.
+    if (!settings || !window || !settingsRestored) return;
+    form.KeepSettings(*settings);
+    settings->Set("window/place", window->SavedPlace());
+    if (!settings->Save()) std::cerr << "kavlor: could not write " << rt::UserSettingsPath("kavlor") << '\n';
+  };
   bool showHosting = flags.host;
   bool refused = false;
   auto showMain = [&] {
-    if (!window) window = std::make_unique<rt::Presenter>(form);
+    if (!window) {
+      window = std::make_unique<rt::Presenter>(form);
+      if (settings)
+        if (const std::optional<std::string> place = settings->Get("window/place"))
+          window->RestorePlace(*place);
+    }
     window->Show();
     if (form.ExitCode() != 0) QApplication::exit(form.ExitCode());
+    if (settings && form.ExitCode() == 0 && !std::exchange(settingsRestored, true)) {
+      form.RestoreSettings(*settings);
+      rt::Presenter::SyncAll();
+      if (!settings->Problem().empty())
+        QMetaObject::invokeMethod(
+            &app,
+            [&] {
+              form.MsgBox(settings->Problem(), rt::MsgButtons::Ok, "Kavlor", rt::MsgIcon::Exclamation);
+              keepSettings();
+            },
+            Qt::QueuedConnection);
+    }
     if (form.ExitCode() == 0 && !warFile.empty()) {
       if (screenshot.empty()) {
         // Once the splash has made way, so that a refusal is not hidden under it.
@@ -180,7 +211,10 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   splashWindow.Show();
   // Ending the game ends the program, the about box and help window included;
   // the splash closing on its own ends nothing.
-  form.onUnload = [] { QApplication::quit(); };
+  form.onUnload = [&keepSettings] {
+    keepSettings();
+    QApplication::quit();
+  };
   // Ended by the system or the session: no question, the war is kept.
   rt::SessionEnd ending;
   ending.onTerminate = [&form] { form.EndWithoutQuestion(); };

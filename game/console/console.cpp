@@ -72,6 +72,20 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
     } catch (const WarFileError& error) {
       throw ConsoleError(error.what());
     }
+  } else if (command == "zoom") {
+    ExpectArgs(args, 1, 1, "zoom in|out|fit|actual|PERCENT");
+    if (args[0] == "in") {
+      form_.ZoomIn();
+    } else if (args[0] == "out") {
+      form_.ZoomOut();
+    } else if (args[0] == "fit") {
+      form_.SetZoom(ZarvoForm1::ZoomMode::Fit);
+    } else if (args[0] == "actual") {
+      form_.SetZoom(ZarvoForm1::ZoomMode::Fixed, 1.0);
+    } else {
+      form_.SetZoom(ZarvoForm1::ZoomMode::Fixed,
+                    static_cast<double>(ParseInteger(args[0], 50, 400, "PERCENT")) / 100);
+    }
   } else if (command == "set" || command == "pick") {
     // The game's boxes are never typed into and it has no lists: as before,
     // these are not its commands.

@@ -1,5 +1,6 @@
 // The `state` answer of the console: the whole game as one JSON object.
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "game/console/console.h"
@@ -17,6 +18,14 @@ json CountryArray(const Table& table) {
   json array = json::array();
   for (int c = 1; c <= kCountries; ++c) array.push_back(table[c]);
   return array;
+}
+
+// The map's zoom in whole percent, and how it was chosen.
+json ZoomJson(const ZarvoForm1& form) {
+  const char* mode = form.Zooming() == ZarvoForm1::ZoomMode::Fit     ? "fit"
+                     : form.Zooming() == ZarvoForm1::ZoomMode::Fixed ? "fixed"
+                                                                     : "fit-larger";
+  return {{"percent", std::lround(form.MapZoom() * 100)}, {"mode", mode}};
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
       {"cardMode", state.cardMode},
       {"setValue", state.setValue},
       {"missionsOn", state.missionsOn},
+      {"zoom", ZoomJson(form)},
       {"computer",
        {{"click", state.computerClick},
         // A computer player's press never outlasts the command it answers;

@@ -139,6 +139,7 @@ void ZarvoForm1::DeclareControls() {
   DeclareMenu(mnuFileSep2, "mnuFileSep2", &mnuFile, "-");
   DeclareMenu(mnuFileExit, "mnuFileExit", &mnuFile, "E&xit", "Ctrl+X");
   mnuFileResume.enabled = false;
+  DeclareViewMenu();
   DeclareMenu(mnuOptions, "mnuOptions", nullptr, "&Options");
   DeclareMenu(mnuOptDiceOff, "mnuOptDiceOff", &mnuOptions, "O&ptimize defence dice", "Ctrl+O");
   DeclareMenu(optnFastWar, "optnFastWar", &mnuOptions, "Fast &war", "Ctrl+F");

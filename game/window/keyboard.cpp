@@ -148,8 +148,8 @@ void ZarvoForm1::ScrollToCursor(const rt::Rect& ring) {
     if (from - kScrollMargin < v) v = from - kScrollMargin;
     bar.SetValue(v);
   };
-  follow(HScroll1, ring.left, ring.left + ring.width, Picture1.ScaleWidth());
-  follow(VScroll1, ring.top, ring.top + ring.height, Picture1.ScaleHeight());
+  follow(HScroll1, ring.left, ring.left + ring.width, ViewWidth());
+  follow(VScroll1, ring.top, ring.top + ring.height, ViewHeight());
 }
 
 bool ZarvoForm1::Map1_KeyDown(int keyCode, int shift) {

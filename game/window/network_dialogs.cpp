@@ -16,6 +16,7 @@ constexpr std::size_t kLongestChat = 500;  // as the host takes it
 frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
   const int below = kRowTop + kArmies * kRowStep;
   DeclareForm("frmHostWar", "Host a War", 460, below + 104);
+  desktopLook = true;
   borderStyle = rt::BorderStyle::Dialog;
   captionButtons.minimize = captionButtons.maximize = false;
   startPosition = rt::StartPosition::OwnerCenter;
@@ -52,6 +53,7 @@ frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
 
 frmJoinWar::frmJoinWar(rt::Environment& env) : rt::Form(env) {
   DeclareForm("frmJoinWar", "Join a War", 380, 118);
+  desktopLook = true;
   borderStyle = rt::BorderStyle::Dialog;
   captionButtons.minimize = captionButtons.maximize = false;
   startPosition = rt::StartPosition::OwnerCenter;
@@ -70,6 +72,7 @@ frmJoinWar::frmJoinWar(rt::Environment& env) : rt::Form(env) {
 
 frmChat::frmChat(rt::Environment& env) : rt::Form(env) {
   DeclareForm("frmChat", "Chat", 420, 250);
+  desktopLook = true;
   icon = art::Load(art::kIcon);
   captionButtons.maximize = false;
   Declare(lstLines, "lstLines", nullptr, {8, 8, 404, 200});

@@ -69,6 +69,7 @@ std::string Faces(const std::array<int, 7>& counts) {
 frmStatistics::frmStatistics(rt::Environment& env, const War& war) : rt::Form(env), war_(war) {
   DeclareForm("frmStatistics", "Statistics", kWidth, 36 + kGraphHeight + 8 + kTableHeight + 44);
   icon = art::Load(art::kIcon);
+  desktopLook = true;  // a window of figures: the graph and the table keep their own colours
   Declare(optCountries, "optCountries", nullptr, {12, 8, 110, 22}, "&Countries");
   Declare(optUnits, "optUnits", nullptr, {128, 8, 90, 22}, "&Units");
   Declare(optContinents, "optContinents", nullptr, {224, 8, 120, 22}, "C&ontinents");

@@ -23,6 +23,7 @@
 #include "runtime/forms/form.h"
 
 namespace rt {
+class Settings;
 class ShellService;
 class HelpService;
 }  // namespace rt
@@ -86,6 +87,12 @@ class ZarvoForm1 : public rt::Form {
   void mnuMissionSee_Click();
   HelpMenuServices helpServices;
   void Form_QueryUnload(bool& cancel);
+
+  // --- Kept between runs in the user's settings: the setup panel's last
+  // choices, the options and the zoom (kept_settings.cpp names the keys).
+  // Restored once the window has loaded.
+  void RestoreSettings(const rt::Settings& settings);
+  void KeepSettings(rt::Settings& settings) const;
 
   // --- Wars in files
   void mnuFileOpen_Click();
@@ -185,6 +192,21 @@ class ZarvoForm1 : public rt::Form {
   void ScrollMap(const rt::ScrollBar& bar);
   void Form_MouseWheel(int delta, bool horizontal);
 
+  // --- Zoom. The map and what stands on it (the dice, the hand, the
+  // keyboard's cursor) are shown at the map's zoom; the turn panel and the
+  // setup panel follow it between actual size and twice that, so they stay
+  // readable when the map is small and leave the map room when it is large.
+  // By default the map fits a window larger than itself and is shown at
+  // actual size in a smaller one; Fit to Window fits it to any window.
+  enum class ZoomMode { FitLarger, Fit, Fixed };
+  static constexpr double kZoomLeast = 0.5, kZoomMost = 4.0;
+  double MapZoom() const { return Map1.zoom; }
+  ZoomMode Zooming() const { return zoomMode_; }
+  void SetZoom(ZoomMode mode, double fixed = 1.0);  // a fixed zoom is held in [kZoomLeast, kZoomMost]
+  void ZoomIn();
+  void ZoomOut();
+  void Form_ZoomWheel(int delta);
+
   // --- What the war shows, brought onto the controls
   void ShowButtons();
   void ShowRate();
@@ -225,6 +247,7 @@ class ZarvoForm1 : public rt::Form {
   rt::MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileResume, mnuFileSave, mnuFileSaveAs, mnuFileSep1;
   rt::MenuItem mnuFileHost, mnuFileJoin, mnuFileChat, mnuFileSep3;
   rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
+  rt::MenuItem mnuView, mnuViewZoomIn, mnuViewZoomOut, mnuViewActual, mnuViewFit;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
   // Checked: the armies the setup panel gives a smart computer, and the seats
   // handed to a computer, are played by the expert.
@@ -246,9 +269,16 @@ class ZarvoForm1 : public rt::Form {
   void ShowCursor();
   void ShowCardCursor();
   void ScrollToCursor(const rt::Rect& ring);
+  void DeclareViewMenu();
+  // The part of the map the viewport shows, in map pixels at the map's zoom.
+  int ViewWidth() const;
+  int ViewHeight() const;
   rt::Rect CursorRing() const;
   Int16 NextOfArmy(Int16 from, bool forward) const;
 
+  ZoomMode zoomMode_ = ZoomMode::FitLarger;
+  double fixedZoom_ = 1.0;
+  int zoomWheel_ = 0;  // the wheel's turn towards the next step
   int exitCode_ = 0;
   bool quitting_ = false;        // the user has said yes to quitting
   bool showingRate_ = false;     // the panel is being set to the war's rate: its clicks are not the user's

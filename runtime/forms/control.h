@@ -103,6 +103,8 @@ class Control {
   // Whether the kind can hold the keyboard focus at all (labels, frames and
   // pictures cannot); the tab order holds the ones that can, with tabStop on.
   virtual bool TakesFocus() const { return true; }
+  // The zoom the control is shown at: its own times its containers'.
+  double ShownZoom() const { return parent_ ? zoom * parent_->ShownZoom() : zoom; }
 
   bool visible = true;
   bool enabled = true;
@@ -114,6 +116,10 @@ class Control {
   int mousePointer = kPointerDefault;
   int tabIndex = 0;     // the place in its container's tab order; ties keep declaration order
   bool tabStop = true;  // Tab stops here
+  // Shown magnified: the presenter multiplies the control's place and size,
+  // and those of everything inside it, by this and by its containers' zoom.
+  // The model keeps its design units; the mouse comes back in them.
+  double zoom = 1.0;
 
   // What a screen reader tells of the control. The name defaults to the
   // caption without its access key; a control without a caption needs one.

@@ -158,6 +158,10 @@ class Form {
   int windowLeft = 0, windowTop = 0;  // the window's place on the screen with a manual start
   Form* ownerForm = nullptr;          // the window stays above its owner
   bool showInTaskbar = true;          // off: a splash (without a border) or a tool window
+  // Drawn in the desktop's colours where it gives its own (a dark or
+  // high-contrast theme), as Qt's dialogs are: the controls' system colours
+  // become the desktop's, and what the form paints itself keeps its colours.
+  bool desktopLook = false;
 
   // With keyPreview on, the form sees every key typed in it before its controls.
   bool keyPreview = false;
@@ -169,6 +173,8 @@ class Form {
   // in 120ths of a notch, positive away from the user; `horizontal` for a
   // sideways turn or one with Shift held.
   std::function<void(int delta, bool horizontal)> onMouseWheel;
+  // The same turn with Ctrl held, as desktop programs zoom by it.
+  std::function<void(int delta)> onZoomWheel;
   std::function<void(bool& cancel)> onQueryUnload;
   std::function<void()> onUnload;
   std::function<void()> onShow;  // each time the window appears

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/form.h"
 #include "runtime/forms/render.h"
 #include "runtime/qt/adapters_list.h"
 #include "runtime/qt/presenter.h"
@@ -26,6 +27,9 @@ const ControlAdapter& AdapterOf(ControlKind kind) {
 }
 
 void SyncColors(Control& control, QWidget* widget, bool withText) {
+  // In the desktop's look the system colours are the desktop's.
+  const bool desktop = control.Owner() && control.Owner()->desktopLook;
+  if (desktop && control.backColor == kColorButtonFace && control.foreColor == kColorWindowText) return;
   QPalette palette = widget->palette();
   palette.setColor(widget->backgroundRole(), ToQColor(control.backColor));
   // A disabled control keeps the grey text of the application's palette.
@@ -51,7 +55,14 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Drawn in the form's pixels: on a scaled screen, smoothed rather than blocky.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (const double zoom = control_.ShownZoom(); zoom != 1.0) painter.scale(zoom, zoom);
   painter.drawImage(0, 0, image_);
+}
+
+double ZoomOf(const QWidget* widget) {
+  if (const auto* picture = dynamic_cast<const PictureWidget*>(widget)) return picture->Box().ShownZoom();
+  if (const auto* painted = dynamic_cast<const PaintedWidget*>(widget)) return painted->Model().ShownZoom();
+  return 1.0;
 }
 
 }  // namespace rt

@@ -38,6 +38,7 @@ class PaintedWidget : public QWidget {
  public:
   PaintedWidget(Control& control, QWidget* parent);
   void Sync();
+  Control& Model() const { return control_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,5 +48,10 @@ class PaintedWidget : public QWidget {
   std::string key_;  // of the picture below
   QImage image_;
 };
+
+// The zoom a control's widget (a picture box's or a painted control's) is
+// shown at, its containers' included; 1 for any other widget. What draws the
+// widget's image multiplies it into the device's pixel ratio.
+double ZoomOf(const QWidget* widget);
 
 }  // namespace rt

@@ -20,9 +20,15 @@ class ClassicStyle : public QProxyStyle {
   }
 };
 
+QPalette classicPalette;
+bool desktopLook = false;
+
 }  // namespace
 
 void DressApplication() {
+  // Without a theme's palette or a style sheet, Qt's palette is its style's own.
+  desktopLook =
+      QApplication::palette() != QApplication::style()->standardPalette() || !qApp->styleSheet().isEmpty();
   QApplication::setStyle(new ClassicStyle);
   QPalette palette = QApplication::style()->standardPalette();
   // Disabled boxes stand on the button face, selections are navy.
@@ -33,8 +39,12 @@ void DressApplication() {
     palette.setColor(group, QPalette::Highlight, ToQColor(kColorHighlight));
     palette.setColor(group, QPalette::HighlightedText, ToQColor(kColorHighlightText));
   }
-  QApplication::setPalette(palette);
+  classicPalette = palette;
+  if (!desktopLook) QApplication::setPalette(palette);
   QApplication::setFont(ToQFont(Font{}));
 }
+
+const QPalette& ClassicPalette() { return classicPalette; }
+bool DesktopGivesLook() { return desktopLook; }
 
 }  // namespace rt

@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "runtime/base/files.h"
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/adapters.h"
+#include "runtime/qt/look.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/widgets.h"
 
@@ -54,7 +56,10 @@ class ClientArea : public QWidget {
   QSize sizeHint() const override { return {form_.ClientWidth(), form_.ClientHeight()}; }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ToQColor(form_.backColor)); }
+  void paintEvent(QPaintEvent*) override {
+    const bool desktop = form_.desktopLook && form_.backColor == kColorButtonFace;
+    QPainter(this).fillRect(rect(), desktop ? palette().window().color() : ToQColor(form_.backColor));
+  }
   void resizeEvent(QResizeEvent*) override {
     if (width() == form_.ClientWidth() && height() == form_.ClientHeight()) return;
     Presenter::Deliver([this] { form_.Resize(width(), height()); });
@@ -139,6 +144,11 @@ class FormWindow : public QMainWindow {
   // A wheel turn no control took (the scroll bars take their own) goes to the form.
   void wheelEvent(QWheelEvent* event) override {
     const QPoint angle = event->angleDelta();
+    if (form_.onZoomWheel && (event->modifiers() & Qt::ControlModifier) && angle.y() != 0) {
+      Presenter::Deliver([this, delta = angle.y()] { form_.onZoomWheel(delta); });
+      event->accept();
+      return;
+    }
     if (!form_.onMouseWheel || angle.isNull()) {
       QMainWindow::wheelEvent(event);
       return;
@@ -191,6 +201,19 @@ struct Presenter::Impl : public QObject {
 
 namespace {
 
+// Edges are rounded, not sizes, so that zoomed neighbours still meet; a
+// control of some size never vanishes.
+QRect ZoomedGeometry(const Control& control, const Rect& inside, double zoom, double outer) {
+  auto edge = [](double at) { return static_cast<int>(std::lround(at)); };
+  const double left = inside.left * outer + control.Left() * zoom,
+               top = inside.top * outer + control.Top() * zoom;
+  const int x = edge(left), y = edge(top);
+  const int w = control.Width() > 0 ? std::max(1, edge(left + control.Width() * zoom) - x) : control.Width();
+  const int h =
+      control.Height() > 0 ? std::max(1, edge(top + control.Height() * zoom) - y) : control.Height();
+  return {x, y, w, h};
+}
+
 Presenter::Impl* OpenPresenterOf(const Form* form) {
   for (Presenter::Impl* impl : OpenPresenters())
     if (&impl->form == form) return impl;
@@ -202,6 +225,7 @@ Presenter::Impl* OpenPresenterOf(const Form* form) {
 void Presenter::Impl::Build() {
   InstallAccessibility();
   window.setWindowFlags(FlagsOf(form));
+  if (DesktopGivesLook() && !form.desktopLook) window.setPalette(ClassicPalette());
   window.setCentralWidget(client);
   client->resize(form.ClientWidth(), form.ClientHeight());
   const AdapterContext context{this, &syncing};
@@ -257,14 +281,16 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
 
 void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
   const Rect inside = control.Parent() ? control.Parent()->ClientRect() : Rect{};
-  const QRect geometry(control.Left() + inside.left, control.Top() + inside.top, control.Width(),
-                       control.Height());
+  const double zoom = control.ShownZoom();
+  const double outer = control.Parent() ? control.Parent()->ShownZoom() : 1.0;
+  const QRect geometry = ZoomedGeometry(control, inside, zoom, outer);
   if (widget->geometry() != geometry) widget->setGeometry(geometry);
   if (widget->isVisibleTo(widget->parentWidget()) != control.visible) widget->setVisible(control.visible);
   if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
   const QString tip = QString::fromStdString(control.toolTip);
   if (widget->toolTip() != tip) widget->setToolTip(tip);
-  const QFont font = ToQFont(control.font);
+  QFont font = ToQFont(control.font);
+  if (zoom != 1.0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
   if (widget->font() != font) widget->setFont(font);
   if (widget->cursor().shape() != ToCursorShape(control.mousePointer))
     widget->setCursor(ToCursorShape(control.mousePointer));
@@ -427,6 +453,19 @@ void Presenter::Impl::Place() {
       place = screen->availableGeometry().center() - window.rect().center();
   }
   window.move(place);
+}
+
+std::string Presenter::SavedPlace() const { return impl_->window.saveGeometry().toBase64().toStdString(); }
+
+bool Presenter::RestorePlace(const std::string& place) {
+  const QByteArray bytes = QByteArray::fromStdString(place);
+  const QByteArray::FromBase64Result geometry = QByteArray::fromBase64Encoding(bytes);
+  if (!geometry || !impl_->window.restoreGeometry(*geometry)) return false;
+  // The model owns the window's state, which the first showing puts on the window.
+  const WindowState state = StateOf(impl_->window.windowState());
+  if (state == WindowState::Maximized || state == WindowState::FullScreen) impl_->form.SetState(state);
+  impl_->placed = true;  // the kept place, not the form's start position
+  return true;
 }
 
 bool Presenter::SaveScreenshot(const std::string& path) const {

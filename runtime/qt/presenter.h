@@ -28,6 +28,12 @@ class Presenter {
   void Hide();
   void Sync();  // brings every widget up to date with its model
 
+  // The window's size and place on the screen, and whether it is maximised,
+  // as words to keep between runs; restored before the window first shows
+  // (false for words that are no such place).
+  std::string SavedPlace() const;
+  bool RestorePlace(const std::string& place);
+
   // Writes what the window shows as a PNG; false when it could not be written.
   bool SaveScreenshot(const std::string& path) const;
 

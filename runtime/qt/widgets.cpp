@@ -137,9 +137,17 @@ void PictureWidget::SyncImage() {
     return;
   }
   const int border = box_.BorderWidth();
+  const double zoom = box_.ShownZoom();
   for (const Rect& r : changed) {
     CopyPixels(screen, image_, r);
-    update(r.left + border, r.top + border, r.width, r.height);
+    if (zoom == 1.0) {
+      update(r.left + border, r.top + border, r.width, r.height);
+    } else {
+      // Smoothing reaches a pixel beyond the rectangle's edges.
+      const QRectF zoomed((r.left + border - 1) * zoom, (r.top + border - 1) * zoom, (r.width + 2) * zoom,
+                          (r.height + 2) * zoom);
+      update(zoomed.toAlignedRect());
+    }
   }
 }
 
@@ -148,7 +156,14 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const int border = box_.BorderWidth();
   const QRect area(border, border, box_.ScaleWidth(), box_.ScaleHeight());
-  if (border && !area.contains(event->rect())) {
+  // Zoomed, the design image is scaled: the model and its pixels stay as designed.
+  const double zoom = box_.ShownZoom();
+  if (zoom != 1.0) {
+    painter.scale(zoom, zoom);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  }
+  const QRect exposed = zoom == 1.0 ? event->rect() : painter.transform().inverted().mapRect(event->rect());
+  if (border && !area.contains(exposed)) {
     // A sunken frame: shadow on the top and left, highlight on the bottom and right.
     const int w = width(), h = height();
     painter.fillRect(0, 0, w, h, ToQColor(kColorButtonHighlight));
@@ -166,7 +181,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
 }
 
 MouseEvent PictureWidget::ToMouseEvent(QMouseEvent* event) const {
-  const QPointF p = event->position();
+  const QPointF p = event->position() / box_.ShownZoom();
   const int border = box_.BorderWidth();
   return MouseEvent{MouseButtons(event->buttons() | event->button()), ShiftState(event->modifiers()),
                     p.x() - border, p.y() - border};

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "runtime/qt/adapters.h"
 #include "runtime/qt/presenter.h"
+#include "runtime/qt/widgets.h"
 
 namespace rt {
 namespace {
@@ -112,6 +114,31 @@ TEST_F(PictureWidgetTest, ADrawingRepaintsOnlyTheAreaItChanged) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return log.paints > 0; }));
   EXPECT_EQ(log.painted, QRegion(map->rect().adjusted(2, 2, -2, -2)));
   map->removeEventFilter(&log);
+}
+
+// Zoomed, the box is shown larger and scaled, and the mouse comes back in
+// the model's own pixels, so a click lands on the same spot at every zoom.
+TEST_F(PictureWidgetTest, AZoomedBoxIsShownLargerAndTheMouseComesBackInItsOwnPixels) {
+  std::vector<MouseEvent> moves;
+  form.pctMap.onMouseMove = [&moves](const MouseEvent& e) { moves.push_back(e); };
+  for (const double zoom : {0.5, 2.0, 3.0}) {
+    form.pctMap.zoom = zoom;
+    presenter.Sync();
+    EXPECT_EQ(map->geometry(), QRectF(10 * zoom, 10 * zoom, 260 * zoom, 180 * zoom).toRect()) << zoom;
+    EXPECT_EQ(ZoomOf(map), zoom);
+    const int border = form.pctMap.BorderWidth();
+    QTest::mouseMove(map, QPointF((100 + border) * zoom, (50 + border) * zoom).toPoint());
+    ASSERT_FALSE(moves.empty()) << zoom;
+    EXPECT_NEAR(moves.back().x, 100, 1 / zoom) << zoom;
+    EXPECT_NEAR(moves.back().y, 50, 1 / zoom) << zoom;
+    // A pixel of the design shows at its zoomed place: red is x and green y
+    // there (smoothing may mix in a neighbour).
+    const QColor shown =
+        map->grab().toImage().pixelColor(QPointF((120.5 + border) * zoom, (60.5 + border) * zoom).toPoint());
+    EXPECT_NEAR(shown.red(), 120, 1) << zoom;
+    EXPECT_NEAR(shown.green(), 60, 1) << zoom;
+  }
+  EXPECT_EQ(ZoomOf(presenter.Window()), 1.0);
 }
 
 }  // namespace
