@@ -422,6 +422,17 @@ void Parser::IconRecord(Fields& f) {
   const auto number = index.empty() ? std::optional<std::int32_t>(0) : ParseNumber<std::int32_t>(index);
   if (!number) Fail("IconIndex is a number");
   r.iconIndex = *number;
+  // Written "Game StrategyGame" (a ";" would end the field unless quoted).
+  const std::string categories = Optional(f, "Categories");
+  for (std::size_t at = 0; at < categories.size();) {
+    const std::size_t end = std::min(categories.find_first_of(" ,;", at), categories.size());
+    if (end > at) r.categories += categories.substr(at, end - at) + ";";
+    at = end + 1;
+  }
+  if (!categories.empty() && !setup::IsCategoryList(r.categories))
+    Fail(
+        "Categories are names in the desktop's menu such as Game StrategyGame (letters, digits, - and _; at "
+        "most 255 characters)");
   CheckEncodes(r);
 }
 

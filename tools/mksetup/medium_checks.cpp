@@ -235,6 +235,12 @@ void Checker::Targets() {
     const setup::TScriptIconRecord& icon = m_.icons[i];
     check(m_.lines.icons[i], "Target", icon.iconTarget, true);
     check(m_.lines.icons[i], "IconFile", icon.iconFile, false);
+    if (icon.categories.empty()) {
+      Warn(m_.lines.icons[i],
+           "the entry " + icon.iconName +
+               " has no Categories, so the desktop's menu files it under Other; give it Categories such as "
+               "Game or Utility");
+    }
   }
   for (std::size_t i = 0; i < m_.runs.size(); ++i) check(m_.lines.runs[i], "File", m_.runs[i].runFile, true);
 }

@@ -240,6 +240,18 @@ Bytes BuildMedium(const MediumDescription& medium, DiskWriter& disks) {
   AppendBlocks(bytes, medium.registry, level);
   AppendBlocks(bytes, medium.uninstallDeletes, level);
   AppendBlocks(bytes, medium.runs, level);
+  script.icons = medium.icons;
+  const std::string extras = setup::ScriptExtrasText(script);
+  if (!extras.empty()) {
+    bytes.insert(bytes.end(), setup::kScriptExtrasSignature,
+                 setup::kScriptExtrasSignature + sizeof setup::kScriptExtrasSignature);
+    std::uint8_t size[4];
+    setup::PutUInt32(size, static_cast<std::uint32_t>(extras.size()));
+    for (const Bytes& block :
+         {setup::MakeBlock(size, level),
+          setup::MakeBlock({reinterpret_cast<const std::uint8_t*>(extras.data()), extras.size()}, level)})
+      bytes.insert(bytes.end(), block.begin(), block.end());
+  }
   return bytes;
 }
 

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "setup/script/script.h"
+#include "setup/script/source_files.h"
 #include "tests/runtime/win32/temp_dir.h"
 #include "tools/mksetup/description.h"
 #include "tools/mksetup/medium_checks.h"
@@ -67,7 +69,7 @@ TEST_F(MediumChecksTest, EachMistakeIsToldWithItsLineAndWhatWouldWork) {
   const Case cases[] = {
       {sound + "Source: readme.txt; Dest: {app}\\README.txt\nSource: readme.txt; Dest: {app}\\readme.TXT\n",
        true, ":11: Dest {app}\\readme.TXT is installed twice: also by line 10"},
-      {sound + "[Icons]\nName: Pebble; Target: {app}\\pebbel.sh\n", true,
+      {sound + "[Icons]\nName: Pebble; Target: {app}\\pebbel.sh; Categories: Game\n", true,
        ":11: Target {app}\\pebbel.sh is installed by nothing in [Files]"},
       {sound + "[Run]\nFile: {app}\\setup-pebble.sh\n", true,
        ":11: File {app}\\setup-pebble.sh is installed by nothing in [Files]"},
@@ -79,7 +81,7 @@ TEST_F(MediumChecksTest, EachMistakeIsToldWithItsLineAndWhatWouldWork) {
        ":1: [Setup] gives no DefaultFolderName, the folder Setup proposes under Program Files; write "
        "DefaultFolderName = Pebble"},
       {Without(sound, "DefaultProgramFolder = Pebble\n") +
-           "[Icons]\nName: Pebble; Target: {app}\\pebble.sh\n",
+           "[Icons]\nName: Pebble; Target: {app}\\pebble.sh; Categories: Game\n",
        true,
        ":1: [Setup] gives no DefaultProgramFolder, the program folder that holds the [Icons]; write "
        "DefaultProgramFolder = Pebble"},
@@ -101,12 +103,14 @@ TEST_F(MediumChecksTest, EachMistakeIsToldWithItsLineAndWhatWouldWork) {
        ":10: warning: Dest {sys}\\pebble.dll lies in a system folder, where other installations may use it "
        "too, "
        "but uninstalling removes it; give it Flags: sharedfile"},
-      {sound + "[Icons]\nName: Notes; Target: {win}\\notepad.exe\n", false,
+      {sound + "[Icons]\nName: Notes; Target: {win}\\notepad.exe; Categories: Utility\n", false,
        ":11: warning: Target {win}\\notepad.exe is installed by nothing in [Files]; it must be on the "
        "machine "
        "already"},
       {Without(sound, "Uninstallable = yes\n") + "[UninstallDelete]\nPath: {app}\\pebble.log\n", false,
        ":10: warning: [UninstallDelete] does nothing on a medium that is not uninstallable"},
+      {sound + "[Icons]\nName: Pebble; Target: {app}\\pebble.sh\n", false,
+       ":11: warning: the entry Pebble has no Categories, so the desktop's menu files it under Other"},
       {Without(sound, "ProductVersionName = Pebble 1.0\n"), false,
        ":1: warning: [Setup] gives no ProductVersionName, the name Setup shows in its windows and in the "
        "list "
@@ -159,6 +163,17 @@ TEST_F(MediumChecksTest, TheFoldersFilesNeedAreAddedToDirsOnce) {
   // {app}\DOCS lies above {app}\docs\img, which Setup makes with its parents.
   EXPECT_EQ(dirs, (std::vector<std::string>{"{app}\\help", "{app}\\docs\\img", "C:\\Tools"}));
   EXPECT_EQ(medium.lines.dirs, (std::vector<int>{16, 11, 14}));
+}
+
+TEST_F(MediumChecksTest, AnEntrysCategoriesReachTheScriptAsTheDesktopWritesThem) {
+  ASSERT_TRUE(
+      Check(kSound + "[Icons]\nName: Pebble; Target: {app}\\pebble.sh; Categories: Game, StrategyGame\n")
+          .empty());
+  WriteMedium(medium, dir / "cd");
+  setup::THostSourceFiles files;
+  const setup::TSetupScript script =
+      setup::ReadScript(files, setup::HostToWindowsPath(dir / "cd") + "\\SETUP.0", 0);
+  EXPECT_EQ(script.icons.at(0).categories, "Game;StrategyGame;");
 }
 
 TEST_F(MediumChecksTest, AFailedWriteLeavesTheEarlierMediumAndNoScratch) {
