@@ -58,13 +58,15 @@ class Checker {
     Sizes();
     Targets();
     Uninstalls();
-    std::stable_partition(findings_.begin(), findings_.end(), [](const Finding& f) { return f.error; });
+    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
+      return a.error != b.error ? a.error : a.line < b.line;
+    });
     return std::move(findings_);
   }
 
  private:
   void Report(bool error, int line, const std::string& what) {
-    findings_.push_back({error, m_.path.string() + ":" + std::to_string(line), what});
+    findings_.push_back({error, line, m_.path.string() + ":" + std::to_string(line), what});
   }
   void Error(int line, const std::string& what) { Report(true, line, what); }
   void Warn(int line, const std::string& what) { Report(false, line, what); }

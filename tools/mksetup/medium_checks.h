@@ -13,6 +13,7 @@ namespace mksetup {
 
 struct Finding {
   bool error = true;
+  int line = 0;
   std::string where;  // "file:line"
   std::string what;
   // "file:line: what", or "file:line: warning: what".
