@@ -54,7 +54,8 @@ std::vector<SourceMatch> ExpandSource(const fs::path& folder, const std::string&
     const fs::path pattern = folder / text;
     const fs::path parent = pattern.parent_path();
     const std::string name = pattern.filename().string();
-    if (name.empty() || IsSourcePattern(parent.string()))
+    // Only the text's own parts count: the description's folder may have any name.
+    if (name.empty() || IsSourcePattern(fs::path(text).parent_path().string()))
       Refuse(pattern, "has wildcards outside its last part; name a folder for its whole tree");
     std::error_code error;
     if (!fs::is_directory(parent, error)) Refuse(parent, "is not a folder");
