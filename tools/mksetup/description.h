@@ -55,9 +55,10 @@ struct MediumDescription {
   DescriptionLines lines;
 };
 
-// Reads and checks a description; source and text files are relative to its
-// folder. A file's version comes from its version block and its time stamp
-// from its last change unless the description gives them.
+// Reads a description, refusing the first line it cannot use (the medium as
+// a whole is CompleteAndCheck's, medium_checks.h); source and text files are
+// relative to its folder; a folder or pattern Source is one entry a file. A file's version comes from its
+// version block and its time stamp from its last change unless the description gives them.
 MediumDescription ReadDescription(const std::filesystem::path& path);
 
 // "1.44MB" (a floppy: 1440 KB), "100MB", "64KB", "unlimited" or a number of
