@@ -40,12 +40,17 @@ for n in "${counts[@]}"; do
   {
     echo "[Setup]"
     echo "ProductName = Scale$n"
+    echo "ProductVersionName = Scale$n 1.0"
     echo "DefaultFolderName = Scale$n"
     echo "MinNtVersion = 3.51"
     echo "MinWindowsVersion = 4.0"
     echo "Uninstallable = yes"
     echo "[Files]"
+    # A stand-in for the uninstaller, which the benchmark runs from the build:
+    # mksetup would add the real one, and its size would be measured.
+    echo "Source: uninstal; Dest: {win}\\Uninstal.exe; Flags: sharedfile; Time: 2026-12-01 12:00:00"
   } >"$dir/medium.txt"
+  echo "uninstaller" >"$dir/uninstal"
   for i in $(seq "$n"); do
     head -c 4096 /dev/urandom >"$dir/files/f$i.dat"
     echo "Source: files/f$i.dat; Dest: {app}\\f$i.dat; Time: 2026-12-01 12:00:00" >>"$dir/medium.txt"

@@ -13,15 +13,20 @@ export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data-dirs XDG_STATE_HOME=$wo
 
 mkdir -p "$work/files"
 echo "the one file" >"$work/files/one.txt"
+# A stand-in for the uninstaller, which is never run here: mksetup would add
+# the real one, and the measure would be of its size.
+echo "uninstaller" >"$work/files/uninstal"
 cat >"$work/medium.txt" <<'MEDIUM'
 [Setup]
 ProductName = One
+ProductVersionName = One 1.0
 DefaultFolderName = One
 MinNtVersion = 3.51
 MinWindowsVersion = 4.0
 Uninstallable = yes
 [Files]
 Source: files/one.txt; Dest: {app}\one.txt; Time: 2026-12-01 12:00:00
+Source: files/uninstal; Dest: {win}\Uninstal.exe; Flags: sharedfile; Time: 2026-12-01 12:00:00
 MEDIUM
 "$build/mksetup" "$work/medium.txt" -o "$work/cd" >/dev/null
 

@@ -150,7 +150,7 @@ void PrintScript(const TSetupScript& s, std::ostream& out) {
   for (const auto& i : s.icons) {
     out << "  " << i.iconName << " -> " << i.iconTarget << "  parameters \"" << i.iconParameters
         << "\"  working folder \"" << i.iconWorkingDir << "\"  icon \"" << i.iconFile << "\" " << i.iconIndex
-        << '\n';
+        << (i.categories.empty() ? "" : "  categories " + i.categories) << '\n';
   }
   out << "INI entries: " << s.inis.size() << '\n';
   for (const auto& i : s.inis) {

@@ -205,6 +205,18 @@ void Form::SelectNext(bool forward) {
   SetFocus(order[next]);
 }
 
+CommandButton* Form::ReturnButton() const {
+  if (focused_ && focused_->Kind() == ControlKind::Memo && !static_cast<Memo*>(focused_)->readOnly)
+    return nullptr;
+  if (focused_ && focused_->Kind() == ControlKind::CommandButton && focused_->Usable())
+    return static_cast<CommandButton*>(focused_);
+  for (Control* control : controls_)
+    if (control->Kind() == ControlKind::CommandButton && static_cast<CommandButton&>(*control).isDefault &&
+        control->Usable())
+      return static_cast<CommandButton*>(control);
+  return nullptr;
+}
+
 bool Form::HandleKey(FormKey key, int shift) {
   if (focused_ && focused_->Kind() == ControlKind::PictureBox) {
     static constexpr int codes[] = {kKeyReturn, kKeyEscape, kKeyTab, kKeyTab};
@@ -224,14 +236,11 @@ bool Form::HandleKey(FormKey key, int shift) {
   };
   switch (key) {
     case FormKey::Enter:
-      // A memo the user writes in takes its own line breaks.
-      if (focused_ && focused_->Kind() == ControlKind::Memo && !static_cast<Memo*>(focused_)->readOnly)
-        return false;
-      if (focused_ && focused_->Kind() == ControlKind::CommandButton && focused_->Usable()) {
-        focused_->Press();
+      if (CommandButton* button = ReturnButton()) {
+        button->Press();
         return true;
       }
-      return pressFirst([](const CommandButton& b) { return b.isDefault; });
+      return false;
     case FormKey::Escape:
       return pressFirst([](const CommandButton& b) { return b.isCancel; });
     case FormKey::Tab:

@@ -104,6 +104,10 @@ class Form {
   // default button; Escape the cancel button; Tab and Shift+Tab move the focus.
   // False when the form left the key to the focused control.
   bool HandleKey(FormKey key, int shift = 0);
+  // The button Enter presses now, which is the one that shows as the default:
+  // the focused button, else the first usable default button; none while the
+  // focus is in a memo the user writes in (it takes its own line breaks).
+  CommandButton* ReturnButton() const;
   // A key typed in the form, as a script gives it: the form's own keys, the
   // focused picture box's (KeyDown, then KeyPress for `keyAscii` when not 0),
   // and the arrows in a group of option buttons. False when nothing took it.

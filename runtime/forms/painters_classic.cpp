@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/forms/form.h"
 #include "runtime/forms/painters.h"
 
 namespace rt {
@@ -33,8 +34,10 @@ void PaintPictureBox(PictureBox& box, const Canvas& c) {
 void PaintCommandButton(CommandButton& button, const Canvas& c) {
   const long long w = button.Width(), h = button.Height();
   c.Fill(0, 0, w, h, button.backColor);
-  // The default button wears an extra black frame.
-  const int inset = button.isDefault ? 1 : 0;
+  // The button Return presses wears an extra black frame: the default, or
+  // the one with the focus.
+  const Form* form = button.Owner();
+  const int inset = (form ? form->ReturnButton() == &button : button.isDefault) ? 1 : 0;
   if (inset) Outline(c, 0, 0, w, h, kDarkShadow, kDarkShadow);
   Raised(c, inset, inset, w - 2 * inset, h - 2 * inset);
 

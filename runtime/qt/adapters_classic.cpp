@@ -38,7 +38,11 @@ QWidget* BuildCommandButton(Control& control, QWidget* parent, const AdapterCont
 void SyncCommandButton(Control& control, QWidget* widget) {
   auto* button = static_cast<QPushButton*>(widget);
   if (button->text() != Caption(control)) button->setText(Caption(control));
-  button->setDefault(static_cast<CommandButton&>(control).isDefault);
+  // The frame of the default goes with the focus to whichever button Return presses.
+  const Form* form = control.Owner();
+  const bool isDefault =
+      form ? form->ReturnButton() == &control : static_cast<CommandButton&>(control).isDefault;
+  if (button->isDefault() != isDefault) button->setDefault(isDefault);
 }
 
 QWidget* BuildOptionButton(Control& control, QWidget* parent, const AdapterContext& context) {

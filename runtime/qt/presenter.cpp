@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
@@ -133,7 +134,13 @@ class FormWindow : public QMainWindow {
   // can see: Qt's chain would also stop at controls hidden under others.
   bool focusNextPrevChild(bool next) override {
     if (!std::exchange(tabKey, false)) {
-      Presenter::Deliver([this, next] { form_.SelectNext(next); });
+      // The program may have put the focus where it belongs before Qt saw
+      // the old control go (a wizard's new page): moving on from there
+      // would land on the control after it.
+      Presenter::Deliver([this, next] {
+        const std::vector<Control*> order = form_.TabOrder();
+        if (std::find(order.begin(), order.end(), form_.Focused()) == order.end()) form_.SelectNext(next);
+      });
       return true;
     }
     setAttribute(Qt::WA_KeyboardFocusChange);  // the style shows the focus only after keyboard moves
@@ -506,6 +513,10 @@ void QtWindows::RunModal(Form& form) {
     impl = OpenPresenterOf(&form);
   }
   impl->window.setWindowModality(Qt::ApplicationModal);
+  // The window manager gives the focus back to the dialog's owner, which
+  // need not be the window it was opened from (the wizard's Browse): the
+  // next key would go to a window the user was not in.
+  const QPointer<QWidget> before = QApplication::activeWindow();
   QEventLoop loop;
   impl->modalLoop = &loop;
   impl->Sync();
@@ -516,6 +527,7 @@ void QtWindows::RunModal(Form& form) {
   // stay dead otherwise.
   impl->window.hide();  // the form hides itself next; its window goes now, not at the next event
   impl->window.setWindowModality(Qt::NonModal);
+  if (before && before != &impl->window && before->isVisible()) before->activateWindow();
 }
 
 // The dialog belongs to the window in front and blocks the program's windows

@@ -122,6 +122,7 @@ struct ShellLink {
   std::string iconFile;
   int iconIndex = 0;  // no meaning for a picture file; kept out of the entry
   std::string description;
+  std::string categories = {};  // the desktop menu's, "Game;StrategyGame;"; no place in a Windows link
 };
 
 class Machine {

@@ -88,6 +88,7 @@ std::string DesktopEntryText(const DesktopLink& link) {
   text += "TryExec=" + EscapeValue(link.target) + "\n";
   if (!link.workingDirectory.empty()) text += "Path=" + EscapeValue(link.workingDirectory) + "\n";
   if (!link.icon.empty()) text += "Icon=" + EscapeValue(link.icon) + "\n";
+  if (!link.categories.empty()) text += "Categories=" + EscapeValue(link.categories) + "\n";
   return text;
 }
 
@@ -127,6 +128,7 @@ bool Machine::CreateShortcut(const ShellLink& link, std::string_view linkPath) {
   DesktopLink entry;
   entry.name = link.name;
   entry.comment = link.description;
+  entry.categories = link.categories;
   if (!ToHostPath(link.target, entry.target)) return false;
   if (!link.workingDirectory.empty() && !ToHostPath(link.workingDirectory, entry.workingDirectory))
     return false;

@@ -17,6 +17,7 @@ namespace rt {
 // Desktop Entry rules; Exec quotes each argument where its characters need it.
 struct DesktopLink {
   std::string name, target, workingDirectory, icon, comment;
+  std::string categories;  // the Categories key as it is written, "Game;StrategyGame;"
   std::vector<std::string> arguments;
   std::string machineRoot;  // when set, Exec starts the target with KAVLOR_MACHINE set to it
 };

@@ -76,6 +76,7 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
       link.iconIndex = icon.iconIndex;
     }
     link.description = icon.iconName;
+    link.categories = icon.categories;
     const std::string linkPath = folder + "\\" + icon.iconName + ".lnk";
     // The undo list names the file really written, so the uninstaller finds it.
     const std::string file = rt::ShortcutFilePath(linkPath);

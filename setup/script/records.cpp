@@ -252,6 +252,19 @@ void TScriptRegRecord::SetDataBytes(std::span<const std::uint8_t> bytes) {
   std::copy(bytes.begin(), bytes.end(), regData.begin() + 4);
 }
 
+bool IsCategoryList(std::string_view text) {
+  if (text.empty() || text.size() > kMaxCategories || text.back() != ';') return false;
+  bool start = true;
+  for (const char c : text) {
+    const bool word =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (c == ';' && start) return false;  // an empty name
+    if (c != ';' && !word) return false;
+    start = c == ';';
+  }
+  return true;
+}
+
 std::string WindowsVersionText(int major, int minor) {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%.2d", minor);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace setup {
@@ -99,7 +100,17 @@ struct TScriptIconRecord {
   std::string iconWorkingDir;  // 47
   std::string iconFile;        // 63
   std::int32_t iconIndex = 0;
+  // Not in the record's 356 bytes: the script's extras carry it (script.h),
+  // so older readers still read the record. The desktop's menu categories,
+  // "Game;StrategyGame;", or empty.
+  std::string categories = {};
 };
+
+// A list of the desktop's menu categories as an entry's Categories key holds
+// it ("Game;StrategyGame;"): names of letters, digits, '-' and '_', each
+// ended by ';', at most kMaxCategories characters.
+inline constexpr std::size_t kMaxCategories = 255;
+bool IsCategoryList(std::string_view text);
 
 struct TScriptIniRecord {
   static constexpr std::size_t kSize = 289;

@@ -57,7 +57,49 @@ void CheckFiles(const TSetupScript& script) {
   }
 }
 
+void ApplyExtra(TSetupScript& script, std::string_view key, std::string_view value) {
+  if (!key.starts_with("icon.")) return;
+  key.remove_prefix(5);
+  const std::size_t dot = key.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot > 9 || key.substr(dot + 1) != "categories") return;
+  std::size_t index = 0;
+  for (const char c : key.substr(0, dot)) {
+    if (c < '0' || c > '9') throw EZlibDataError(msg::kZlibDataCorrupted);
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (index >= script.icons.size() || !IsCategoryList(value)) throw EZlibDataError(msg::kZlibDataCorrupted);
+  script.icons[index].categories = value;
+}
+
+void ReadExtras(TSourceFile& file, TSetupScript& script) {
+  char signature[sizeof kScriptExtrasSignature];
+  if (file.Size() - std::min(file.Size(), file.Position()) < sizeof signature) return;
+  if (file.Read(signature, sizeof signature) != sizeof signature ||
+      std::memcmp(signature, kScriptExtrasSignature, sizeof signature) != 0)
+    return;
+  std::uint8_t size[4];
+  ReadBlock(file, size);
+  const std::string text = ReadTextBlock(file, static_cast<std::int32_t>(GetUInt32(size)));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) throw EZlibDataError(msg::kZlibDataCorrupted);
+    const std::string_view line(text.data() + at, end - at);
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) throw EZlibDataError(msg::kZlibDataCorrupted);
+    ApplyExtra(script, line.substr(0, equals), line.substr(equals + 1));
+    at = end + 1;
+  }
+}
+
 }  // namespace
+
+std::string ScriptExtrasText(const TSetupScript& script) {
+  std::string text;
+  for (std::size_t i = 0; i < script.icons.size(); ++i)
+    if (!script.icons[i].categories.empty())
+      text += "icon." + std::to_string(i) + ".categories=" + script.icons[i].categories + "\n";
+  return text;
+}
 
 TSetupScript ReadScript(TSourceFile& file, std::int64_t startOffset, const THeaderCheck& headerCheck) {
   TSetupScript script;
@@ -93,6 +135,7 @@ TSetupScript ReadScript(TSourceFile& file, std::int64_t startOffset, const THead
     ReadRecords(file, h.uninstallDeleteCount, script.uninstallDeletes);
     ReadRecords(file, h.runCount, script.runs);
     CheckFiles(script);
+    ReadExtras(file, script);
   } catch (const EZlibDataError&) {
     throw ESetupError(msg::kScriptCorrupted);
   }

@@ -15,6 +15,15 @@ namespace setup {
 
 inline constexpr char kScriptSignature[8] = {'v', 'q', '1', '0', '0', 'a', 'e', 0x1A};
 
+// What the fixed records have no room for follows the last of them as the
+// script's extras: this signature, a block of 4 bytes (the text's size, int32)
+// and a text block of lines "key=value". Readers that predate the extras stop
+// at the last record and never see them; a script without extras ends there
+// (or the data of a single file follows, which starts otherwise). Keys:
+//   icon.N.categories  the N-th icon's menu categories (N from 0)
+// A reader skips keys it does not know.
+inline constexpr char kScriptExtrasSignature[8] = {'v', 'q', 'x', '1', '0', '0', 'a', 0x1A};
+
 struct TSetupScript {
   TScriptHeader header;
   // Each text, when present, is kept as a std::string, which keeps the zero
@@ -36,6 +45,9 @@ struct TSetupScript {
 // Start-up's Windows version test, run right after the header is read and
 // before anything else; it stops Setup by raising.
 using THeaderCheck = std::function<void(const TScriptHeader&)>;
+
+// The extras' text for `script`, empty when it needs none.
+std::string ScriptExtrasText(const TSetupScript& script);
 
 // Reads the script at `startOffset` of the file at Windows path `scriptPath`.
 // A wrong signature raises ESetupError with the "incompatible" text; any

@@ -114,9 +114,11 @@ void TWizardForm::ShowPage() {
       }
       break;
     default:
+      // A page with nothing to fill in: Return goes on, as the focus shows.
+      focus = &NextButton;
       break;
   }
-  if (focus) focus->SetFocus();
+  focus->SetFocus();
 }
 
 void TWizardForm::NextButtonClick() {

@@ -34,7 +34,7 @@ x_until() {
 x_start() {
   X_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kavlor-x.XXXXXX")
   trap x_stop EXIT
-  mkdir -p "$X_TMP"/{data,config,state,cache,runtime}
+  mkdir -p "$X_TMP"/{data,config,state,cache,runtime,data-dirs}
   chmod 700 "$X_TMP/runtime"
   export XDG_DATA_HOME=$X_TMP/data XDG_CONFIG_HOME=$X_TMP/config XDG_STATE_HOME=$X_TMP/state
   export XDG_CACHE_HOME=$X_TMP/cache XDG_RUNTIME_DIR=$X_TMP/runtime HOME=$X_TMP
@@ -46,6 +46,9 @@ x_start() {
   openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
   X_WM=$!
   x_until "the window manager" x_wm_ready
+  # As root, Setup writes the system's menus into the first of these; the
+  # window manager, started before, keeps the host's for its theme.
+  export XDG_DATA_DIRS=$X_TMP/data-dirs
 }
 
 x_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }

@@ -20,6 +20,7 @@ unset BROWSER KAVLOR_HOME_PAGE
 fifo=$scratch/picture.png
 mkfifo "$fifo"
 printf '[Setup]\nProductName=Broken\n[Files]\nno such line\n' >"$scratch/broken.txt"
+printf '[Setup]\nProductName=Unchecked\n' >"$scratch/unchecked.txt"  # reads, but fails the checks
 
 # Expected status | program | arguments (split at blanks)
 cases=(
@@ -55,6 +56,7 @@ cases=(
   "2|$mksetup|$scratch/broken.txt"
   "2|$mksetup|$scratch/broken.txt -o $scratch/out --level 12"
   "1|$mksetup|$scratch/broken.txt -o $scratch/out"
+  "1|$mksetup|$scratch/unchecked.txt -o $scratch/out"
 )
 
 failures=0

@@ -119,6 +119,8 @@ class RoadTest : public MachineTest {
       EXPECT_EQ(Run("desktop-file-validate " + Quoted(menu + "/" + entry)), 0) << Log();
     const std::string game = ReadHost(menu + "/Kavlor.desktop");
     EXPECT_NE(game.find("Exec=\"" + app + "/kavlor\""), std::string::npos) << game;
+    // Filed under Games, not Other, by the categories the medium gives.
+    EXPECT_NE(game.find("\nCategories=Game;StrategyGame;\n"), std::string::npos) << game;
     Uninstall();
     EXPECT_EQ(Snapshot(), before) << Log();
   }

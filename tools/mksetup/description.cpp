@@ -7,9 +7,11 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "runtime/base/ascii.h"
 #include "runtime/win32/file_version.h"
+#include "tools/mksetup/sources.h"
 
 namespace mksetup {
 namespace {
@@ -149,6 +151,7 @@ class Parser {
 };
 
 MediumDescription Parser::Run() {
+  medium_.path = path_;
   std::ifstream in(path_);
   if (!in) throw DescriptionError(path_.string() + ": cannot be read");
   std::string section;
@@ -159,6 +162,7 @@ MediumDescription Parser::Run() {
     if (line.front() == '[') {
       if (line.back() != ']') Fail("a section name ends with ]");
       section = rt::AsciiLower(Trim(line.substr(1, line.size() - 2)));
+      if (section == "setup" && medium_.lines.setupSection == 0) medium_.lines.setupSection = line_;
       static const char* known[] = {"setup", "dirs",     "files",           "icons",
                                     "ini",   "registry", "uninstalldelete", "run"};
       if (std::find(std::begin(known), std::end(known), section) == std::end(known)) {
@@ -189,6 +193,7 @@ MediumDescription Parser::Run() {
 }
 
 void Parser::Setting(const std::string& key, const std::string& value) {
+  medium_.lines.settings[key] = line_;
   setup::TScriptHeader& h = medium_.header;
   const auto text = [&](std::string& field, std::size_t width) {
     if (value.size() > width) Fail(key + " is longer than " + std::to_string(width) + " characters");
@@ -300,6 +305,12 @@ void Parser::Record(const std::string& section, std::string_view text) {
     if (uninstallNamesLine_ == 0) uninstallNamesLine_ = line_;
   }
   Fields fields = SplitFields(text);
+  DescriptionLines& lines = medium_.lines;
+  for (auto [name, list] :
+       {std::pair{"dirs", &lines.dirs}, std::pair{"icons", &lines.icons}, std::pair{"ini", &lines.inis},
+        std::pair{"registry", &lines.registry}, std::pair{"uninstalldelete", &lines.uninstallDeletes},
+        std::pair{"run", &lines.runs}})
+    if (section == name) list->push_back(line_);
   if (section == "dirs") DirRecord(fields);
   if (section == "files") FileRecord(fields);
   if (section == "icons") IconRecord(fields);
@@ -317,43 +328,38 @@ void Parser::DirRecord(Fields& f) {
 }
 
 void Parser::FileRecord(Fields& f) {
-  FileEntry& entry = medium_.files.emplace_back();
-  TScriptFileRecord& r = entry.record;
-  entry.source = SourcePath(Required(f, "Source"));
-  r.destName = TargetPath(f, "Dest");
-
-  if (const auto version = f.Take("version")) {
-    if (rt::AsciiLower(*version) != "none") {
+  const std::string source = Required(f, "Source");
+  const std::string dest = TargetPath(f, "Dest");
+  std::vector<SourceMatch> sources;
+  try {
+    sources = ExpandSource(folder_, source);
+  } catch (const std::runtime_error& error) {
+    Fail(error.what());
+  }
+  TScriptFileRecord r;
+  std::optional<std::pair<std::int32_t, std::int32_t>> version;
+  if (const auto text = f.Take("version")) {
+    version.emplace(-1, -1);
+    if (rt::AsciiLower(*text) != "none") {
       std::uint32_t parts[4] = {};
       std::size_t at = 0;
-      for (int i = 0; i < 4 && at <= version->size(); ++i) {
-        const std::size_t dot = std::min(version->find('.', at), version->size());
-        const auto part = ParseNumber<std::uint16_t>(version->substr(at, dot - at));
+      for (int i = 0; i < 4 && at <= text->size(); ++i) {
+        const std::size_t dot = std::min(text->find('.', at), text->size());
+        const auto part = ParseNumber<std::uint16_t>(text->substr(at, dot - at));
         if (!part) Fail("Version is written 1.0.2.0, or none");
         parts[i] = *part;
         at = dot + 1;
       }
-      if (at <= version->size()) Fail("Version has at most four parts");
-      r.versionMS = static_cast<std::int32_t>(parts[0] << 16 | parts[1]);
-      r.versionLS = static_cast<std::int32_t>(parts[2] << 16 | parts[3]);
+      if (at <= text->size()) Fail("Version has at most four parts");
+      version.emplace(static_cast<std::int32_t>(parts[0] << 16 | parts[1]),
+                      static_cast<std::int32_t>(parts[2] << 16 | parts[3]));
     }
-  } else if (const auto info = rt::ReadFileVersion(entry.source)) {
-    r.versionMS = static_cast<std::int32_t>(info->dwFileVersionMS);
-    r.versionLS = static_cast<std::int32_t>(info->dwFileVersionLS);
   }
-
-  if (const auto time = f.Take("time")) {
-    const auto fileTime = ParseFileTime(*time);
-    if (!fileTime) Fail("Time is written YYYY-MM-DD HH:MM:SS (UTC)");
-    r.timeStamp = *fileTime;
-  } else {
-    struct stat status {};
-    if (stat(entry.source.c_str(), &status) != 0)
-      Fail("cannot read the time of \"" + entry.source.string() + "\"");
-    r.timeStamp = (static_cast<std::uint64_t>(status.st_mtim.tv_sec) + 11644473600ull) * 10000000ull +
-                  static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
+  std::optional<std::uint64_t> time;
+  if (const auto text = f.Take("time")) {
+    time = ParseFileTime(*text);
+    if (!time) Fail("Time is written YYYY-MM-DD HH:MM:SS (UTC)");
   }
-
   const std::string mode = rt::AsciiLower(Optional(f, "CopyMode"));
   static const std::map<std::string, std::uint8_t> modes = {{"", setup::cmNormal},
                                                             {"normal", setup::cmNormal},
@@ -370,7 +376,39 @@ void Parser::FileRecord(Fields& f) {
                                                {"sharedfile", setup::ffSharedFile},
                                                {"readme", setup::ffReadme},
                                                {"uninstallerdata", setup::ffUninstallerData}});
-  CheckEncodes(r);
+  // A folder or a pattern installs below Dest, which is then a folder.
+  const bool many = IsSourcePattern(source) || sources.size() != 1 || !sources[0].relative.empty();
+  std::string folder = dest;
+  while (many && folder.ends_with('\\')) folder.pop_back();
+  for (const SourceMatch& match : sources) {
+    FileEntry& entry = medium_.files.emplace_back();
+    entry.source = match.path;
+    entry.line = line_;
+    entry.record = r;
+    TScriptFileRecord& record = entry.record;
+    record.destName = dest;
+    if (many) {
+      std::string relative = match.relative;
+      std::replace(relative.begin(), relative.end(), '/', '\\');
+      record.destName = folder + "\\" + relative;
+    }
+    if (version) {
+      std::tie(record.versionMS, record.versionLS) = *version;
+    } else if (const auto info = rt::ReadFileVersion(entry.source)) {
+      record.versionMS = static_cast<std::int32_t>(info->dwFileVersionMS);
+      record.versionLS = static_cast<std::int32_t>(info->dwFileVersionLS);
+    }
+    if (time) {
+      record.timeStamp = *time;
+    } else {
+      struct stat status {};
+      if (stat(entry.source.c_str(), &status) != 0)
+        Fail("cannot read the time of \"" + entry.source.string() + "\"");
+      record.timeStamp = (static_cast<std::uint64_t>(status.st_mtim.tv_sec) + 11644473600ull) * 10000000ull +
+                         static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100;
+    }
+    CheckEncodes(record);
+  }
 }
 
 void Parser::IconRecord(Fields& f) {
@@ -384,6 +422,17 @@ void Parser::IconRecord(Fields& f) {
   const auto number = index.empty() ? std::optional<std::int32_t>(0) : ParseNumber<std::int32_t>(index);
   if (!number) Fail("IconIndex is a number");
   r.iconIndex = *number;
+  // Written "Game StrategyGame" (a ";" would end the field unless quoted).
+  const std::string categories = Optional(f, "Categories");
+  for (std::size_t at = 0; at < categories.size();) {
+    const std::size_t end = std::min(categories.find_first_of(" ,;", at), categories.size());
+    if (end > at) r.categories += categories.substr(at, end - at) + ";";
+    at = end + 1;
+  }
+  if (!categories.empty() && !setup::IsCategoryList(r.categories))
+    Fail(
+        "Categories are names in the desktop's menu such as Game StrategyGame (letters, digits, - and _; at "
+        "most 255 characters)");
   CheckEncodes(r);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,9 +27,18 @@ inline constexpr std::uint64_t kSmallestDisk = 32;
 struct FileEntry {
   std::filesystem::path source;
   setup::TScriptFileRecord record;  // size, compressed size and checksum filled when written
+  int line = 0;                     // in the description; 0 for a file mksetup adds itself
+};
+
+// Where each setting and record was written, for the messages of the checks.
+struct DescriptionLines {
+  int setupSection = 0;                 // the [Setup] line
+  std::map<std::string, int> settings;  // by lower-case name
+  std::vector<int> dirs, icons, inis, registry, uninstallDeletes, runs;
 };
 
 struct MediumDescription {
+  std::filesystem::path path;   // of the description
   setup::TScriptHeader header;  // counts and text sizes filled when written
   std::optional<std::filesystem::path> licenseFile;
   std::optional<std::filesystem::path> infoBeforeFile;
@@ -42,11 +52,13 @@ struct MediumDescription {
   std::vector<setup::TScriptRunRecord> runs;
   std::uint64_t diskSize = kUnlimitedDisk;
   int compressionLevel = 9;
+  DescriptionLines lines;
 };
 
-// Reads and checks a description; source and text files are relative to its
-// folder. A file's version comes from its version block and its time stamp
-// from its last change unless the description gives them.
+// Reads a description, refusing the first line it cannot use (the medium as
+// a whole is CompleteAndCheck's, medium_checks.h); source and text files are
+// relative to its folder; a folder or pattern Source is one entry a file. A file's version comes from its
+// version block and its time stamp from its last change unless the description gives them.
 MediumDescription ReadDescription(const std::filesystem::path& path);
 
 // "1.44MB" (a floppy: 1440 KB), "100MB", "64KB", "unlimited" or a number of

@@ -8,6 +8,7 @@
 
 #include "runtime/base/command_line.h"
 #include "tools/mksetup/description.h"
+#include "tools/mksetup/medium_checks.h"
 #include "tools/mksetup/medium_writer.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   std::string singleFile;
   std::string startProgram;
   std::string diskSize;
+  std::string uninstaller;
   int level = -1;
   app.add_option("description", description, "the description file (see tools/mksetup/README.md)")
       ->required();
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
       "--start-program", startProgram,
       "the program the single file starts as, with the medium appended to it (default: kavlor-setup "
       "beside mksetup)");
+  app.add_option("--uninstaller", uninstaller,
+                 "the program an uninstallable medium installs as {win}\\Uninstal.exe when its description "
+                 "installs none (default: kavlor-uninstall beside mksetup)");
   app.add_option("--disk-size", diskSize,
                  "size at which data files are split: 1.44MB, 100MB, 65536, unlimited");
   app.add_option("--level", level, "compression level, 0 to 9 (default 9 or the description's)")
@@ -50,10 +55,21 @@ int main(int argc, char** argv) {
       medium.diskSize = *size;
     }
     if (level >= 0) medium.compressionLevel = level;
+    const std::filesystem::path beside = std::filesystem::canonical("/proc/self/exe").parent_path();
+    mksetup::CompletionOptions completion;
+    completion.uninstaller =
+        uninstaller.empty() ? beside / "kavlor-uninstall" : std::filesystem::path(uninstaller);
+    // Every finding is told before anything is written.
+    bool refused = false;
+    for (const mksetup::Finding& finding : mksetup::CompleteAndCheck(medium, completion)) {
+      std::cerr << "mksetup: " << finding.Text() << '\n';
+      refused = refused || finding.error;
+    }
+    if (refused) return 1;
     mksetup::MediumSummary summary;
     if (!singleFile.empty()) {
       if (startProgram.empty()) {
-        startProgram = (std::filesystem::canonical("/proc/self/exe").parent_path() / "kavlor-setup").string();
+        startProgram = (beside / "kavlor-setup").string();
       }
       summary = mksetup::WriteSingleFile(medium, startProgram, singleFile);
     } else {

@@ -1,5 +1,8 @@
 #include "tools/mksetup/medium_writer.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -24,6 +27,38 @@ File OpenForWriting(const std::filesystem::path& path) {
   File file(std::fopen(path.c_str(), "wb+"), std::fclose);
   if (!file) throw std::runtime_error("cannot write \"" + path.string() + "\": " + std::strerror(errno));
   return file;
+}
+
+// A new file of its own, never one that is there: the name is taken with
+// O_EXCL, a counter behind it until one is free.
+File OpenNew(const std::filesystem::path& base, mode_t mode, std::filesystem::path& path) {
+  for (int n = 0;; ++n) {
+    path = base.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".part";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      File file(::fdopen(fd, "wb+"), std::fclose);
+      if (!file) ::close(fd);
+      if (!file) break;
+      return file;
+    }
+    if (errno != EEXIST) break;
+  }
+  throw std::runtime_error("cannot write \"" + base.string() + "\": " + std::strerror(errno));
+}
+
+// Removes what it holds unless told the work is done, so that a failure
+// leaves nothing half-written behind.
+struct Scratch {
+  std::filesystem::path path;
+  ~Scratch() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0)
+    throw std::runtime_error("cannot write \"" + to.string() + "\": " + std::strerror(errno));
 }
 
 void WriteAll(std::FILE* file, const void* data, std::size_t count, const std::filesystem::path& path) {
@@ -205,6 +240,18 @@ Bytes BuildMedium(const MediumDescription& medium, DiskWriter& disks) {
   AppendBlocks(bytes, medium.registry, level);
   AppendBlocks(bytes, medium.uninstallDeletes, level);
   AppendBlocks(bytes, medium.runs, level);
+  script.icons = medium.icons;
+  const std::string extras = setup::ScriptExtrasText(script);
+  if (!extras.empty()) {
+    bytes.insert(bytes.end(), setup::kScriptExtrasSignature,
+                 setup::kScriptExtrasSignature + sizeof setup::kScriptExtrasSignature);
+    std::uint8_t size[4];
+    setup::PutUInt32(size, static_cast<std::uint32_t>(extras.size()));
+    for (const Bytes& block :
+         {setup::MakeBlock(size, level),
+          setup::MakeBlock({reinterpret_cast<const std::uint8_t*>(extras.data()), extras.size()}, level)})
+      bytes.insert(bytes.end(), block.begin(), block.end());
+  }
   return bytes;
 }
 
@@ -226,9 +273,15 @@ void CopyInto(std::FILE* out, const std::filesystem::path& from, const std::file
 
 MediumSummary WriteMedium(const MediumDescription& medium, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  DiskWriter disks(medium.diskSize, [&](int disk) { return DataFileName(folder, disk); });
+  // Everything is written into a scratch folder beside the medium and moved
+  // into place only once whole: a failure leaves the folder as it was.
+  std::string pattern = (folder / ".mksetup-XXXXXX").string();
+  if (!::mkdtemp(pattern.data()))
+    throw std::runtime_error("cannot write in \"" + folder.string() + "\": " + std::strerror(errno));
+  Scratch scratch{pattern};
+  DiskWriter disks(medium.diskSize, [&](int disk) { return DataFileName(scratch.path, disk); });
   const Bytes script = BuildMedium(medium, disks);
-  const std::filesystem::path scriptPath = folder / "SETUP.0";
+  const std::filesystem::path scriptPath = scratch.path / "SETUP.0";
   {
     File out = OpenForWriting(scriptPath);
     WriteAll(out.get(), script.data(), script.size(), scriptPath);
@@ -237,8 +290,12 @@ MediumSummary WriteMedium(const MediumDescription& medium, const std::filesystem
   }
   MediumSummary summary;
   summary.disks = disks.Disk();
-  summary.written.push_back(scriptPath);
-  summary.written.insert(summary.written.end(), disks.written.begin(), disks.written.end());
+  // The script last, so a reader never finds a new script before its data.
+  for (int disk = 1; disk <= summary.disks; ++disk)
+    Rename(DataFileName(scratch.path, disk), DataFileName(folder, disk));
+  Rename(scriptPath, folder / "SETUP.0");
+  summary.written.push_back(folder / "SETUP.0");
+  for (int disk = 1; disk <= summary.disks; ++disk) summary.written.push_back(DataFileName(folder, disk));
   for (int disk = summary.disks + 1; std::filesystem::exists(DataFileName(folder, disk)); ++disk) {
     std::filesystem::remove(DataFileName(folder, disk));
   }
@@ -249,40 +306,37 @@ MediumSummary WriteSingleFile(const MediumDescription& medium, const std::filesy
                               const std::filesystem::path& output) {
   // The data goes to a scratch file first: the script in front of it needs
   // the sizes and checksums only compressing the data gives.
-  const std::filesystem::path scratch = output.string() + ".data";
-  struct Remover {
-    std::filesystem::path path;
-    ~Remover() {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
-  } remover{scratch};
+  Scratch scratch;
+  std::filesystem::path dataPath;
+  File data = OpenNew(output.string() + ".data", 0600, dataPath);
+  scratch.path = dataPath;
   DiskWriter disks(kUnlimitedDisk, [&](int disk) {
     if (disk > 1) throw std::runtime_error("a single-file medium must stay below 2 GB");
-    return scratch;
+    return dataPath;
   });
+  data.reset();
   const Bytes script = BuildMedium(medium, disks);
 
   std::error_code error;
   const std::uint64_t startSize = std::filesystem::file_size(startProgram, error);
   if (error) throw std::runtime_error("cannot read the start program \"" + startProgram.string() + "\"");
-  const std::uint64_t dataSize = disks.Disk() > 0 ? std::filesystem::file_size(scratch) : 0;
+  const std::uint64_t dataSize = disks.Disk() > 0 ? std::filesystem::file_size(dataPath) : 0;
   const std::uint64_t total = startSize + script.size() + dataSize + setup::kSingleFileTrailerSize;
   if (total > 0x7FFFFFFF) throw std::runtime_error("a single-file medium must stay below 2 GB");
 
   const setup::TSingleFileOffsets offsets{static_cast<std::int32_t>(startSize),
                                           static_cast<std::int32_t>(startSize + script.size())};
-  File out = OpenForWriting(output);
-  CopyInto(out.get(), startProgram, output);
-  WriteAll(out.get(), script.data(), script.size(), output);
-  if (dataSize > 0) CopyInto(out.get(), scratch, output);
+  // A program: executable as far as the umask allows, as a compiler's output.
+  Scratch part;
+  File out = OpenNew(output, 0777, part.path);
+  CopyInto(out.get(), startProgram, part.path);
+  WriteAll(out.get(), script.data(), script.size(), part.path);
+  if (dataSize > 0) CopyInto(out.get(), dataPath, part.path);
   const Bytes trailer = setup::MakeSingleFileTrailer(offsets);
-  WriteAll(out.get(), trailer.data(), trailer.size(), output);
+  WriteAll(out.get(), trailer.data(), trailer.size(), part.path);
   if (std::fclose(out.release()) != 0) throw std::runtime_error("cannot write \"" + output.string() + "\"");
-  std::filesystem::permissions(output,
-                               std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
-                                   std::filesystem::perms::others_exec,
-                               std::filesystem::perm_options::add);
+  Rename(part.path, output);
+  part.path.clear();
   return MediumSummary{disks.Disk(), {output}};
 }
 

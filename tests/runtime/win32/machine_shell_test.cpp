@@ -67,14 +67,16 @@ TEST_F(MachineTest, AShortcutIsADesktopEntryTheDesktopAccepts) {
   link.iconFile = "C:\\Program Files\\Kavlor\\kavlor.png";
   link.iconIndex = 3;
   link.description = "Kavlor";
+  link.categories = "Game;StrategyGame;";
   ASSERT_TRUE(machine->CreateShortcut(link, folder + "\\Kavlor.lnk"));
   machine->SHChangeNotify(SHCNE_CREATE, SHCNF_PATH, folder + "\\Kavlor.lnk");
 
   const std::string app = temp / "root/drive_c/Program Files/Kavlor";
   const std::string entry = temp / "data-home/applications/Kavlor Games/Kavlor.desktop";
   EXPECT_EQ(ReadHost(entry), "[Desktop Entry]\nType=Application\nName=Kavlor\nExec=\"" + app +
-                                 "/kavlor\" --seed 5 \"" + app + "/war save.sav\" \"\\\\$HOME\"\nTryExec=" +
-                                 app + "/kavlor\nPath=" + app + "\nIcon=" + app + "/kavlor.png\n");
+                                 "/kavlor\" --seed 5 \"" + app +
+                                 "/war save.sav\" \"\\\\$HOME\"\nTryExec=" + app + "/kavlor\nPath=" + app +
+                                 "\nIcon=" + app + "/kavlor.png\nCategories=Game;StrategyGame;\n");
   const auto args = ExecArguments(*DesktopEntryExec(entry), "");
   ASSERT_TRUE(args);
   EXPECT_EQ(*args,

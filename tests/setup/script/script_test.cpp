@@ -74,6 +74,46 @@ TEST(ReadScript, ReadsEveryListInOrderAndSkipsAbsentTexts) {
   EXPECT_EQ(s.totalSize, 4000);
 }
 
+// The extras follow the last record, where a reader that predates them
+// stops: the script before them is the one an older mksetup wrote.
+TEST(ReadScript, IconCategoriesComeFromTheExtrasBehindTheLastRecord) {
+  TScriptHeader header;
+  header.iconCount = 2;
+  TScriptIconRecord icon;
+  icon.iconName = "Kavlor";
+  const std::string records =
+      Signature() + BlockOf(Encode(header)) + BlockOf(Encode(icon)) + BlockOf(Encode(icon));
+  const auto extras = [](const std::string& text, std::uint32_t size) {
+    Bytes length(4);
+    PutUInt32(length.data(), size);
+    return std::string(kScriptExtrasSignature, sizeof kScriptExtrasSignature) + BlockOf(length) +
+           TextBlock(text);
+  };
+  const std::string text = "icon.1.categories=Game;StrategyGame;\nlater.key=what a newer mksetup says\n";
+  TMemoryFile file(records + extras(text, static_cast<std::uint32_t>(text.size())));
+  const TSetupScript s = ReadScript(file, 0);
+  EXPECT_EQ(s.icons.at(0).categories, "");
+  EXPECT_EQ(s.icons.at(1).categories, "Game;StrategyGame;");
+  TSetupScript withCategories;
+  withCategories.icons = s.icons;
+  EXPECT_EQ(ScriptExtrasText(withCategories), "icon.1.categories=Game;StrategyGame;\n");
+
+  // What follows a script that is not extras (a single file's data) is left alone.
+  TMemoryFile single(records + "vqdata and more");
+  EXPECT_EQ(ReadScript(single, 0).icons.size(), 2u);
+
+  const std::pair<std::string, std::uint32_t> damages[] = {
+      {"icon.2.categories=Game;\n", 0},         {"icon.0.categories=Game\n", 0},
+      {"icon.0.categories=Ga\nme;\n", 0},       {"icon.0.categories=Game;", 0},
+      {"icon.x.categories=Game;\n", 0},         {"icon.0.categories=Game;\n", 99},
+      {"icon.0.categories=Game;\n", 0x7FFFFFFF}};
+  for (const auto& [bad, size] : damages) {
+    const std::string damaged = extras(bad, size ? size : static_cast<std::uint32_t>(bad.size()));
+    SCOPED_TRACE(damaged);
+    EXPECT_EQ(ReadFails(records + damaged), kCorrupted);
+  }
+}
+
 TEST(ReadScript, ErrorsFromTheHeaderCheckPassUnchanged) {
   TMemoryFile file(Signature() + BlockOf(Encode(TScriptHeader{})));
   EXPECT_THROW(ReadScript(file, 0, [](const TScriptHeader&) { throw std::runtime_error("NT refused"); }),

@@ -150,12 +150,12 @@ TEST_F(WizardTest, EachPageHasItsCaptionButtonsAndFocus) {
   };
   using enum TWizardPage;
   const std::vector<Case> cases = {
-      {Welcome, "Welcome", "&Next >", "Cancel", false, true, "", 0, 0},
+      {Welcome, "Welcome", "&Next >", "Cancel", false, true, "NextButton", 0, 0},
       {License, "Software License Agreement", "&Yes", "&No", true, true, "LicenseMemo", 1, 0},
       {InfoBefore, "Information", "&Next >", "Cancel", true, true, "InfoBeforeMemo", 2, 0},
       {Folder, "Choose Destination Location", "&Next >", "Cancel", true, true, "DirEdit", 0, 1},
       {Group, "Select Program Folder", "&Next >", "Cancel", true, true, "GroupEdit", 0, 2},
-      {Ready, "Start Copying Files", "&Next >", "Cancel", true, true, "GroupEdit", 0, 4},
+      {Ready, "Start Copying Files", "&Next >", "Cancel", true, true, "NextButton", 0, 4},
       {InfoAfter, "Information", "&Next >", "Cancel", false, false, "InfoAfterMemo", 3, 4},
       {Finished, "Setup Complete", "&Finish", "Cancel", true, false, "NextButton", 0, 3},
   };

@@ -88,6 +88,45 @@ TEST_F(WizardWindowTest, TheUserWalksThroughThePagesInTheWindow) {
   EXPECT_EQ(stepMessages, 2);
 }
 
+// Return turns each page by the button that shows as the default, also
+// where the page before had the focus in a control that the new page hides.
+TEST_F(WizardWindowTest, ReturnAloneTurnsThePagesByTheButtonThatShowsAsTheDefault) {
+  WithTexts();
+  TWizardForm& w = Make();
+  rt::Presenter presenter(w);
+  presenter.Show();
+  QApplication::setActiveWindow(presenter.Window());
+  auto* next = Widget<QPushButton>(presenter, "NextButton");
+  auto* back = Widget<QPushButton>(presenter, "BackButton");
+  const auto pressReturn = [&] {
+    QWidget* focus = presenter.Window()->focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Return);
+  };
+  using enum TWizardPage;
+  for (const TWizardPage page : {License, InfoBefore, Folder}) {
+    EXPECT_TRUE(next->isDefault());
+    EXPECT_FALSE(back->isDefault());
+    pressReturn();
+    ASSERT_EQ(w.pageNumber, page);
+  }
+  rt::Presenter::Deliver([&] {
+    w.pageNumber = Group;
+    w.ShowPage();
+  });
+  pressReturn();
+  ASSERT_EQ(w.pageNumber, Ready);
+  EXPECT_EQ(presenter.Window()->focusWidget(), next);
+  // Shift+Tab to Back: it shows as the default now, and Return presses it.
+  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(presenter.Window()->focusWidget(), back);
+  EXPECT_TRUE(back->isDefault());
+  EXPECT_FALSE(next->isDefault());
+  pressReturn();
+  EXPECT_EQ(w.pageNumber, Group);
+  EXPECT_EQ(stepMessages, 0);
+}
+
 // The window answers while the files are copied: events are dispatched at
 // each check, so Cancel is seen and the picture is of a copy under way.
 class ProgressWindowTest : public InstallFormTest {};

@@ -221,6 +221,8 @@ TEST_F(MksetupTest, ABadDescriptionIsRefusedWithFileAndLine) {
       {"[Setup]\nProductName = K\n[INI]\nSection: S; Key: \"open\n",
        ":4: a quoted value has no closing quote"},
       {"[Setup]\nProductName = K\n[Icons]\nTarget: {app}\\k\n", ":4: the field Name is missing"},
+      {"[Setup]\nProductName = K\n[Icons]\nName: K; Target: {app}\\k; Categories: Game Strategy/Game\n",
+       ":4: Categories are names in the desktop's menu"},
       {"[Setup]\nProductName = K\n[Music]\n", ":3: unknown section [music]"},
       {"ProductName = K\n", ":1: text before the first section"},
       {"[Setup]\nDefaultFolderName = K\n", ":0: [Setup] gives no ProductName"},
