@@ -158,7 +158,7 @@ void BM_ExpertTurnOnACopy(benchmark::State& state) {
         rt::Clock clock;
         rt::Random dice(seed * 7919 + static_cast<std::uint64_t>(playOuts));
         War copy(clock, dice, nullptr, &TheComputerPlayers());
-        copy.TakeUp(SeenBy(w, me));
+        copy.TakeUp(GuessedBy(w, me));
         int n = 0;
         while (n < 400 && copy.State().currentArmy == me && !copy.Over()) {
           Computer(copy).Tick();
