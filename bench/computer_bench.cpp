@@ -137,10 +137,10 @@ void BM_StepsByStrength(benchmark::State& state) {
 }
 BENCHMARK(BM_StepsByStrength)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
-// What looking ahead would cost: at each placement of an expert among five
-// smart armies, its whole turn played out on a copy of what it sees, with its
-// own guessed dice, to the pass. The mean and the longest such play-out, and
-// the steps it takes, against the expert's mean step.
+// What looking ahead costs: at each placement of an expert among five smart
+// armies, its whole turn played out on a copy of what it sees, with dice of
+// its own, to the pass, as its look-ahead plays each candidate. The mean and
+// the longest play-out and its steps, and the expert's mean step.
 void BM_ExpertTurnOnACopy(benchmark::State& state) {
   AutoplayOptions options;
   options.kind[0] = kExpertComputer;
@@ -155,6 +155,7 @@ void BM_ExpertTurnOnACopy(benchmark::State& state) {
       const Int16 me = w.currentArmy;
       if (w.armies[me].kind == kExpertComputer && w.gameState == stPlacing) {
         const double start = ThreadCpuSeconds();
+        const PlayingAhead ahead;
         rt::Clock clock;
         rt::Random dice(seed * 7919 + static_cast<std::uint64_t>(playOuts));
         War copy(clock, dice, nullptr, &TheComputerPlayers());

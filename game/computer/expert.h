@@ -40,6 +40,20 @@ struct MovePlan {
   Int16 units = 0;  // 0: all but one
 };
 
+// While one lives, expert steps play on a copy of the war: they do not look
+// ahead in turn.
+class PlayingAhead {
+ public:
+  PlayingAhead();
+  ~PlayingAhead();
+  PlayingAhead(const PlayingAhead&) = delete;
+  PlayingAhead& operator=(const PlayingAhead&) = delete;
+  static bool Now();
+
+ private:
+  bool was_;
+};
+
 class Expert {
  public:
   explicit Expert(War& war);

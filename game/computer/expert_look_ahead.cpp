@@ -14,7 +14,6 @@ namespace kavlor {
 
 namespace {
 
-// The turn on a copy is played by the same steps, which must not look ahead in turn.
 thread_local bool onACopy = false;
 
 // A turn takes about 20 steps; this bounds a play-out that would not end.
@@ -29,6 +28,12 @@ std::uint64_t BoardHash(const WarData& seen) {
 }
 
 }  // namespace
+
+PlayingAhead::PlayingAhead() : was_(onACopy) { onACopy = true; }
+
+PlayingAhead::~PlayingAhead() { onACopy = was_; }
+
+bool PlayingAhead::Now() { return onACopy; }
 
 bool Expert::LooksAhead() const {
   return !onACopy && seen_.cardMode == 1 && !seen_.missionsOn && Rivals() > 1;
@@ -55,7 +60,8 @@ Int16 Expert::LookAhead(const std::vector<Int16>& candidates) const {
   const std::uint64_t hash = BoardHash(seen_);
   Int16 best = candidates.front();
   double bestStanding = -1e18;
-  onACopy = true;
+  // The turn on a copy is played by the same steps, which must not look ahead in turn.
+  const PlayingAhead ahead;
   for (Int16 candidate : candidates) {
     // Both candidates meet the same run of dice.
     rt::Clock clock;
@@ -71,7 +77,6 @@ Int16 Expert::LookAhead(const std::vector<Int16>& candidates) const {
       best = candidate;
     }
   }
-  onACopy = false;
   return best;
 }
 
