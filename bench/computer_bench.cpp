@@ -1,7 +1,8 @@
 // How fast the computer armies play: whole wars of six smart armies with
 // fixed cards, in the window's form with all the drawing a window would show
 // (map, unit counts, army strip, info panel, dice) and without it, and bare as
-// autoplay plays them; the cost of single Timer2 steps in the form, and the
+// autoplay plays them; the cost of single Timer2 steps in the form and of each
+// strength's steps, what the expert's turn played out on a copy costs, and the
 // start of a headless game. Times are CPU time of this thread.
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,12 @@
 #include <sstream>
 #include <vector>
 
+#include "game/computer/computer.h"
+#include "game/computer/expert.h"
 #include "game/console/autoplay.h"
 #include "game/console/console.h"
+#include "runtime/base/clock.h"
+#include "runtime/base/random.h"
 #include "runtime/forms/picture_box.h"
 
 using namespace kavlor;
@@ -131,6 +136,58 @@ void BM_StepsByStrength(benchmark::State& state) {
   state.counters["expert_longest_step_us"] = longest[kExpertComputer];
 }
 BENCHMARK(BM_StepsByStrength)->Unit(benchmark::kMillisecond)->Iterations(kWars);
+
+// What looking ahead costs: at each placement of an expert among five smart
+// armies, its whole turn played out on a copy of what it sees, with dice of
+// its own, to the pass, as its look-ahead plays each candidate. The mean and
+// the longest play-out and its steps, and the expert's mean step.
+void BM_ExpertTurnOnACopy(benchmark::State& state) {
+  AutoplayOptions options;
+  options.kind[0] = kExpertComputer;
+  std::uint64_t seed = 1;
+  double total = 0, longest = 0, playOuts = 0, steps = 0, stepTime = 0, stepCount = 0;
+  for (auto _ : state) {
+    AutoWar war(options, seed++, KAVLOR_BUILD_DIR, AutoWar::Display::None);
+    rt::Timer& timer = war.GetWar().Timer2();
+    std::function<void()> step = timer.onTimer;
+    timer.onTimer = [&] {
+      const WarData& w = war.GetWar().State();
+      const Int16 me = w.currentArmy;
+      if (w.armies[me].kind == kExpertComputer && w.gameState == stPlacing) {
+        const double start = ThreadCpuSeconds();
+        const PlayingAhead ahead;
+        rt::Clock clock;
+        rt::Random dice(seed * 7919 + static_cast<std::uint64_t>(playOuts));
+        War copy(clock, dice, nullptr, &TheComputerPlayers());
+        copy.TakeUp(GuessedBy(w, me));
+        int n = 0;
+        while (n < 400 && copy.State().currentArmy == me && !copy.Over()) {
+          Computer(copy).Tick();
+          ++n;
+        }
+        const double us = (ThreadCpuSeconds() - start) * 1e6;
+        total += us;
+        longest = std::max(longest, us);
+        ++playOuts;
+        steps += n;
+      }
+      const bool expert = w.armies[me].kind == kExpertComputer;
+      const double start = ThreadCpuSeconds();
+      step();
+      if (expert) {
+        stepTime += (ThreadCpuSeconds() - start) * 1e6;
+        ++stepCount;
+      }
+    };
+    benchmark::DoNotOptimize(war.Play());
+  }
+  state.counters["play_out_mean_us"] = playOuts > 0 ? total / playOuts : 0;
+  state.counters["play_out_longest_us"] = longest;
+  state.counters["play_out_steps"] = playOuts > 0 ? steps / playOuts : 0;
+  state.counters["expert_steps_a_turn"] = playOuts > 0 ? stepCount / playOuts : 0;
+  state.counters["expert_mean_step_us"] = stepCount > 0 ? stepTime / stepCount : 0;
+}
+BENCHMARK(BM_ExpertTurnOnACopy)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
 // A headless game from nothing to its first answer to `state`.
 void BM_HeadlessStartToFirstState(benchmark::State& state) {

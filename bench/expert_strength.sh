@@ -4,13 +4,14 @@
 # and against five average ones (the expert in each seat in turn), under the
 # default rules (fixed cards), with missions, without cards and with
 # increasing cards. Prints the expert's share of the wars won per match and
-# rule. Runs JOBS autoplay processes at once.
+# rule. Runs JOBS autoplay processes at once (6 unless given: the machine is
+# shared).
 # Usage: bench/expert_strength.sh [BUILD] [WARS] [JOBS]; SEED (default 1000)
 # sets the first seed, to measure on other wars.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 wars=${2:-400}
-jobs=${3:-15}
+jobs=${3:-6}
 seed=${SEED:-1000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavlor-strength.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -10,6 +10,7 @@
 // It draws no random number.
 
 #include <array>
+#include <vector>
 
 #include "game/computer/battle_odds.h"
 #include "game/war/war.h"
@@ -20,6 +21,10 @@ namespace kavlor {
 // cards they hold (unless cards are played open), their missions and the deck
 // are blank, and the computer players' notes of other armies are gone.
 WarData SeenBy(const WarData& war, Int16 army);
+
+// What it sees, made whole to be played on: a guess of the deck, and no card in
+// particular for the others' hidden ones.
+WarData GuessedBy(const WarData& war, Int16 army);
 
 // An attack as the expert weighs it.
 struct AttackPlan {
@@ -35,9 +40,24 @@ struct MovePlan {
   Int16 units = 0;  // 0: all but one
 };
 
+// While one lives, expert steps play on a copy of the war: they do not look
+// ahead in turn.
+class PlayingAhead {
+ public:
+  PlayingAhead();
+  ~PlayingAhead();
+  PlayingAhead(const PlayingAhead&) = delete;
+  PlayingAhead& operator=(const PlayingAhead&) = delete;
+  static bool Now();
+
+ private:
+  bool was_;
+};
+
 class Expert {
  public:
   explicit Expert(War& war);
+  Expert(War& war, Int16 army);  // judging the board for `army`, on turn or not
 
   // --- The steps of its turn (the expert column of the driver's step table)
   void CardCheck();        // at the start of its turn: the best set in its hand, if any
@@ -63,10 +83,19 @@ class Expert {
   AttackPlan BestFrom(Int16 from, Int16 extra) const;  // with `extra` units placed there first
   bool Frontier(Int16 country) const;                  // an enemy beside it
   bool WorthLaunching(const AttackPlan& plan) const;   // its odds and score clear the bar
+  // Its position in units: what it holds, its next income and its cards, less
+  // what its borders are expected to lose at the enemies' next turns.
+  double Standing() const;
 
  private:
   void StartMove();  // at the others' pace; the first move ends the attacks
   void See();
+  double PlacementScore(Int16 country, Int16 units) const;
+  // Of the countries where the rest of the placement may go, the one whose
+  // turn, played out on copies of what it sees with dice of its own, ends in
+  // the best standing.
+  Int16 LookAhead(const std::vector<Int16>& candidates) const;
+  bool LooksAhead() const;  // where looking ahead pays, and not already on a copy
   Int16 ContinentOf(Int16 country) const;
   bool Holds(Int16 continent, Int16 army) const;
   Int16 Held(Int16 continent, Int16 army) const;  // its countries there

@@ -54,10 +54,12 @@ void ForNeighbours(const WarData& w, Int16 country, F&& f) {
 
 }  // namespace
 
-Expert::Expert(War& war)
+Expert::Expert(War& war) : Expert(war, war.State().currentArmy) {}
+
+Expert::Expert(War& war, Int16 army)
     : war_(war),
-      seen_(SeenBy(war.State(), war.State().currentArmy)),
-      me_(war.State().currentArmy),
+      seen_(SeenBy(war.State(), army)),
+      me_(army),
       odds_(BattleOdds::For(war.State().optimiseDefence)) {
   target_ = TargetContinent();
 }

@@ -16,4 +16,16 @@ WarData SeenBy(const WarData& war, Int16 army) {
   return seen;
 }
 
+WarData GuessedBy(const WarData& war, Int16 army) {
+  WarData guess = SeenBy(war, army);
+  // Every card it has not seen may come: the whole deck less the cards in view.
+  guess.deckCount = {0, 14, 14, 14, 2};
+  for (ArmyRecord& other : guess.armies)
+    for (Int16& card : other.hand) {
+      if (card == kHiddenCard) card = kNoCard;  // no card in particular; its own turn never reads them
+      if (card != kNoCard) --guess.deckCount[card];
+    }
+  return guess;
+}
+
 }  // namespace kavlor

@@ -76,24 +76,35 @@ void Expert::Place() {
   }
   See();
   const Int16 rest = seen_.unitsToPlace;
-  Int16 best = 0;
-  double bestScore = -1e18;
+  // The two countries where the rest does most; the first wins a tie.
+  Int16 best = 0, second = 0;
+  double bestScore = -1e18, secondScore = -1e18;
   for (Int16 c = 1; c <= kCountries; ++c) {
     if (seen_.owner[c] != me_ || !Frontier(c)) continue;
-    // Held there, the units lower its danger; an attack from there may gain more.
-    const double held =
-        (Danger(c, seen_.units[c], 0) - Danger(c, static_cast<Int16>(seen_.units[c] + rest), 0)) *
-        LossCost(c);
-    const double score = held + std::max(0.0, BestFrom(c, rest).score);
+    const double score = PlacementScore(c, rest);
     if (best == 0 || score > bestScore) {
+      second = best;
+      secondScore = bestScore;
       best = c;
       bestScore = score;
+    } else if (second == 0 || score > secondScore) {
+      second = c;
+      secondScore = score;
     }
   }
   if (best == 0)
     for (Int16 c = 1; c <= kCountries && best == 0; ++c)
       if (seen_.owner[c] == me_) best = c;
+  if (second != 0 && LooksAhead()) best = LookAhead({best, second});
   war_.ComputerPlaceAll(best);
+}
+
+// Held there, the units lower its danger; an attack from there may gain more.
+double Expert::PlacementScore(Int16 country, Int16 units) const {
+  const double held = (Danger(country, seen_.units[country], 0) -
+                       Danger(country, static_cast<Int16>(seen_.units[country] + units), 0)) *
+                      LossCost(country);
+  return held + std::max(0.0, BestFrom(country, units).score);
 }
 
 void Expert::StartMove() {

@@ -1,5 +1,6 @@
 // The expert computer player: its odds tables against values worked out by
-// hand, and its blindness to what a person in its seat cannot see.
+// hand, its blindness to what a person in its seat cannot see, and its
+// look-ahead on a copy of the war.
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,54 @@ TEST(ExpertSightTest, OthersHandsAndMissionsAreHiddenItsOwnAreNot) {
   }
 }
 
+// What it plays on when it looks ahead: the deck it cannot see is guessed
+// whole less the cards in view, and the others' hidden cards stand for none,
+// so that a card won on the copy is drawn from a deck that has cards.
+TEST(ExpertSightTest, ItsGuessOfTheDeckIsTheWholeDeckLessTheCardsInView) {
+  WarData war;
+  war.currentArmy = 1;
+  war.armies[1].hand = {kWild, kArtillery, kArtillery, 0, 0};
+  war.armies[2].hand = {kCavalry, kInfantry, 0, 0, 0};
+  war.deckCount = {0, 1, 1, 1, 0};
+  for (const bool open : {false, true}) {
+    war.cardsOpen = open;
+    const WarData guess = GuessedBy(war, 1);
+    EXPECT_EQ(guess.armies[1].hand, war.armies[1].hand);
+    EXPECT_EQ(guess.deckCount,
+              open ? (OneBased<Int16, 4>{0, 12, 13, 13, 1}) : (OneBased<Int16, 4>{0, 12, 14, 14, 1}));
+    const std::array<Int16, kHandSize> none{};
+    EXPECT_EQ(guess.armies[2].hand, open ? war.armies[2].hand : none);
+  }
+}
+
 }  // namespace
+
+// Its placement looks ahead on a copy of the war: the war itself gains the
+// units placed and nothing else, no battle is fought in it and no number is
+// drawn from its generator.
+TEST_F(ExpertTest, LooksAheadOnACopyAndLeavesTheWarAsItWas) {
+  Lay(0);
+  const rt::Random::State before = form.war.RandomState();
+  form.war.HandToComputer(1, kExpertComputer);  // its turn begins: the card check
+  for (int tick = 0; tick < 4 && form.war.State().gameState != stPlacing; ++tick) Tick();
+  ASSERT_EQ(form.war.State().gameState, stPlacing);
+  const WarData placing = form.war.State();
+  const auto statistics = form.war.Statistics().armies;
+  Tick();
+  const WarData& placed = form.war.State();
+  EXPECT_EQ(placed.unitsToPlace, 0);
+  int more = 0;
+  for (Int16 c = 1; c <= kCountries; ++c) {
+    EXPECT_EQ(placed.owner[c], placing.owner[c]) << "country " << c;
+    EXPECT_GE(placed.units[c], placing.units[c]) << "country " << c;
+    more += placed.units[c] - placing.units[c];
+  }
+  EXPECT_EQ(more, placing.unitsToPlace);
+  EXPECT_EQ(placed.armies, placing.armies);
+  EXPECT_EQ(form.war.Statistics().armies, statistics);
+  EXPECT_EQ(form.war.RandomState().words, before.words);
+  EXPECT_EQ(form.war.RandomState().queue, before.queue);
+}
 
 // With missions, taking an army's last country wins the war for whoever holds
 // its wipe-out: the expert takes it only when that mission is its own.
