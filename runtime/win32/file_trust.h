@@ -28,4 +28,13 @@ std::optional<std::string> UntrustedReason(const std::string& hostPath, unsigned
 std::optional<std::string> ReadTrustedFile(const std::string& hostPath, unsigned user, std::size_t maxSize,
                                            std::vector<std::uint8_t>& bytes);
 
+// Removes the file (or, with `folder`, the empty folder) at the absolute
+// `hostPath` without following any link that someone other than root or
+// `user` could have put on its way: each folder is opened by descriptor from
+// "/", a link is followed only when it is theirs and lies in a folder nobody
+// else can change, and the entry removed is the one in the folder so opened,
+// once that is seen to be the folder the path names. 0 or an errno; a refusal
+// is EACCES with `why` saying it in a few words.
+int RemoveTrusted(const std::string& hostPath, bool folder, unsigned user, std::string& why);
+
 }  // namespace rt

@@ -421,9 +421,10 @@ bool Machine::GetDiskFreeSpaceEx(std::string_view path, std::uint64_t* freeToCal
   if (::statvfs(host.c_str(), &info) != 0 && ::statvfs(drive->hostPath.c_str(), &info) != 0)
     return FailErrno(errno);
   const std::uint64_t unit = info.f_frsize ? info.f_frsize : info.f_bsize;
-  if (freeToCaller) *freeToCaller = static_cast<std::uint64_t>(info.f_bavail) * unit;
+  const std::uint64_t available = driveFreeBytes.value_or(static_cast<std::uint64_t>(info.f_bavail) * unit);
+  if (freeToCaller) *freeToCaller = available;
   if (totalBytes) *totalBytes = static_cast<std::uint64_t>(info.f_blocks) * unit;
-  if (freeBytes) *freeBytes = static_cast<std::uint64_t>(info.f_bfree) * unit;
+  if (freeBytes) *freeBytes = driveFreeBytes.value_or(static_cast<std::uint64_t>(info.f_bfree) * unit);
   lastError_ = ERROR_SUCCESS;
   return true;
 }

@@ -237,6 +237,18 @@ class Machine {
   bool FindNextFile(HANDLE find, WIN32_FIND_DATA& data);
   bool FindClose(HANDLE find);
 
+  // ---- Removing on another's word ----
+  // When set, files and folders are removed only where nobody but root and
+  // this user could have steered the removal (RemoveTrusted in
+  // file_trust.h): what is refused fails with ERROR_ACCESS_DENIED and is
+  // kept in RefusedRemovals, with why, for the uninstaller to say.
+  std::optional<unsigned> removeTrustedFor;
+  struct RefusedRemoval {
+    std::string path;  // as given
+    std::string why;
+  };
+  const std::vector<RefusedRemoval>& RefusedRemovals() const { return refusedRemovals_; }
+
   // ---- Grouped file records ----
   // What the machine keeps of its files besides the host's own (hidden,
   // system and archive bits, creation times) is written with one commit for
@@ -324,6 +336,8 @@ class Machine {
   // Called before every operation the fault hook can make fail and before
   // every journal append (a test's kill points).
   std::function<void()> beforeOperation;
+  // When set, what every drive says it has free: a full disk without filling one.
+  std::optional<std::uint64_t> driveFreeBytes;
   // Makes the n-th operation (counted from now, 1 = the next) of the given
   // kinds fail with `error`, once.
   void InjectFault(unsigned kinds, int n, DWORD error);
@@ -352,6 +366,8 @@ class Machine {
   bool Fail(DWORD error);
   bool FailErrno(int error);
   bool InUse(const std::string& hostPath);
+  // unlink or rmdir, or RemoveTrusted when asked for; 0 or an errno.
+  int RemoveHostEntry(std::string_view path, const std::string& host, bool folder);
   // What Resolve saw of the host path it gave, so that the call it serves
   // need not look again.
   struct Lookup {
@@ -395,6 +411,7 @@ class Machine {
   std::map<std::string, int> journals_;  // open journals by name
   std::vector<ShellNotification> notifications_;
   std::set<std::string> staleMenus_;
+  std::vector<RefusedRemoval> refusedRemovals_;
 };
 
 // A machine's file records grouped for a scope (BeginFileRecords at its

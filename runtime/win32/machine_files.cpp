@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "runtime/win32/file_trust.h"
 #include "runtime/win32/host_files.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/machine_store.h"
@@ -340,6 +341,14 @@ bool Machine::CloseHandle(HANDLE handle) {
   return true;
 }
 
+int Machine::RemoveHostEntry(std::string_view path, const std::string& host, bool folder) {
+  if (!removeTrustedFor) return (folder ? ::rmdir(host.c_str()) : ::unlink(host.c_str())) == 0 ? 0 : errno;
+  std::string why;
+  const int error = RemoveTrusted(host, folder, *removeTrustedFor, why);
+  if (!why.empty()) refusedRemovals_.push_back({std::string(path), why});
+  return error;
+}
+
 bool Machine::DeleteFile(std::string_view path) {
   if (Faulted(opFile)) return false;
   std::string normalized, host;
@@ -350,7 +359,7 @@ bool Machine::DeleteFile(std::string_view path) {
   if (!exists) return Fail(ParentExists(host, &lookup) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
   if (InUse(host)) return Fail(ERROR_SHARING_VIOLATION);
-  if (::unlink(host.c_str()) != 0) return FailErrno(errno);
+  if (const int error = RemoveHostEntry(path, host, false)) return FailErrno(error);
   ForgetFile(host);
   lastError_ = ERROR_SUCCESS;
   return true;
@@ -484,9 +493,9 @@ bool Machine::RemoveDirectory(std::string_view path) {
   const std::string folded = FoldName(normalized);
   const std::string current = FoldName(currentDirectory_);
   if (current == folded || current.rfind(folded + "\\", 0) == 0) return Fail(ERROR_SHARING_VIOLATION);
-  if (::rmdir(host.c_str()) != 0)
-    return Fail(errno == EEXIST || errno == ENOTEMPTY ? static_cast<DWORD>(ERROR_DIR_NOT_EMPTY)
-                                                      : ErrorFromErrno(errno));
+  if (const int error = RemoveHostEntry(path, host, true))
+    return Fail(error == EEXIST || error == ENOTEMPTY ? static_cast<DWORD>(ERROR_DIR_NOT_EMPTY)
+                                                      : ErrorFromErrno(error));
   ForgetFile(host);
   lastError_ = ERROR_SUCCESS;
   return true;

@@ -151,6 +151,9 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   // the last one to go takes it, asked or not.
   std::string ownProgram;
   rt::NormalizeWindowsPath(UninstallerProgram(machine.GetWindowsDirectory()), "", ownProgram);
+  // Files go only where nobody else could have steered the removal, links
+  // planted on the way to somewhere else included.
+  machine.removeTrustedFor = user;
   rt::Dde dde(machine);
   TUndoServices services{machine, boxes, dde, [&](const std::string& file) {
                            std::string normal;
@@ -163,13 +166,18 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   // Only folders the installation made go; one that was there before stays.
   complete = afterLog.UndoChanges(TUndoMode::Uninstall, services) && complete;
   machine.RefreshMenus();
+  machine.removeTrustedFor.reset();
 
   std::string left;
   for (const Element& element : elements) {
     if (!element.existed) continue;
     const bool stays = machine.Exists(element.path);
-    if (request.silent) report << (stays ? "left " : "removed ") << element.path << '\n';
-    if (stays) left += "\r\n" + element.path;
+    std::string why;
+    for (const rt::Machine::RefusedRemoval& refused : machine.RefusedRemovals())
+      if (rt::SameName(refused.path, element.path)) why = " (" + refused.why + ")";
+    if (request.silent)
+      report << (stays ? "left " : "removed ") << element.path << (stays ? why : "") << '\n';
+    if (stays) left += "\r\n" + element.path + why;
   }
   if (complete) {
     tell(list.productName + " was successfully removed from your computer.", rt::MsgIcon::Information);

@@ -171,6 +171,7 @@ TEST_F(RoadTest, ADamagedSingleFileIsCorruptedAndInstallsNothing) {
   const Case cases[] = {
       {"a download cut short", size - 4096, 0},
       {"cut short behind the program", script + 100, 0},
+      {"cut inside the program, behind what the system loads", script - 1, 0},
       {"a byte of the script's header changed", size, script + 30},
   };
   for (const Case& c : cases) {
@@ -193,6 +194,34 @@ TEST_F(RoadTest, ADamagedSingleFileIsCorruptedAndInstallsNothing) {
     std::filesystem::remove(damaged);
     EXPECT_EQ(Snapshot(), before);
   }
+}
+
+// Nobody reads what Setup says (a closed pipe, as behind `| head -1` or a
+// terminal gone): every write fails, and the installation still ends whole,
+// told in its log, and stays installed.
+TEST_F(RoadTest, AnInstallationNobodyListensToEndsWholeAndSaysSoInItsLog) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+  const std::string setup = kMedia + "/DISK1/kavlor-setup", log = temp / "setup.log";
+  const char* argv[] = {setup.c_str(), "--silent", "--log", log.c_str(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string said = ReadHost(log);
+  for (const char* line : {"Creating Folders...\n", "  C:\\Program Files\\Kavlor\\kavlor\n",
+                           "Kavlor 1.0.2 is installed\n", "kavlor-setup: finished: installed\n"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " in\n" << said;
+  std::filesystem::remove(log);
+  PlayAndUninstall();
 }
 
 TEST_F(RoadTest, ThroughTheWindowsDrivenByTheConsole) {

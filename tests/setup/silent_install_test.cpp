@@ -68,6 +68,40 @@ TEST_F(SilentInstallTest, InstallsWithTheMediumsDefaultsAndSaysWhatItDoes) {
   EXPECT_TRUE(std::filesystem::exists(temp / "data-dirs/applications/Games/Kavlor.desktop"));
 }
 
+// As the wizard's folder page: with less room than the medium's files need,
+// and nobody to ask whether to go on, nothing is made.
+TEST_F(SilentInstallTest, ADriveWithoutRoomStopsItBeforeAnythingIsMade) {
+  const std::string before = MachineSnapshot(*machine, temp.Path());
+  machine->driveFreeBytes = 40 * 1024;
+  EXPECT_EQ(Run({}), 1);
+  EXPECT_EQ(
+      err.str(),
+      "kavlor-setup: Setup requires at least 48 KB of free space to install, but the selected drive only "
+      "has 40 KB available. Nothing was installed; choose another folder with --dir.\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(MachineSnapshot(*machine, temp.Path()), before);
+  machine->driveFreeBytes = 50000;
+  EXPECT_EQ(Run({}), 0) << err.str();
+}
+
+// The log gets all that both streams get and each file copied, even when
+// nobody reads standard output any more.
+TEST_F(SilentInstallTest, TheLogHoldsTheWholeInstallationWhenNobodyReadsItsOutput) {
+  std::ostringstream log;
+  out.setstate(std::ios::badbit);
+  TSilentOptions options;
+  options.log = &log;
+  EXPECT_EQ(Run(options), 0) << err.str();
+  EXPECT_EQ(log.str(),
+            "Installing Kavlor 1.0.2 into C:\\Program Files\\Kavlor\nCreating Folders...\nCopying Program "
+            "files...\n  C:\\Program Files\\Kavlor\\game.dat\nCreating Program icons...\nCreating Uninstall "
+            "information...\nKavlor 1.0.2 is installed\nkavlor-setup: finished: installed\n");
+  log.str("");
+  options.dir = "C:\\Kav*lor";
+  EXPECT_EQ(Run(options), 1);
+  EXPECT_EQ(log.str(), err.str() + "kavlor-setup: finished: not installed\n");
+}
+
 TEST_F(SilentInstallTest, AMissingDiskEndsTheInstallationAndTakesItBack) {
   std::filesystem::remove(temp / "cd/SETUP.2");
   TSilentOptions options;
