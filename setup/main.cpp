@@ -116,6 +116,10 @@ int main(int argc, char** argv) {
   app.add_option("--dir", options.dir, "installation folder (default: the medium's, under Program Files)");
   app.add_option("--group", options.group, "program folder of the icons (default: the medium's)");
   app.add_flag("--no-icons", options.noIcons, "make no program icons");
+  bool systemMenus = false;
+  app.add_flag("--system-menus", systemMenus,
+               "as root on a machine that is not the default one: put the menu entries for all users into "
+               "the system's menus");
   app.add_option("--log", logFile,
                  "with --silent: write everything it says and every file it copies to FILE");
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
     std::cerr << "kavlor-setup: " << error.what() << '\n';
     return 2;
   }
+  machine->systemMenusAsked = systemMenus;
   const std::string folder =
       source.empty() ? rt::ProgramDirectory() : std::filesystem::absolute(source).string();
   const std::optional<std::string> windowsFolder = machine->CommandLinePath(folder);

@@ -9,6 +9,7 @@
 #include "setup/install/folder_checks.h"
 #include "setup/install/journal.h"
 #include "setup/install/machine_files.h"
+#include "setup/install/program_folder.h"
 #include "setup/install/run_records.h"
 #include "setup/install/script_names.h"
 #include "setup/install/startup.h"
@@ -148,6 +149,17 @@ int RunSilent(rt::Machine& machine, rt::Random& random, const TSilentOptions& op
            "files, which stay as it wrote them:\n";
     for (const std::string& file : left) err << "  " << file << '\n';
     return 1;
+  }
+  // Another machine's entries are not where the desktop's own are: said, so
+  // they can be found.
+  if (!machine.IsDefault() && !state.noIcons && state.folderInUse && !start.script.icons.empty()) {
+    std::string menu;
+    const std::string programs = GetProgramsFolder(machine, state.commonPrograms, false);
+    if (!programs.empty() && machine.ToHostPath(programs + "\\" + state.groupName, menu))
+      out << "The menu entries are in " << menu
+          << (state.isAdmin && !state.commonPrograms
+                  ? ", the menu of the user running Setup (--system-menus puts them in the system's)\n"
+                  : "\n");
   }
   if (!options.noRun && !start.script.runs.empty()) {
     out << "Running programs...\n";

@@ -8,7 +8,7 @@
 //
 // Root layout:
 //   machine.ini   the profile: [Machine] Version=nt4|win95|nt351, Admin=auto|yes|no,
-//                 RestartFails=0|1
+//                 RestartFails=0|1, SystemMenus=auto|yes|no
 //   drives.ini    the drive table (see drive_table.h)
 //   registry.db   the registry store
 //   files.db      what the host cannot keep: hidden, system and archive bits and
@@ -141,8 +141,10 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   const std::string& Root() const { return root_; }
-  // Whether a program told nothing finds this machine (ResolveRoot("")); the
-  // entries and commands that start programs for another machine must name it.
+  // Whether a program told nothing finds this machine as the desktop starts
+  // it, without KAVLOR_MACHINE: the folder $XDG_DATA_HOME/kavlor-machine is
+  // this one. The entries and commands that start programs for any other
+  // machine must name it.
   bool IsDefault() const;
   // The drive table's file, which says where on the host each drive lies.
   std::string DriveTableHostPath() const;
@@ -168,6 +170,15 @@ class Machine {
   bool OpenServiceManager(DWORD access);
   bool RestartFails() const { return restartFails_; }
   void SetRestartFails(bool fails);
+  // Whether an administrator's menu entries for all users go into the
+  // system's menus (the desktop's first data folder): on the default machine
+  // unless its profile says no; on another only when its profile or
+  // `systemMenusAsked` (this run's --system-menus) says so. Else they go to
+  // the menu of the user running Setup.
+  AdminSetting SystemMenusSetting() const { return systemMenus_; }
+  void SetSystemMenus(AdminSetting setting);
+  bool SystemMenus() const;
+  bool systemMenusAsked = false;
 
   // ---- Drives ----
   const DriveTable& Drives() const { return drives_; }
@@ -363,6 +374,7 @@ class Machine {
   void LoadProfile();
   void SaveProfile();
   void SeedRegistry();
+  std::string MenuFolderName() const;
   bool Fail(DWORD error);
   bool FailErrno(int error);
   bool InUse(const std::string& hostPath);
@@ -395,6 +407,7 @@ class Machine {
   DriveTable drives_;
   WindowsVersion version_ = WindowsVersion::nt4;
   AdminSetting admin_ = AdminSetting::automatic;
+  AdminSetting systemMenus_ = AdminSetting::automatic;
   bool restartFails_ = false;
   DWORD lastError_ = ERROR_SUCCESS;
   std::string currentDirectory_ = "C:\\";

@@ -47,7 +47,7 @@ TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progres
   if (c_.state.singleFileMode && c_.state.dataOffset != 0)
     data_.SetSingleFile(c_.state.scriptPath, c_.state.dataOffset);
   undo_.productName = c_.script.header.productName;
-  undo_.commonPrograms = c_.state.isAdmin;
+  undo_.commonPrograms = c_.state.commonPrograms;
 }
 
 std::string TInstaller::UninstallFile(const char* which) const {

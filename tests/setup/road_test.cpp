@@ -101,6 +101,14 @@ class RoadTest : public MachineTest {
     return rt::SplitCommandLine(std::string(value.data.begin(), value.data.end()).c_str());
   }
   std::vector<std::string> UninstallCommand(int n = 1) { return UninstallCommand(*machine, n); }
+  // Runs the UninstallString of another machine's installation, silently.
+  void UninstallThere(rt::Machine& there) {
+    std::vector<std::string> command = UninstallCommand(there);
+    ASSERT_FALSE(command.empty());
+    ASSERT_TRUE(there.ToHostPath(command[0], command[0]));
+    command.insert(command.begin() + 1, "--silent");
+    EXPECT_EQ(Spawn(command), 0) << Log();
+  }
   void Uninstall(int n = 1) {
     const std::vector<std::string> uninstall = UninstallCommand(n);
     ASSERT_EQ(uninstall.size(), 4u);
@@ -336,47 +344,58 @@ TEST_F(RoadTest, TheMenuEntryOfASecondInstallationAsksAndRemovesThatOne) {
   EXPECT_EQ(Snapshot(), before) << Log();
 }
 
-// An installation made with --machine on a machine that is not the default,
-// beside one on the default machine: its menu entry, run as the desktop runs
-// it (the Exec line parsed, no shell, the desktop's own environment), and its
-// UninstallString each take it from its own machine and leave the other.
-TEST_F(RoadTest, AnotherMachinesMenuEntryAndUninstallStringActOnThatMachine) {
-  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
-  const std::string installedHere = Snapshot();
-
-  // The other machine has a menu of its own, so the two do not share entries.
+// Two machines of one user, the default one and one chosen with --machine,
+// installed and uninstalled in either order: each keeps its menu entries in a
+// folder of its own, the other's never touched; the other machine's entry,
+// run as the desktop runs it (the Exec line parsed, no shell, the desktop's
+// own environment), and its UninstallString each act on that machine alone.
+// As root the other machine's entries go to the user's menu, not the
+// system's, and Setup says where.
+TEST_F(RoadTest, TwoMachinesOfOneUserKeepTheirOwnMenuEntriesInEitherOrder) {
   const std::string other = temp / "other";
-  const std::string menus = "XDG_DATA_HOME=" + Quoted(other + "/data-home") +
-                            " XDG_DATA_DIRS=" + Quoted(other + "/data-dirs") + " ";
-  std::unique_ptr<rt::Machine> there;
-  for (const char* folder : {"data-home", "data-dirs"})
-    std::filesystem::create_directories(other + "/" + folder);
-  setenv("XDG_DATA_HOME", (other + "/data-home").c_str(), 1);
-  setenv("XDG_DATA_DIRS", (other + "/data-dirs").c_str(), 1);
-  there = std::make_unique<rt::Machine>(other + "/root");
-  setenv("XDG_DATA_HOME", (temp / "data-home").c_str(), 1);
-  setenv("XDG_DATA_DIRS", (temp / "data-dirs").c_str(), 1);
-  const std::string beforeThere = MachineSnapshot(*there, other);
-  const std::string setupThere = menus + kSetup + " --silent --machine " + Quoted(other + "/root");
+  const std::unique_ptr<rt::Machine> there = std::make_unique<rt::Machine>(other);
+  const std::string beforeThere = MachineSnapshot(*there, temp.Path());
+  before = Snapshot();
+  const std::string setupThere = kSetup + " --silent --machine " + Quoted(other);
+  const std::string menuHere =
+      temp / (::geteuid() == 0 ? "data-dirs/applications/Kavlor" : "data-home/applications/Kavlor");
+  std::string menuThere;
+  ASSERT_TRUE(there->ToHostPath(there->ShellFolder("Programs", false) + "\\Kavlor", menuThere));
+  EXPECT_EQ(std::filesystem::path(menuThere).parent_path().parent_path(), temp / "data-home/applications");
 
-  ASSERT_EQ(Run(setupThere), 0) << Log();
-  const std::string entry = other + "/data-dirs/applications/Kavlor/Kavlor Uninstall.desktop";
-  EXPECT_EQ(MenuEntry(entry).front(), "env");
-  EXPECT_EQ(UninstallFromTheMenu(entry, "Return"), 0) << Log();
-  EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
-  EXPECT_EQ(Snapshot(), installedHere) << Log();
+  for (const bool hereFirst : {true, false}) {
+    SCOPED_TRACE(hereFirst ? "the default machine's goes first" : "the other machine's goes first");
+    ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+    ASSERT_EQ(Run(setupThere), 0) << Log();
+    EXPECT_NE(Log().find("The menu entries are in " + menuThere +
+                         (::geteuid() == 0 ? ", the menu of the user running Setup" : "\n")),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(MenuEntry(menuHere + "/Kavlor.desktop").front(), Host("C:\\Program Files\\Kavlor") + "/kavlor");
+    const std::vector<std::string> game = MenuEntry(menuThere + "/Kavlor.desktop");
+    ASSERT_GE(game.size(), 2u);
+    EXPECT_EQ(game[0], "env");
+    EXPECT_EQ(game[1], "KAVLOR_MACHINE=" + other);
+    const std::string entriesHere = ReadHost(menuHere + "/Kavlor Uninstall.desktop");
+    const std::string entriesThere = ReadHost(menuThere + "/Kavlor Uninstall.desktop");
 
-  ASSERT_EQ(Run(setupThere), 0) << Log();
-  std::vector<std::string> command = UninstallCommand(*there);
-  ASSERT_FALSE(command.empty());
-  ASSERT_TRUE(there->ToHostPath(command[0], command[0]));
-  command.insert(command.begin() + 1, "--silent");
-  EXPECT_EQ(Spawn(command), 0) << Log();
-  EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
-  EXPECT_EQ(Snapshot(), installedHere) << Log();
-
-  Uninstall();
-  EXPECT_EQ(Snapshot(), before) << Log();
+    if (hereFirst) {
+      Uninstall();
+      EXPECT_EQ(ReadHost(menuThere + "/Kavlor Uninstall.desktop"), entriesThere);
+      UninstallThere(*there);
+    } else {
+      // As the desktop starts it, where a real window can answer it.
+      if (::geteuid() == 0) {
+        EXPECT_EQ(UninstallFromTheMenu(menuThere + "/Kavlor Uninstall.desktop", "Return"), 0) << Log();
+      } else {
+        UninstallThere(*there);
+      }
+      EXPECT_EQ(ReadHost(menuHere + "/Kavlor Uninstall.desktop"), entriesHere);
+      Uninstall();
+    }
+    EXPECT_EQ(MachineSnapshot(*there, temp.Path()), beforeThere) << Log();
+    EXPECT_EQ(Snapshot(), before) << Log();
+  }
 }
 
 }  // namespace
