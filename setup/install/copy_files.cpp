@@ -192,7 +192,8 @@ TInstaller::TExisting TInstaller::DecideOnExisting(TFileCopy& file) {
   const TScriptFileRecord& record = file.record;
   if (record.copyMode == cmOnlyIfDoesntExist) return TExisting::Keep;
   file.step = "An error occured while trying to read the existing file.";
-  bool keep = record.copyMode != cmNoVersionTest && record.versionMS != -1 && KeepByVersion(file);
+  bool keep = record.copyMode != cmNoVersionTest && record.versionMS != -1 &&
+              !(record.fileFlags & ffUninstallerData) && KeepByVersion(file);
   if (!keep && (record.fileFlags & ffConfirmOverwrite))
     keep = ShowSetupMessage(
                c_.messages,
@@ -208,17 +209,20 @@ TInstaller::TExisting TInstaller::DecideOnExisting(TFileCopy& file) {
 }
 
 // True when the file already there is as new as this one (same version and
-// time), or newer and to be kept.
+// time), or newer and to be kept. A file the packager gave a version that has
+// no version block of its own (a script) is compared by its time alone: a
+// medium, however new, never replaces without asking one that changed after
+// the medium's copy was made.
 bool TInstaller::KeepByVersion(TFileCopy& file) {
   rt::Machine& machine = c_.machine;
   const TScriptFileRecord& record = file.record;
   std::string host;
   std::optional<rt::VsFixedFileInfo> existing;
   if (machine.ToHostPath(file.destination, host)) existing = rt::ReadFileVersion(host);
-  if (!existing) return false;
-  const int order = CompareVersions(record.versionMS, record.versionLS,
-                                    static_cast<std::int32_t>(existing->dwFileVersionMS),
-                                    static_cast<std::int32_t>(existing->dwFileVersionLS));
+  const int order = !existing ? 0
+                              : CompareVersions(record.versionMS, record.versionLS,
+                                                static_cast<std::int32_t>(existing->dwFileVersionMS),
+                                                static_cast<std::int32_t>(existing->dwFileVersionLS));
   bool newer = order < 0;
   if (order == 0) {
     std::optional<std::uint64_t> written;

@@ -90,6 +90,7 @@ class Player {
       if (flags & ufSharedFile) DecreaseSharedCount(s_.machine.registry(), file);
       return temporary.empty() || !Exists(temporary) || s_.machine.DeleteFile(temporary);
     }
+    if (!rollback && !(flags & ufSharedFile) && s_.keptForOthers && s_.keptForOthers(file)) return true;
     if (flags & ufSharedFile) {
       if (!DecreaseSharedCount(s_.machine.registry(), file)) return true;
       if (!Exists(target)) return true;

@@ -1,6 +1,7 @@
 #include "setup/uninstall/uninstaller.h"
 
 #include <ostream>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "runtime/win32/file_trust.h"
 #include "runtime/win32/win_path.h"
 #include "setup/install/engine.h"
+#include "setup/install/installations.h"
 #include "setup/install/journal.h"
 #include "setup/install/undo.h"
 #include "setup/uninstall/log_rules.h"
@@ -155,10 +157,19 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   // planted on the way to somewhere else included.
   machine.removeTrustedFor = user;
   rt::Dde dde(machine);
-  TUndoServices services{machine, boxes, dde, [&](const std::string& file) {
+  // Files another installation's log names stay for it, whichever goes first.
+  const std::set<std::string> others = FilesOfOtherInstallations(machine, logFile, user);
+  std::set<std::string> keptForOthers;
+  TUndoServices services{machine, boxes, dde,
+                         [&](const std::string& file) {
                            std::string normal;
                            return rt::NormalizeWindowsPath(file, "", normal) == rt::ERROR_SUCCESS &&
                                   rt::SameName(normal, ownProgram);
+                         },
+                         [&](const std::string& file) {
+                           const bool kept = others.count(FoldedPath(file)) != 0;
+                           if (kept) keptForOthers.insert(FoldedPath(file));
+                           return kept;
                          }};
   bool complete = playback.UndoChanges(TUndoMode::Uninstall, services);
   for (const std::string& own : {firstFile, logFile})
@@ -175,6 +186,7 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     std::string why;
     for (const rt::Machine::RefusedRemoval& refused : machine.RefusedRemovals())
       if (rt::SameName(refused.path, element.path)) why = " (" + refused.why + ")";
+    if (keptForOthers.count(FoldedPath(element.path))) why = " (another installation uses it)";
     if (request.silent)
       report << (stays ? "left " : "removed ") << element.path << (stays ? why : "") << '\n';
     if (stays) left += "\r\n" + element.path + why;

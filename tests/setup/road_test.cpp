@@ -282,10 +282,14 @@ TEST_F(RoadTest, ASecondDiskNotBesideTheFirstIsAskedFor) {
   PlayAndUninstall();
 }
 
-TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanly) {
+// The same medium installed again into the same folder takes the first
+// installation over: nothing is copied again, one uninstall entry is left,
+// naming the new log, and it takes everything away.
+TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndTakesTheFirstOver) {
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
   struct stat first {};
-  const std::string game = Host("C:\\Program Files\\Kavlor\\kavlor");
+  const std::string app = Host("C:\\Program Files\\Kavlor");
+  const std::string game = app + "/kavlor";
   ASSERT_EQ(stat(game.c_str(), &first), 0);
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
   struct stat second {};
@@ -293,9 +297,16 @@ TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanl
   // Same version and time: the file was left alone, not written again.
   EXPECT_EQ(first.st_ino, second.st_ino);
   EXPECT_EQ(first.st_mtim.tv_nsec, second.st_mtim.tv_nsec);
-  // The newer installation goes first, then the older one.
+  rt::HKey key{};
+  EXPECT_NE(
+      machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE,
+                                  "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is1",
+                                  rt::KEY_READ, key),
+      rt::ERROR_SUCCESS);
+  for (const char* gone : {"UNINST0.000", "UNINST1.000"})
+    EXPECT_FALSE(std::filesystem::exists(app + "/" + gone)) << gone;
+  EXPECT_EQ(UninstallCommand(2).back(), "C:\\Program Files\\Kavlor\\UNINST1.001");
   Uninstall(2);
-  Uninstall(1);
   EXPECT_EQ(Snapshot(), before) << Log();
 }
 
@@ -312,27 +323,27 @@ TEST_F(RoadTest, TwoInstallationsUninstallInEitherOrder) {
   }
 }
 
-// Installed twice into one folder: the menu entry of the second, started as
-// the desktop starts it, asks first (No leaves it all), then removes that
-// installation alone and says so in a window; the first still uninstalls
-// cleanly afterwards.
+// Installed twice, the second into another folder and program folder: the
+// menu entry of the second, started as the desktop starts it, asks first (No
+// leaves it all), then removes that installation alone and says so in a
+// window; the first still uninstalls cleanly afterwards.
 TEST_F(RoadTest, TheMenuEntryOfASecondInstallationAsksAndRemovesThatOne) {
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
-  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
-  const std::string app = Host("C:\\Program Files\\Kavlor");
-  const std::string entry = temp / "data-dirs/applications/Kavlor/Kavlor Uninstall.desktop";
+  ASSERT_EQ(Run(kSetup + " --silent --dir 'C:\\Games\\Kavlor' --group 'Kavlor Again'"), 0) << Log();
+  const std::string app = Host("C:\\Games\\Kavlor");
+  const std::string menu = temp / (::geteuid() == 0 ? "data-dirs/applications" : "data-home/applications");
+  const std::string entry = menu + "/Kavlor Again/Kavlor Uninstall.desktop";
   const std::vector<std::string> args = MenuEntry(entry);
   EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.end()),
-            (std::vector<std::string>{"/U", app + "/UNINST0.001", app + "/UNINST1.001"}));
+            (std::vector<std::string>{"/U", app + "/UNINST0.000", app + "/UNINST1.000"}));
   const std::string installed = Snapshot();
   EXPECT_EQ(UninstallFromTheMenu(entry, "Escape"), 3) << Log();
   EXPECT_EQ(Snapshot(), installed);
 
   EXPECT_EQ(UninstallFromTheMenu(entry, "Return", "menu_uninstall"), 0) << Log();
-  for (const char* gone : {"UNINST0.001", "UNINST1.001"})
-    EXPECT_FALSE(std::filesystem::exists(app + "/" + gone)) << gone;
-  for (const char* kept : {"UNINST0.000", "UNINST1.000"})
-    EXPECT_TRUE(std::filesystem::exists(app + "/" + kept)) << kept;
+  EXPECT_FALSE(std::filesystem::exists(app));
+  EXPECT_FALSE(std::filesystem::exists(menu + "/Kavlor Again"));
+  EXPECT_TRUE(std::filesystem::exists(Host("C:\\Program Files\\Kavlor\\UNINST1.000")));
   const std::string uninstall = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is";
   rt::HKey key{};
   EXPECT_NE(machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE, uninstall + "2", rt::KEY_READ, key),
