@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "runtime/win32/file_trust.h"
 #include "runtime/win32/folder_names.h"
 #include "runtime/win32/ini_file.h"
 #include "runtime/win32/machine_store.h"
@@ -139,7 +140,8 @@ bool Machine::IsDefault() const {
 
 std::string Machine::DriveTableHostPath() const { return root_ + "/" + kDriveFile; }
 
-Machine::Machine(const std::string& root) : folderNames_(std::make_unique<FolderNames>()) {
+Machine::Machine(const std::string& root)
+    : folderNames_(std::make_unique<FolderNames>()), trustedFolder_(std::make_unique<TrustedFolder>()) {
   if (root.empty()) throw MachineError("No machine folder is given and no home folder is known.");
   std::error_code error;
   root_ = Lexical(fs::absolute(root, error).string());

@@ -124,6 +124,8 @@ struct ShellLink {
   std::string description;
 };
 
+struct TrustedFolder;
+
 class Machine {
  public:
   // The machine root a program uses: `option` (its --machine) when not
@@ -425,6 +427,7 @@ class Machine {
   std::vector<ShellNotification> notifications_;
   std::set<std::string> staleMenus_;
   std::vector<RefusedRemoval> refusedRemovals_;
+  std::unique_ptr<TrustedFolder> trustedFolder_;  // the folder of the last trusted removal
 };
 
 // A machine's file records grouped for a scope (BeginFileRecords at its

@@ -1,5 +1,6 @@
 #include "setup/uninstall/uninstaller.h"
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <variant>
@@ -179,10 +180,19 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   machine.RefreshMenus();
   machine.removeTrustedFor.reset();
 
+  // Nothing stays in a folder that went: most elements of most
+  // installations are told at one look at their folder.
+  std::map<std::string, bool> folderStays;
+  const auto Stays = [&](const std::string& path) {
+    const std::string folder = rt::ExtractFileDir(path);
+    auto known = folderStays.find(folder);
+    if (known == folderStays.end()) known = folderStays.emplace(folder, machine.Exists(folder)).first;
+    return known->second && machine.Exists(path);
+  };
   std::string left;
   for (const Element& element : elements) {
     if (!element.existed) continue;
-    const bool stays = machine.Exists(element.path);
+    const bool stays = Stays(element.path);
     std::string why;
     for (const rt::Machine::RefusedRemoval& refused : machine.RefusedRemovals())
       if (rt::SameName(refused.path, element.path)) why = " (" + refused.why + ")";
