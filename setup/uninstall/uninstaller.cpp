@@ -172,7 +172,14 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
                            if (kept) keptForOthers.insert(FoldedPath(file));
                            return kept;
                          }};
-  bool complete = playback.UndoChanges(TUndoMode::Uninstall, services);
+  bool complete = false;
+  {
+    // What the machine keeps of the files removed is forgotten in one commit,
+    // not one a file; a kill in between leaves rows of files that are gone,
+    // which a file made there later forgets.
+    const rt::FileRecordGroup group(machine);
+    complete = playback.UndoChanges(TUndoMode::Uninstall, services);
+  }
   for (const std::string& own : {firstFile, logFile})
     if (machine.Exists(own) && !machine.DeleteFile(own)) complete = false;
   // Only folders the installation made go; one that was there before stays.
