@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
       "--list", medium, "print what the medium in this folder (or single file) holds and check all its data");
   app.add_option("--machine", machineRoot,
                  "the machine's folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)");
-  app.add_flag("--silent", silent, "install with the medium's defaults, without a window or questions");
+  CLI::Option* silentFlag =
+      app.add_flag("--silent", silent, "install with the medium's defaults, without a window or questions");
   app.add_flag("--headless", headless,
                "run the windows without a screen, reading commands from standard input");
   app.add_option("--seed", seed, "seed of the random generator (headless)");
@@ -120,8 +121,8 @@ int main(int argc, char** argv) {
   app.add_flag("--system-menus", systemMenus,
                "as root on a machine that is not the default one: put the menu entries for all users into "
                "the system's menus");
-  app.add_option("--log", logFile,
-                 "with --silent: write everything it says and every file it copies to FILE");
+  app.add_option("--log", logFile, "with --silent: write everything it says and every file it copies to FILE")
+      ->needs(silentFlag);
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
   app.add_option("arguments", options.arguments, "/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium");
   if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
