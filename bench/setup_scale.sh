@@ -2,7 +2,8 @@
 # Setup at scale: `kavlor-setup --silent` and `kavlor-uninstall --silent` on
 # media of N files of 4 KB, against `tar -xzf` and `rm -rf` on the same files:
 # CPU and wall time of each, their ratios, Setup's cost per file and its
-# largest memory. Then the same for Kavlor's own medium (BUILD/media).
+# largest memory, and (with strace) the system calls of each per file. Then
+# the same for Kavlor's own medium (BUILD/media).
 # Usage: bench/setup_scale.sh [BUILD-FOLDER] [N ...]   (default N: 10 100 1000)
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -14,6 +15,17 @@ trap 'rm -rf "$work"' EXIT
 # The machine's menu folders go here, never into the real home.
 export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data-dirs XDG_STATE_HOME=$work/state
 
+# The system calls a command makes, all its processes counted (strace -c);
+# "-" without strace.
+calls() {
+  if ! command -v strace >/dev/null; then
+    echo -
+    return
+  fi
+  strace -f -c -o "$work/strace" "$@" >/dev/null 2>&1
+  awk '$NF == "total" { print $4 }' "$work/strace"
+}
+
 # CPU (user + system) and wall seconds and the largest memory (MiB) of a
 # command, as "cpu wall mib".
 measure() {
@@ -21,19 +33,22 @@ measure() {
   awk '{printf "%.3f %.3f %.1f\n", $1 + $2, $3, $4 / 1024}' "$work/time"
 }
 
-# One line of figures: what Setup and its uninstaller cost against tar and rm.
+# One line of figures: what Setup and its uninstaller cost against tar and rm,
+# and (for N files) the system calls of each per file.
 report() {
   awk -v n="$1" -v sc="$2" -v sw="$3" -v mem="$4" -v tc="$5" -v tw="$6" -v uc="$7" -v uw="$8" -v rc="$9" \
-    -v rw="${10}" 'function ratio(a, b) { return a / (b > 0 ? b : 0.005) } BEGIN {
-      printf "%8s  %5.2f/%5.2f  %5.2f/%5.2f  %5.1fx/%5.1fx  %5.2f/%5.2f  %5.2f/%5.2f  %5.1fx  %6.1f  %6.3f\n",
+    -v rw="${10}" -v scalls="${11:--}" -v ucalls="${12:--}" \
+    'function ratio(a, b) { return a / (b > 0 ? b : 0.005) }
+     function per(c) { return c == "-" || n !~ /^[0-9]+$/ ? "-" : sprintf("%.1f", c / n) } BEGIN {
+      printf "%8s  %5.2f/%5.2f  %5.2f/%5.2f  %5.1fx/%5.1fx  %5.2f/%5.2f  %5.2f/%5.2f  %5.1fx  %6.1f  %6.3f  %5s/%5s\n",
              n, sc, sw, tc, tw, ratio(sc, tc), ratio(sw, tw), uc, uw, rc, rw, ratio(uc, rc), mem,
-             n ~ /^[0-9]+$/ ? 1000 * sc / n : 0 }'
+             n ~ /^[0-9]+$/ ? 1000 * sc / n : 0, per(scalls), per(ucalls) }'
 }
 
-printf "%8s  %11s  %11s  %13s  %11s  %11s  %6s  %6s  %6s\n" files "setup s" "tar s" "setup/tar" \
-  "uninst. s" "rm -rf s" "un/rm" "MiB" "ms/file"
-printf "%8s  %11s  %11s  %13s  %11s  %11s  %6s  %6s  %6s\n" "" "cpu/wall" "cpu/wall" "cpu/wall" "cpu/wall" \
-  "cpu/wall" "cpu" "setup" "cpu"
+printf "%8s  %11s  %11s  %13s  %11s  %11s  %6s  %6s  %6s  %11s\n" files "setup s" "tar s" "setup/tar" \
+  "uninst. s" "rm -rf s" "un/rm" "MiB" "ms/file" "calls/file"
+printf "%8s  %11s  %11s  %13s  %11s  %11s  %6s  %6s  %6s  %11s\n" "" "cpu/wall" "cpu/wall" "cpu/wall" "cpu/wall" \
+  "cpu/wall" "cpu" "setup" "cpu" "setup/un."
 for n in "${counts[@]}"; do
   dir=$work/$n
   mkdir -p "$dir/files"
@@ -66,7 +81,13 @@ for n in "${counts[@]}"; do
   read -r un_cpu un_wall _ < <(measure "$build/kavlor-uninstall" --machine "$dir/machine" --silent \
     /U "$app\\UNINST0.000" "$app\\UNINST1.000")
   read -r rm_cpu rm_wall _ < <(measure rm -rf "$dir/untar")
-  report "$n" "$setup_cpu" "$setup_wall" "$setup_mib" "$tar_cpu" "$tar_wall" "$un_cpu" "$un_wall" "$rm_cpu" "$rm_wall"
+  # Again on a machine of its own, counting the system calls.
+  setup_calls=$(calls "$build/kavlor-setup" --machine "$dir/counted" --silent --medium "$dir/cd" --no-run \
+    --no-icons)
+  un_calls=$(calls "$build/kavlor-uninstall" --machine "$dir/counted" --silent \
+    /U "$app\\UNINST0.000" "$app\\UNINST1.000")
+  report "$n" "$setup_cpu" "$setup_wall" "$setup_mib" "$tar_cpu" "$tar_wall" "$un_cpu" "$un_wall" "$rm_cpu" "$rm_wall" \
+    "$setup_calls" "$un_calls"
   rm -rf "$dir"
 done
 

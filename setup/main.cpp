@@ -4,12 +4,16 @@
 // is a single-file medium, and installs from that.
 
 #include <malloc.h>
+#include <signal.h>
 #include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QScreen>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -71,6 +75,19 @@ int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
   return 1;
 }
 
+// A reader of standard output that goes away (`| head -1`, a closed
+// terminal) must not end an installation half-way: its writes fail instead,
+// and the installation goes on. A handler rather than SIG_IGN, so that the
+// programs Setup starts get the signals as usual.
+void KeepOnWithoutReaders() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +96,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   CLI::App app{"kavlor-setup: installs Kavlor from its install media"};
   app.set_version_flag("--version", std::string("kavlor-setup ") + KAVLOR_VERSION);
-  std::string medium, machineRoot, source;
+  std::string medium, machineRoot, source, logFile;
   bool silent = false, headless = false;
   std::uint64_t seed = 1;
   std::string screen = "1024x768";
@@ -88,7 +105,8 @@ int main(int argc, char** argv) {
       "--list", medium, "print what the medium in this folder (or single file) holds and check all its data");
   app.add_option("--machine", machineRoot,
                  "the machine's folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)");
-  app.add_flag("--silent", silent, "install with the medium's defaults, without a window or questions");
+  CLI::Option* silentFlag =
+      app.add_flag("--silent", silent, "install with the medium's defaults, without a window or questions");
   app.add_flag("--headless", headless,
                "run the windows without a screen, reading commands from standard input");
   app.add_option("--seed", seed, "seed of the random generator (headless)");
@@ -99,6 +117,12 @@ int main(int argc, char** argv) {
   app.add_option("--dir", options.dir, "installation folder (default: the medium's, under Program Files)");
   app.add_option("--group", options.group, "program folder of the icons (default: the medium's)");
   app.add_flag("--no-icons", options.noIcons, "make no program icons");
+  bool systemMenus = false;
+  app.add_flag("--system-menus", systemMenus,
+               "as root on a machine that is not the default one: put the menu entries for all users into "
+               "the system's menus");
+  app.add_option("--log", logFile, "with --silent: write everything it says and every file it copies to FILE")
+      ->needs(silentFlag);
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
   app.add_option("arguments", options.arguments, "/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium");
   if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
@@ -121,6 +145,7 @@ int main(int argc, char** argv) {
     std::cerr << "kavlor-setup: " << error.what() << '\n';
     return 2;
   }
+  machine->systemMenusAsked = systemMenus;
   const std::string folder =
       source.empty() ? rt::ProgramDirectory() : std::filesystem::absolute(source).string();
   const std::optional<std::string> windowsFolder = machine->CommandLinePath(folder);
@@ -130,6 +155,17 @@ int main(int argc, char** argv) {
   }
   options.programFolder = *windowsFolder;
   if (silent) {
+    KeepOnWithoutReaders();
+    std::ofstream log;
+    if (!logFile.empty()) {
+      log.open(logFile, std::ios::out | std::ios::trunc);
+      if (!log) {
+        std::cerr << "kavlor-setup: the log " << logFile << " cannot be written: " << std::strerror(errno)
+                  << '\n';
+        return 2;
+      }
+      options.log = &log;
+    }
     rt::Random random(rt::Random::SeedFromClock());
     return setup::RunSilentInstall(*machine, random, options, std::cout, std::cerr);
   }

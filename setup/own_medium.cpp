@@ -35,12 +35,13 @@ std::optional<std::uint64_t> ImageEnd(std::ifstream& in) {
   end = std::max<std::uint64_t>(end, header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize);
   for (unsigned i = 0; i < header.e_phnum; ++i) {
     Phdr segment{};
-    if (!ReadAt(in, header.e_phoff + std::uint64_t{i} * header.e_phentsize, segment)) return {};
+    // A table cut short already ends behind the file.
+    if (!ReadAt(in, header.e_phoff + std::uint64_t{i} * header.e_phentsize, segment)) return end;
     end = std::max<std::uint64_t>(end, segment.p_offset + segment.p_filesz);
   }
   for (unsigned i = 0; i < header.e_shnum; ++i) {
     Shdr section{};
-    if (!ReadAt(in, header.e_shoff + std::uint64_t{i} * header.e_shentsize, section)) return {};
+    if (!ReadAt(in, header.e_shoff + std::uint64_t{i} * header.e_shentsize, section)) return end;
     if (section.sh_type != SHT_NOBITS)
       end = std::max<std::uint64_t>(end, section.sh_offset + section.sh_size);
   }
@@ -65,7 +66,10 @@ TOwnMedium FindOwnMedium(const std::filesystem::path& program) {
   std::error_code error;
   const std::uint64_t size = std::filesystem::file_size(program, error);
   const std::optional<std::uint64_t> end = ImageEnd(program);
-  if (error || !end || size <= *end) return {};
+  if (error || !end || size == *end) return {};
+  // No program is shorter than its own image: this one was cut. What the
+  // system loads before the program starts had to be whole, but not the rest.
+  if (size < *end) return {TOwnMedium::Damaged, {}};
   std::optional<TSingleFileOffsets> offsets;
   try {
     THostSourceFiles files;

@@ -13,7 +13,7 @@ struct TOwnMedium {
   enum Kind {
     None,      // a plain program: the medium lies beside it
     Appended,  // a single file: `arguments` are its "/SL FILE SCRIPTOFFSET DATAOFFSET"
-    Damaged,   // something follows the program, but no sound trailer
+    Damaged,   // something follows the program, but no sound trailer; or the program is cut
   };
   Kind kind = None;
   std::vector<std::string> arguments;

@@ -2,7 +2,8 @@
 // kavlor-setup --silent: an installation with the script's defaults and no
 // window, for people and scripts. One line per phase on standard output; every
 // message Setup would show goes to standard error, questions answered as an
-// unattended installation must: Abort to Retry/Ignore, Yes to Yes/No.
+// unattended installation must: Abort to Retry/Ignore, Yes to Yes/No. A
+// drive without the room the medium needs stops it before anything is made.
 
 #include <iosfwd>
 #include <string>
@@ -20,6 +21,9 @@ struct TSilentOptions {
   std::string group;                   // program folder; empty: the script's default
   bool noIcons = false;
   bool noRun = false;
+  // Gets everything said on both streams and every file copied, whether or
+  // not anyone still reads those streams.
+  std::ostream* log = nullptr;
 };
 
 // 0 when installed; 1 when Setup stopped or the installation failed (and was

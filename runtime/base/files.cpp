@@ -75,29 +75,78 @@ int WriteRegularFile(const std::string& hostPath, std::string_view data) {
   return error;
 }
 
-int WriteFileAtomically(const std::string& hostPath, std::string_view text) {
-  std::string temporary = hostPath + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return errno;
+namespace {
+
+int WriteAll(int fd, std::string_view text) {
   std::size_t written = 0;
-  int error = 0;
   while (written < text.size()) {
     const ssize_t put = ::write(fd, text.data() + written, text.size() - written);
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0) {
-      error = errno;
-      break;
-    }
+    if (put < 0) return errno;
     written += static_cast<std::size_t>(put);
   }
-  if (!error && ::fsync(fd) != 0) error = errno;
+  return ::fsync(fd) != 0 ? errno : 0;
+}
+
+// Where the folder cannot hold a file without a name: a named temporary,
+// which a kill while it is written leaves behind.
+int WriteThroughNamedTemporary(const std::string& hostPath, std::string_view text) {
+  std::string temporary = hostPath + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, text);
   // mkstemp makes the file private; what is written is an ordinary file.
   if (!error) ::fchmod(fd, 0644);
   if (::close(fd) != 0 && !error) error = errno;
   if (!error && ::rename(temporary.c_str(), hostPath.c_str()) != 0) error = errno;
-  if (error) {
-    ::unlink(temporary.c_str());
-    return error;
+  if (error) ::unlink(temporary.c_str());
+  return error;
+}
+
+}  // namespace
+
+int WriteFileAtomically(const std::string& hostPath, std::string_view text) {
+  // The new contents are written into a file without a name, which a kill
+  // takes with it, and get a name only once they are whole on the disk: the
+  // file's own name when it is new, else a temporary one renamed over it at
+  // once.
+  const std::size_t slash = hostPath.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : hostPath.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+      if (const int error = WriteThroughNamedTemporary(hostPath, text)) return error;
+      SyncFolderOf(hostPath);
+      return 0;
+    }
+    return errno;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (const int error = WriteAll(fd, text)) return error;
+  // The umask is not applied to a file without a name.
+  ::fchmod(fd, 0644);
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hostPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    if (errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+      if (const int error = WriteThroughNamedTemporary(hostPath, text)) return error;
+      SyncFolderOf(hostPath);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+    std::string temporary;
+    for (unsigned n = 0;; ++n) {
+      temporary = hostPath + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".new";
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) break;
+      if (errno != EEXIST || n > 100) return errno;
+    }
+    if (::rename(temporary.c_str(), hostPath.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      return error;
+    }
   }
   SyncFolderOf(hostPath);
   return 0;

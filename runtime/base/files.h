@@ -15,9 +15,10 @@ bool ReadTextFile(const std::string& hostPath, std::string& text, int& error);
 // (EISDIR) or a pipe, device or socket (ENODEV) is refused without waiting
 // and left as it was. 0 or the errno of the failure.
 int WriteRegularFile(const std::string& hostPath, std::string_view data);
-// Writes `text` to a temporary file in the same folder, flushes it and renames
-// it over `hostPath`, so the file is always either the old or the new one.
-// 0 or the errno of the failure.
+// Writes `text` to a file of its own in the same folder, flushes it and puts
+// it in place of `hostPath`, so the file is always either the old or the new
+// one; a kill while it is written leaves no temporary file behind. 0 or the
+// errno of the failure.
 int WriteFileAtomically(const std::string& hostPath, std::string_view text);
 
 }  // namespace rt

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -81,7 +83,116 @@ std::optional<std::string> FoldersFault(const std::string& hostPath, unsigned us
   }
 }
 
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  void Reset(int next) {
+    if (fd >= 0) ::close(fd);
+    fd = next;
+  }
+};
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
 }  // namespace
+
+TrustedFolder::~TrustedFolder() {
+  if (fd >= 0) ::close(fd);
+}
+
+int RemoveTrusted(const std::string& hostPath, bool folder, unsigned user, std::string& why,
+                  TrustedFolder* cache) {
+  namespace fs = std::filesystem;
+  fs::path path = fs::path(hostPath).lexically_normal();
+  if (!path.is_absolute() || !path.has_filename()) return EINVAL;
+  const std::string parentPath = fs::path(hostPath).parent_path().string();
+  Descriptor dir;
+  bool allTrusted = true;  // every folder on the way
+  const bool cached = cache && cache->fd >= 0 && cache->user == user && cache->path == parentPath;
+  for (int links = 0; !cached; ++links) {
+    if (links > 40) return ELOOP;
+    dir.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return errno;
+    std::string walked = "/";
+    bool followed = false;
+    allTrusted = true;
+    const fs::path parent = path.parent_path();
+    for (auto part = std::next(parent.begin()); part != parent.end() && !followed; ++part) {
+      const std::string name = part->string();
+      struct stat holder {
+      }, entry{};
+      if (::fstat(dir.fd, &holder) != 0 || ::fstatat(dir.fd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+      const std::optional<std::string> holderFault = OwnerOrModeFault(holder, user);
+      if (holderFault) allTrusted = false;
+      if (S_ISLNK(entry.st_mode)) {
+        if (const auto& fault = holderFault) {
+          why = "the link " + Joined(walked, name) + " on its way lies in a folder others can change (" +
+                *fault + ")";
+          return EACCES;
+        }
+        if (entry.st_uid != 0 && entry.st_uid != user) {
+          why = "the link " + Joined(walked, name) + " on its way belongs to user " +
+                std::to_string(entry.st_uid);
+          return EACCES;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(dir.fd, name.c_str(), target, sizeof target - 1);
+        if (length < 0) return errno;
+        fs::path rest;
+        for (auto after = std::next(part); after != parent.end(); ++after) rest /= *after;
+        const fs::path to(std::string(target, static_cast<std::size_t>(length)));
+        path = ((to.is_absolute() ? to : fs::path(walked) / to) / rest / path.filename()).lexically_normal();
+        followed = true;
+        break;
+      }
+      const int next = ::openat(dir.fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (next < 0) return errno;
+      dir.Reset(next);
+      walked = Joined(walked, name);
+    }
+    if (!followed) break;
+  }
+  // What the caller found at the path must be what is removed.
+  struct stat opened {
+  }, named{};
+  if (cached) {
+    opened.st_dev = cache->device;
+    opened.st_ino = cache->inode;
+  } else if (::fstat(dir.fd, &opened) != 0) {
+    return errno;
+  }
+  // Through folders only root and the user can change, the path names what
+  // was opened for as long as they say so; through any other it is looked at.
+  if (cached && cache->allTrusted) named = opened;
+  if (!(cached && cache->allTrusted) && ::stat(parentPath.c_str(), &named) != 0) return errno;
+  if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+    why = "its folder changed while it was being removed";
+    return EACCES;
+  }
+  if (cache && !cached) {
+    if (cache->fd >= 0) ::close(cache->fd);
+    cache->fd = std::exchange(dir.fd, -1);
+    cache->path = parentPath;
+    cache->user = user;
+    cache->device = opened.st_dev;
+    cache->inode = opened.st_ino;
+    cache->allTrusted = allTrusted;
+  }
+  const int folderFd = cached || cache ? cache->fd : dir.fd;
+  const std::string name = path.filename().string();
+  if (::unlinkat(folderFd, name.c_str(), folder ? AT_REMOVEDIR : 0) != 0) return errno;
+  if (folder && cache && cache->fd >= 0 && fs::path(cache->path).lexically_normal() == path) {
+    ::close(cache->fd);
+    cache->fd = -1;
+    cache->path.clear();
+  }
+  return 0;
+}
 
 unsigned RealUserId() { return ::getuid(); }
 

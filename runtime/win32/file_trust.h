@@ -28,4 +28,28 @@ std::optional<std::string> UntrustedReason(const std::string& hostPath, unsigned
 std::optional<std::string> ReadTrustedFile(const std::string& hostPath, unsigned user, std::size_t maxSize,
                                            std::vector<std::uint8_t>& bytes);
 
+// Removes the file (or, with `folder`, the empty folder) at the absolute
+// `hostPath` without following any link that someone other than root or
+// `user` could have put on its way: each folder is opened by descriptor from
+// "/", a link is followed only when it is theirs and lies in a folder nobody
+// else can change, and the entry removed is the one in the folder so opened,
+// once that is seen to be the folder the path names. 0 or an errno; a refusal
+// is EACCES with `why` saying it in a few words.
+// `cache` keeps the folder last walked to, open, for the next removal in it:
+// a folder reached without another's link stays the one it was, and is
+// compared with what the path names each time.
+struct TrustedFolder {
+  std::string path;
+  int fd = -1;
+  unsigned user = 0;
+  unsigned long device = 0, inode = 0;  // of the folder, as it was opened
+  bool allTrusted = false;              // every folder on its way was only root's and the user's
+  TrustedFolder() = default;
+  TrustedFolder(const TrustedFolder&) = delete;
+  TrustedFolder& operator=(const TrustedFolder&) = delete;
+  ~TrustedFolder();
+};
+int RemoveTrusted(const std::string& hostPath, bool folder, unsigned user, std::string& why,
+                  TrustedFolder* cache = nullptr);
+
 }  // namespace rt

@@ -141,6 +141,8 @@ void FolderNames::TakeReports() {
         }
       }
     }
+    // A read that did not fill the buffer took all there was.
+    if (got < static_cast<ssize_t>(sizeof buffer)) return;
   }
 }
 

@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "runtime/win32/file_trust.h"
 #include "runtime/win32/folder_names.h"
 #include "runtime/win32/ini_file.h"
 #include "runtime/win32/machine_store.h"
@@ -129,15 +132,16 @@ std::string Machine::ResolveRoot(const std::string& option) {
 }
 
 bool Machine::IsDefault() const {
-  const std::string found = ResolveRoot();
-  if (found.empty()) return false;
+  const std::string data = DataHome();
+  if (data.empty()) return false;
   std::error_code error;
-  return Lexical(fs::absolute(found, error).string()) == root_;
+  return fs::equivalent(data + "/kavlor-machine", root_, error);
 }
 
 std::string Machine::DriveTableHostPath() const { return root_ + "/" + kDriveFile; }
 
-Machine::Machine(const std::string& root) : folderNames_(std::make_unique<FolderNames>()) {
+Machine::Machine(const std::string& root)
+    : folderNames_(std::make_unique<FolderNames>()), trustedFolder_(std::make_unique<TrustedFolder>()) {
   if (root.empty()) throw MachineError("No machine folder is given and no home folder is known.");
   std::error_code error;
   root_ = Lexical(fs::absolute(root, error).string());
@@ -223,7 +227,10 @@ void Machine::Seed() {
     throw MachineError(std::string("The machine in ") + root_ + " cannot be made: " + e.what());
   }
   // The desktop's menu folders, which the shell's Programs folders point at.
-  for (const std::string& folder : {DataHome() + "/applications", FirstDataDir() + "/applications"})
+  // Another machine's folder in the system's menus is made only when an
+  // installation is asked to write there.
+  for (const std::string& folder :
+       {DataHome() + "/applications" + MenuFolderName(), FirstDataDir() + "/applications"})
     if (folder.front() == '/') fs::create_directories(folder, error);
   SaveProfile();
 }
@@ -252,6 +259,15 @@ void Machine::LoadProfile() {
   else
     throw MachineError("The machine profile " + path + " has the bad Admin setting " + admin + ".");
   restartFails_ = profile.Get("Machine", "RestartFails").value_or("0") == "1";
+  const std::string menus = profile.Get("Machine", "SystemMenus").value_or("auto");
+  if (SameName(menus, "auto"))
+    systemMenus_ = AdminSetting::automatic;
+  else if (SameName(menus, "yes"))
+    systemMenus_ = AdminSetting::yes;
+  else if (SameName(menus, "no"))
+    systemMenus_ = AdminSetting::no;
+  else
+    throw MachineError("The machine profile " + path + " has the bad SystemMenus setting " + menus + ".");
 }
 
 void Machine::SaveProfile() {
@@ -263,9 +279,27 @@ void Machine::SaveProfile() {
               : admin_ == AdminSetting::yes     ? "yes"
                                                 : "no");
   profile.Set("Machine", "RestartFails", restartFails_ ? "1" : "0");
+  if (systemMenus_ != AdminSetting::automatic)
+    profile.Set("Machine", "SystemMenus", systemMenus_ == AdminSetting::yes ? "yes" : "no");
   const std::string path = root_ + "/" + kProfileFile;
   if (const int error = WriteFileAtomically(path, profile.Serialize()))
     throw MachineError("The machine profile " + path + " cannot be written: " + std::strerror(error) + ".");
+}
+
+// The default machine's entries lie in the desktop's menu folders; every
+// other machine has a folder of its own in them, named after its root, so that
+// two machines of one user never write over each other's entries.
+std::string Machine::MenuFolderName() const {
+  if (IsDefault()) return {};
+  std::string name = fs::path(root_).filename().string(), tag;
+  for (const char ch : name)
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_') tag += ch;
+  tag = tag.substr(0, 32);
+  std::uint32_t hash = 2166136261u;
+  for (const char ch : root_) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", hash);
+  return "/kavlor-machine-" + (tag.empty() ? std::string() : tag + "-") + hex;
 }
 
 void Machine::SeedRegistry() {
@@ -289,9 +323,10 @@ void Machine::SeedRegistry() {
     reg.CloseKey(handle);
   }
   const char* shellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-  if (const auto user = ToWindowsPath(DataHome() + "/applications"))
+  const std::string menu = MenuFolderName();
+  if (const auto user = ToWindowsPath(DataHome() + "/applications" + menu))
     setString(HKEY_CURRENT_USER, shellFolders, "Programs", *user);
-  if (const auto common = ToWindowsPath(FirstDataDir() + "/applications"))
+  if (const auto common = ToWindowsPath(FirstDataDir() + "/applications" + menu))
     setString(HKEY_LOCAL_MACHINE, shellFolders, "Common Programs", *common);
   // A system information program of the desktop, for the game's about box.
   if (const char* path = std::getenv("PATH")) {
@@ -343,6 +378,16 @@ void Machine::SetAdmin(AdminSetting admin) {
 void Machine::SetRestartFails(bool fails) {
   restartFails_ = fails;
   SaveProfile();
+}
+
+void Machine::SetSystemMenus(AdminSetting setting) {
+  systemMenus_ = setting;
+  SaveProfile();
+}
+
+bool Machine::SystemMenus() const {
+  if (systemMenusAsked || systemMenus_ == AdminSetting::yes) return true;
+  return systemMenus_ == AdminSetting::automatic && IsDefault();
 }
 
 bool Machine::IsAdmin() const {
@@ -421,9 +466,10 @@ bool Machine::GetDiskFreeSpaceEx(std::string_view path, std::uint64_t* freeToCal
   if (::statvfs(host.c_str(), &info) != 0 && ::statvfs(drive->hostPath.c_str(), &info) != 0)
     return FailErrno(errno);
   const std::uint64_t unit = info.f_frsize ? info.f_frsize : info.f_bsize;
-  if (freeToCaller) *freeToCaller = static_cast<std::uint64_t>(info.f_bavail) * unit;
+  const std::uint64_t available = driveFreeBytes.value_or(static_cast<std::uint64_t>(info.f_bavail) * unit);
+  if (freeToCaller) *freeToCaller = available;
   if (totalBytes) *totalBytes = static_cast<std::uint64_t>(info.f_blocks) * unit;
-  if (freeBytes) *freeBytes = static_cast<std::uint64_t>(info.f_bfree) * unit;
+  if (freeBytes) *freeBytes = driveFreeBytes.value_or(static_cast<std::uint64_t>(info.f_bfree) * unit);
   lastError_ = ERROR_SUCCESS;
   return true;
 }

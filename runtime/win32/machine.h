@@ -8,7 +8,7 @@
 //
 // Root layout:
 //   machine.ini   the profile: [Machine] Version=nt4|win95|nt351, Admin=auto|yes|no,
-//                 RestartFails=0|1
+//                 RestartFails=0|1, SystemMenus=auto|yes|no
 //   drives.ini    the drive table (see drive_table.h)
 //   registry.db   the registry store
 //   files.db      what the host cannot keep: hidden, system and archive bits and
@@ -125,6 +125,8 @@ struct ShellLink {
   std::string categories = {};  // the desktop menu's, "Game;StrategyGame;"; no place in a Windows link
 };
 
+struct TrustedFolder;
+
 class Machine {
  public:
   // The machine root a program uses: `option` (its --machine) when not
@@ -142,8 +144,10 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   const std::string& Root() const { return root_; }
-  // Whether a program told nothing finds this machine (ResolveRoot("")); the
-  // entries and commands that start programs for another machine must name it.
+  // Whether a program told nothing finds this machine as the desktop starts
+  // it, without KAVLOR_MACHINE: the folder $XDG_DATA_HOME/kavlor-machine is
+  // this one. The entries and commands that start programs for any other
+  // machine must name it.
   bool IsDefault() const;
   // The drive table's file, which says where on the host each drive lies.
   std::string DriveTableHostPath() const;
@@ -169,6 +173,15 @@ class Machine {
   bool OpenServiceManager(DWORD access);
   bool RestartFails() const { return restartFails_; }
   void SetRestartFails(bool fails);
+  // Whether an administrator's menu entries for all users go into the
+  // system's menus (the desktop's first data folder): on the default machine
+  // unless its profile says no; on another only when its profile or
+  // `systemMenusAsked` (this run's --system-menus) says so. Else they go to
+  // the menu of the user running Setup.
+  AdminSetting SystemMenusSetting() const { return systemMenus_; }
+  void SetSystemMenus(AdminSetting setting);
+  bool SystemMenus() const;
+  bool systemMenusAsked = false;
 
   // ---- Drives ----
   const DriveTable& Drives() const { return drives_; }
@@ -237,6 +250,18 @@ class Machine {
   HANDLE FindFirstFile(std::string_view pattern, WIN32_FIND_DATA& data);
   bool FindNextFile(HANDLE find, WIN32_FIND_DATA& data);
   bool FindClose(HANDLE find);
+
+  // ---- Removing on another's word ----
+  // When set, files and folders are removed only where nobody but root and
+  // this user could have steered the removal (RemoveTrusted in
+  // file_trust.h): what is refused fails with ERROR_ACCESS_DENIED and is
+  // kept in RefusedRemovals, with why, for the uninstaller to say.
+  std::optional<unsigned> removeTrustedFor;
+  struct RefusedRemoval {
+    std::string path;  // as given
+    std::string why;
+  };
+  const std::vector<RefusedRemoval>& RefusedRemovals() const { return refusedRemovals_; }
 
   // ---- Grouped file records ----
   // What the machine keeps of its files besides the host's own (hidden,
@@ -325,6 +350,8 @@ class Machine {
   // Called before every operation the fault hook can make fail and before
   // every journal append (a test's kill points).
   std::function<void()> beforeOperation;
+  // When set, what every drive says it has free: a full disk without filling one.
+  std::optional<std::uint64_t> driveFreeBytes;
   // Makes the n-th operation (counted from now, 1 = the next) of the given
   // kinds fail with `error`, once.
   void InjectFault(unsigned kinds, int n, DWORD error);
@@ -350,9 +377,12 @@ class Machine {
   void LoadProfile();
   void SaveProfile();
   void SeedRegistry();
+  std::string MenuFolderName() const;
   bool Fail(DWORD error);
   bool FailErrno(int error);
   bool InUse(const std::string& hostPath);
+  // unlink or rmdir, or RemoveTrusted when asked for; 0 or an errno.
+  int RemoveHostEntry(std::string_view path, const std::string& host, bool folder);
   // What Resolve saw of the host path it gave, so that the call it serves
   // need not look again.
   struct Lookup {
@@ -380,6 +410,7 @@ class Machine {
   DriveTable drives_;
   WindowsVersion version_ = WindowsVersion::nt4;
   AdminSetting admin_ = AdminSetting::automatic;
+  AdminSetting systemMenus_ = AdminSetting::automatic;
   bool restartFails_ = false;
   DWORD lastError_ = ERROR_SUCCESS;
   std::string currentDirectory_ = "C:\\";
@@ -396,6 +427,8 @@ class Machine {
   std::map<std::string, int> journals_;  // open journals by name
   std::vector<ShellNotification> notifications_;
   std::set<std::string> staleMenus_;
+  std::vector<RefusedRemoval> refusedRemovals_;
+  std::unique_ptr<TrustedFolder> trustedFolder_;  // the folder of the last trusted removal
 };
 
 // A machine's file records grouped for a scope (BeginFileRecords at its

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "runtime/win32/file_trust.h"
 #include "runtime/win32/host_files.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/machine_store.h"
@@ -24,6 +25,14 @@ namespace {
 // Windows runs a file by what it holds, the host only with its execute bits:
 // a program written through the machine (an ELF image or a script) gets
 // them, as far as the file's read bits go, so what Setup installs can run.
+bool LooksLikeProgram(const char* head, ssize_t got) {
+  return (got == 4 && std::memcmp(head,
+                                  "\x7f"
+                                  "ELF",
+                                  4) == 0) ||
+         (got >= 2 && head[0] == '#' && head[1] == '!');
+}
+
 void MarkProgram(int fd, const std::string& host, bool readsBack) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR)) return;
@@ -33,11 +42,7 @@ void MarkProgram(int fd, const std::string& host, bool readsBack) {
   if (reader < 0) return;
   const ssize_t got = ::pread(reader, head, sizeof head, 0);
   if (reader != fd) ::close(reader);
-  const bool program = (got == 4 && std::memcmp(head,
-                                                "\x7f"
-                                                "ELF",
-                                                4) == 0) ||
-                       (got >= 2 && head[0] == '#' && head[1] == '!');
+  const bool program = LooksLikeProgram(head, got);
   const mode_t execute = (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) >> 2;
   if (program && (info.st_mode & execute) != execute) ::fchmod(fd, info.st_mode | execute);
 }
@@ -200,6 +205,7 @@ HANDLE Machine::CreateFile(std::string_view path, DWORD access, DWORD, DWORD dis
   file->writes = writes;
   file->readable = readable;
   file->readsBack = (flags & O_ACCMODE) == O_RDWR || (flags & O_ACCMODE) == O_RDONLY;
+  file->made = !exists;
   files_open_[handle] = std::move(file);
   // The classic call says "it was already there" even when it succeeds.
   lastError_ = exists && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS)
@@ -213,6 +219,7 @@ bool Machine::ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* read) {
   if (read) *read = 0;
   if (open == files_open_.end()) return Fail(ERROR_INVALID_HANDLE);
   if (!open->second->readable) return FailErrno(EBADF);  // what reading a handle for writing only says
+  open->second->made = false;
   DWORD done = 0;
   while (done < count) {
     const ssize_t got = ::read(open->second->fd, static_cast<char*>(buffer) + done, count - done);
@@ -241,6 +248,8 @@ bool Machine::WriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* wri
     }
     done += static_cast<DWORD>(put);
   }
+  if (std::string& head = open->second->head; open->second->made && head.size() < 4)
+    head.append(static_cast<const char*>(buffer), std::min<std::size_t>(4 - head.size(), done));
   if (written) *written = done;
   lastError_ = ERROR_SUCCESS;
   return true;
@@ -252,6 +261,7 @@ DWORD Machine::SetFilePointer(HANDLE file, std::int32_t distance, std::int32_t* 
     Fail(ERROR_INVALID_HANDLE);
     return INVALID_SET_FILE_POINTER;
   }
+  open->second->made = false;  // its first bytes are no longer followed
   const std::int64_t move =
       distanceHigh ? (static_cast<std::int64_t>(*distanceHigh) << 32) | static_cast<std::uint32_t>(distance)
                    : distance;
@@ -332,12 +342,25 @@ bool Machine::SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME*
 bool Machine::CloseHandle(HANDLE handle) {
   const auto open = files_open_.find(handle);
   if (open == files_open_.end()) return Fail(ERROR_INVALID_HANDLE);
-  if (open->second->writes) MarkProgram(open->second->fd, open->second->host, open->second->readsBack);
+  // A file made here whose first bytes are known and say it is no program
+  // needs no look.
+  const OpenFile& closing = *open->second;
+  const bool noProgram = closing.made && closing.head.size() == 4 &&
+                         !LooksLikeProgram(closing.head.data(), static_cast<ssize_t>(closing.head.size()));
+  if (closing.writes && !noProgram) MarkProgram(closing.fd, closing.host, closing.readsBack);
   const int result = ::close(open->second->fd);
   files_open_.erase(open);
   if (result != 0 && errno != EINTR) return FailErrno(errno);
   lastError_ = ERROR_SUCCESS;
   return true;
+}
+
+int Machine::RemoveHostEntry(std::string_view path, const std::string& host, bool folder) {
+  if (!removeTrustedFor) return (folder ? ::rmdir(host.c_str()) : ::unlink(host.c_str())) == 0 ? 0 : errno;
+  std::string why;
+  const int error = RemoveTrusted(host, folder, *removeTrustedFor, why, trustedFolder_.get());
+  if (!why.empty()) refusedRemovals_.push_back({std::string(path), why});
+  return error;
 }
 
 bool Machine::DeleteFile(std::string_view path) {
@@ -350,7 +373,7 @@ bool Machine::DeleteFile(std::string_view path) {
   if (!exists) return Fail(ParentExists(host, &lookup) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
   if (InUse(host)) return Fail(ERROR_SHARING_VIOLATION);
-  if (::unlink(host.c_str()) != 0) return FailErrno(errno);
+  if (const int error = RemoveHostEntry(path, host, false)) return FailErrno(error);
   ForgetFile(host);
   lastError_ = ERROR_SUCCESS;
   return true;
@@ -484,9 +507,9 @@ bool Machine::RemoveDirectory(std::string_view path) {
   const std::string folded = FoldName(normalized);
   const std::string current = FoldName(currentDirectory_);
   if (current == folded || current.rfind(folded + "\\", 0) == 0) return Fail(ERROR_SHARING_VIOLATION);
-  if (::rmdir(host.c_str()) != 0)
-    return Fail(errno == EEXIST || errno == ENOTEMPTY ? static_cast<DWORD>(ERROR_DIR_NOT_EMPTY)
-                                                      : ErrorFromErrno(errno));
+  if (const int error = RemoveHostEntry(path, host, true))
+    return Fail(error == EEXIST || error == ENOTEMPTY ? static_cast<DWORD>(ERROR_DIR_NOT_EMPTY)
+                                                      : ErrorFromErrno(error));
   ForgetFile(host);
   lastError_ = ERROR_SUCCESS;
   return true;

@@ -19,6 +19,8 @@ struct Machine::OpenFile {
   bool writes = false;     // opened for writing
   bool readable = false;   // opened for reading
   bool readsBack = false;  // its descriptor reads, readable or not
+  bool made = false;       // made by this handle, written from its start
+  std::string head;        // of a file made: its first bytes, while nothing moved the pointer
 };
 
 // The store's rows of the path ?1 and of everything under it, as a range of

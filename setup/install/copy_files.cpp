@@ -52,12 +52,16 @@ constexpr char kRetryFileText[] =
 // so that a medium of many files needs few syncs.
 constexpr std::size_t kFirstBatchFiles = 64, kMostBatchFiles = 1024;
 
+// A file planned as new that is there after all.
+struct TLookAgain {};
+
 // What was said of a file before its batch began; empty when nothing was
 // (the file then says its intents itself, one by one).
 struct TInstaller::TPlannedFile {
   std::string destination;
   std::string temporary;             // a free name whose intent is said; taken by the first try
   bool destinationIntended = false;  // the destination was not there, and its intent is said
+  bool writtenInPlace = false;  // so it is written under its own name: a kill leaves what the intent takes
 };
 
 // One file of the script on its way in. Each step names what it is doing in
@@ -74,6 +78,7 @@ struct TInstaller::TFileCopy {
   std::string temporary;   // the new contents while they are not in place
   bool copied = false;     // the new contents are in place, or wait for the restart
   bool scheduled = false;  // they wait for the restart under `temporary`
+  bool inPlace = false;    // written under its own name, which was free
   std::string step;
 };
 
@@ -113,16 +118,19 @@ std::vector<TInstaller::TPlannedFile> TInstaller::PlanBatch(std::size_t first, s
       const TScriptFileRecord& record = c_.script.files[i];
       TPlannedFile& plan = plans[i - first];
       plan.destination = DestinationOf(record);
+      // A new file goes straight under its own name: what a kill leaves of it
+      // its intent takes away, as it would a temporary's.
+      if (!(record.fileFlags & (ffNeverUninstall | ffUninstallerData)) && !machine.Exists(plan.destination)) {
+        undo_.AddIntent(TDeleteFileRecord{.file = plan.destination});
+        plan.destinationIntended = plan.writtenInPlace = true;
+        continue;
+      }
       const std::string folder = rt::ExtractFileDir(rt::FullPathOrAsGiven(plan.destination));
       std::string temporary = MakeTempFileName(machine, c_.random, folder);
       // Nothing is made yet: two draws could meet on one free name.
       while (!drawn.insert(temporary).second) temporary = MakeTempFileName(machine, c_.random, folder);
       undo_.AddIntent(TDeleteFileRecord{.file = temporary});
       plan.temporary = temporary;
-      if (!(record.fileFlags & ffNeverUninstall) && !machine.Exists(plan.destination)) {
-        undo_.AddIntent(TDeleteFileRecord{.file = plan.destination});
-        plan.destinationIntended = true;
-      }
     }
     journal_.Sync();
   } catch (const ESetupError&) {
@@ -147,6 +155,8 @@ void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileL
       if (!TryCopyOneFile(file)) continue;  // the existing file was made writable: look again
       copied = file.copied;
       break;
+    } catch (const TLookAgain&) {
+      continue;
     } catch (const EAbort&) {
       DiscardTemporary(file);
       throw;
@@ -166,7 +176,9 @@ void TInstaller::CopyOneFile(const TScriptFileRecord& record, const TScriptFileL
 bool TInstaller::TryCopyOneFile(TFileCopy& file) {
   rt::Machine& machine = c_.machine;
   file.destination = DestinationOf(file.record);
-  file.attributes = machine.GetFileAttributes(file.destination);
+  // Planned as new: looked at once more only if it turns out to be there.
+  file.inPlace = file.plan.writtenInPlace && file.plan.destination == file.destination;
+  file.attributes = file.inPlace ? rt::INVALID_FILE_ATTRIBUTES : machine.GetFileAttributes(file.destination);
   file.existed = file.attributes != rt::INVALID_FILE_ATTRIBUTES;
   if (rt::AsciiLower(rt::ExtractFileName(file.destination)).find("40comupd.exe") != std::string::npos)
     commonControlsUpdate_ = true;
@@ -192,7 +204,8 @@ TInstaller::TExisting TInstaller::DecideOnExisting(TFileCopy& file) {
   const TScriptFileRecord& record = file.record;
   if (record.copyMode == cmOnlyIfDoesntExist) return TExisting::Keep;
   file.step = "An error occured while trying to read the existing file.";
-  bool keep = record.copyMode != cmNoVersionTest && record.versionMS != -1 && KeepByVersion(file);
+  bool keep = record.copyMode != cmNoVersionTest && record.versionMS != -1 &&
+              !(record.fileFlags & ffUninstallerData) && KeepByVersion(file);
   if (!keep && (record.fileFlags & ffConfirmOverwrite))
     keep = ShowSetupMessage(
                c_.messages,
@@ -208,17 +221,20 @@ TInstaller::TExisting TInstaller::DecideOnExisting(TFileCopy& file) {
 }
 
 // True when the file already there is as new as this one (same version and
-// time), or newer and to be kept.
+// time), or newer and to be kept. A file the packager gave a version that has
+// no version block of its own (a script) is compared by its time alone: a
+// medium, however new, never replaces without asking one that changed after
+// the medium's copy was made.
 bool TInstaller::KeepByVersion(TFileCopy& file) {
   rt::Machine& machine = c_.machine;
   const TScriptFileRecord& record = file.record;
   std::string host;
   std::optional<rt::VsFixedFileInfo> existing;
   if (machine.ToHostPath(file.destination, host)) existing = rt::ReadFileVersion(host);
-  if (!existing) return false;
-  const int order = CompareVersions(record.versionMS, record.versionLS,
-                                    static_cast<std::int32_t>(existing->dwFileVersionMS),
-                                    static_cast<std::int32_t>(existing->dwFileVersionLS));
+  const int order = !existing ? 0
+                              : CompareVersions(record.versionMS, record.versionLS,
+                                                static_cast<std::int32_t>(existing->dwFileVersionMS),
+                                                static_cast<std::int32_t>(existing->dwFileVersionLS));
   bool newer = order < 0;
   if (order == 0) {
     std::optional<std::uint64_t> written;
@@ -243,7 +259,9 @@ void TInstaller::WriteTemporary(TFileCopy& file) {
   rt::Machine& machine = c_.machine;
   file.step = "An error occured while trying to create a file in the destination directory.";
   std::string temporary;
-  if (!file.plan.temporary.empty() && file.plan.destination == file.destination) {
+  if (file.inPlace) {
+    temporary = file.destination;
+  } else if (!file.plan.temporary.empty() && file.plan.destination == file.destination) {
     temporary = std::move(file.plan.temporary);  // a try after this one draws its own
     file.plan.temporary.clear();
   } else {
@@ -252,6 +270,11 @@ void TInstaller::WriteTemporary(TFileCopy& file) {
     undo_.AddIntent(TDeleteFileRecord{.file = temporary});
   }
   const rt::HANDLE out = machine.CreateFile(temporary, rt::GENERIC_WRITE, 0, rt::CREATE_NEW);
+  if (out == rt::INVALID_HANDLE_VALUE && file.inPlace && machine.GetLastError() == rt::ERROR_FILE_EXISTS) {
+    // Made by someone else since it was planned: the file is looked at again.
+    file.plan.writtenInPlace = false;
+    throw TLookAgain();
+  }
   if (out == rt::INVALID_HANDLE_VALUE) throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
   file.temporary = temporary;
   struct Closer {
@@ -297,7 +320,7 @@ void TInstaller::PutInPlace(TFileCopy& file) {
     const bool intended = file.plan.destinationIntended && file.plan.destination == file.destination;
     if (!(record.fileFlags & ffNeverUninstall) && !intended)
       undo_.AddIntent(TDeleteFileRecord{.file = file.destination});
-    if (!machine.MoveFile(file.temporary, file.destination))
+    if (!file.inPlace && !machine.MoveFile(file.temporary, file.destination))
       throw ESetupError(rt::SystemErrorText(machine.GetLastError()));
   } else if (!machine.MoveFileEx(file.temporary, file.destination, rt::MOVEFILE_REPLACE_EXISTING)) {
     const rt::DWORD error = machine.GetLastError();

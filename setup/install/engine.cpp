@@ -1,7 +1,9 @@
 #include "setup/install/engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "runtime/win32/file_trust.h"
 #include "runtime/win32/process.h"
 #include "runtime/win32/win_path.h"
 #include "setup/install/program_folder.h"
@@ -47,7 +49,7 @@ TInstaller::TInstaller(const TInstallContext& context, TInstallProgress& progres
   if (c_.state.singleFileMode && c_.state.dataOffset != 0)
     data_.SetSingleFile(c_.state.scriptPath, c_.state.dataOffset);
   undo_.productName = c_.script.header.productName;
-  undo_.commonPrograms = c_.state.isAdmin;
+  undo_.commonPrograms = c_.state.commonPrograms;
 }
 
 std::string TInstaller::UninstallFile(const char* which) const {
@@ -91,6 +93,7 @@ bool TInstaller::RunInstallation() {
     Status("Creating Folders...");
     CreateFolders();
     if (options & optUninstallable) {
+      FindInstallationsToTakeOver();
       ReserveUninstallNames();
       WriteUninstallEntry();
     }
@@ -120,7 +123,7 @@ bool TInstaller::RunInstallation() {
     if (options & optUninstallable) {
       Status("Creating Uninstall information...");
       undo_.AddIntent(TDeleteFileRecord{.file = UninstallFile("1")});
-      undo_.SaveUndoLog(c_.machine, UninstallFile("1"));
+      LogWithTheTakenOver().SaveUndoLog(c_.machine, UninstallFile("1"));
     }
   } catch (const EAbort&) {
     RollBack();
@@ -132,6 +135,7 @@ bool TInstaller::RunInstallation() {
     return false;
   }
   journal_.End(undo_);
+  RemoveTakenOverEntries();
   undo_.ClearUndoList();
   leftByRollBack_.clear();
   finished_ = true;
@@ -160,6 +164,65 @@ void TInstaller::CreateFolders() {
   ForceFolders(c_.state.appDir);
   for (const TScriptDirRecord& dir : c_.script.dirs)
     ForceFolders(ExpandConstants(dir.dirName, c_.state.Folders()));
+}
+
+// An earlier installation of the same product into the same folder is taken
+// over: its log's records go into the new log (so an uninstall removes what
+// it brought, files this version no longer has included), and its uninstall
+// entry and log go once the new installation is complete. Until then it is
+// untouched, so a failed or killed upgrade leaves it as it was. Only a log
+// its entry names, which nobody but root or the user could have written and
+// which holds only records an installation writes, is taken.
+void TInstaller::FindInstallationsToTakeOver() {
+  takenOver_.clear();
+  const std::string folder = FoldedPath(c_.state.appDir);
+  for (TInstallationEntry& entry : InstallationEntries(c_.machine)) {
+    if (FoldedPath(rt::ExtractFileDir(entry.logFile)) != folder) continue;
+    std::optional<TUndoChanges> log = ReadInstallationLog(c_.machine, entry, rt::RealUserId());
+    if (!log || log->productName != c_.script.header.productName) continue;
+    const bool whole = std::none_of(log->Records().begin(), log->Records().end(), [](const TUndoRecord& r) {
+      return std::holds_alternative<TRawUndoRecord>(r);
+    });
+    if (whole) takenOver_.push_back({std::move(entry), std::move(*log)});
+  }
+}
+
+// The taken-over logs' records first (they are undone last), without their
+// own entries and uninstall files, then this installation's.
+TUndoChanges TInstaller::LogWithTheTakenOver() const {
+  if (takenOver_.empty()) return undo_;
+  TUndoChanges log;
+  log.productName = undo_.productName;
+  log.commonPrograms = undo_.commonPrograms;
+  for (const TTakenOver& old : takenOver_) {
+    const std::string first = FoldedPath(old.entry.firstFile), file = FoldedPath(old.entry.logFile);
+    for (const TUndoRecord& record : old.log.Records()) {
+      if (const auto* tree = std::get_if<TRegKeyTreeRecord>(&record))
+        if (tree->root == rt::HKEY_LOCAL_MACHINE && rt::SameName(tree->key, old.entry.key)) continue;
+      if (const auto* deleted = std::get_if<TDeleteFileRecord>(&record))
+        if (const std::string name = FoldedPath(deleted->file); name == first || name == file) continue;
+      log.AddUndoRecord(record);
+    }
+  }
+  for (const TUndoRecord& record : undo_.Records()) log.AddUndoRecord(record);
+  return log;
+}
+
+// After the new log is in place; a kill before this is done leaves both
+// entries, each of which uninstalls leaving what the other names.
+void TInstaller::RemoveTakenOverEntries() {
+  for (const TTakenOver& old : takenOver_) {
+    rt::Registry& registry = c_.machine.registry();
+    rt::HKey uninstall{};
+    if (registry.OpenKey(rt::HKEY_LOCAL_MACHINE, kUninstallKey, rt::KEY_ALL_ACCESS, uninstall) ==
+        rt::ERROR_SUCCESS) {
+      registry.DeleteKey(uninstall, old.entry.key.substr(std::string(kUninstallKey).size() + 1));
+      registry.CloseKey(uninstall);
+    }
+    c_.machine.DeleteFile(old.entry.logFile);
+    c_.machine.DeleteFile(old.entry.firstFile);
+  }
+  takenOver_.clear();
 }
 
 void TInstaller::ReserveUninstallNames() {

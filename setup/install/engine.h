@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/forms/message_box.h"
 #include "runtime/base/random.h"
+#include "runtime/forms/message_box.h"
 #include "runtime/win32/dde.h"
 #include "runtime/win32/machine.h"
+#include "setup/install/installations.h"
 #include "setup/install/journal.h"
 #include "setup/install/setup_state.h"
 #include "setup/install/undo.h"
@@ -74,6 +75,10 @@ class TInstaller {
  private:
   struct TFileCopy;
   struct TPlannedFile;
+  struct TTakenOver {
+    TInstallationEntry entry;
+    TUndoChanges log;
+  };
   enum class TExisting { Replace, Keep, MadeWritable };
 
   void CheckCancel();
@@ -81,6 +86,9 @@ class TInstaller {
   void Advance(std::int64_t units);
   void Status(const char* text);
   void CreateFolders();
+  void FindInstallationsToTakeOver();
+  TUndoChanges LogWithTheTakenOver() const;
+  void RemoveTakenOverEntries();
   void ReserveUninstallNames();
   void WriteUninstallEntry();
   void CopyFiles();
@@ -114,6 +122,7 @@ class TInstaller {
   TUndoChanges undo_;
   TInstallJournal journal_;
   std::vector<std::string> leftByRollBack_;
+  std::vector<TTakenOver> takenOver_;
   bool abortRequested_ = false;
   bool finished_ = false;
   bool commonControlsUpdate_ = false;

@@ -41,6 +41,13 @@ class ProgmanConversation {
   rt::HCONV conversation_ = 0;
 };
 
+void MakeFolderWithParents(rt::Machine& machine, const std::string& folder) {
+  if (machine.Exists(folder)) return;
+  const std::string parent = rt::ExtractFileDir(folder);
+  if (parent != folder) MakeFolderWithParents(machine, parent);
+  machine.CreateDirectory(folder);
+}
+
 void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRecord>& icons,
                      const std::string& programs) {
   rt::Machine& machine = target.machine;
@@ -53,6 +60,10 @@ void CreateShortcuts(const TIconTarget& target, const std::vector<TScriptIconRec
     }
   } update{machine, programs};
 
+  // The Programs folder is the machine's own, never the installation's: made
+  // when missing (another machine's folder in the system's menus is made
+  // only once it is asked for), never recorded, never removed.
+  MakeFolderWithParents(machine, programs);
   const std::string folder = programs + "\\" + target.state.groupName;
   // Only a folder made here is recorded: one that was there before is not
   // the installation's to remove. Each change is announced to the journal
@@ -127,7 +138,7 @@ std::string ProgmanAddItemCommand(const TScriptIconRecord& icon) {
 }
 
 void CreateProgramFolderAndIcons(const TIconTarget& target, const std::vector<TScriptIconRecord>& icons) {
-  const std::string programs = GetProgramsFolder(target.machine, target.state.isAdmin, false);
+  const std::string programs = GetProgramsFolder(target.machine, target.state.commonPrograms, false);
   if (programs.empty()) {
     CreateProgmanGroup(target, icons);
   } else {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/forms/message_box.h"
 #include "runtime/base/random.h"
+#include "runtime/forms/message_box.h"
 #include "runtime/win32/machine.h"
 #include "setup/script/constants.h"
 
@@ -20,6 +20,9 @@ struct TSetupState {
   std::string systemDir;        // {sys}, or the Windows folder when it cannot be written
   std::string programFilesDir;  // with one trailing backslash, or empty
   bool isAdmin = false;
+  // The icons go to the menus of all users: an administrator's, on a machine
+  // whose entries may go into the system's menus (Machine::SystemMenus).
+  bool commonPrograms = false;
   bool folderInUse = false;  // uninstallable, or icons to make
   std::string groupName;
   bool noIcons = false;

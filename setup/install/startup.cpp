@@ -103,6 +103,7 @@ TSetupStart StartSetup(rt::Machine& machine, rt::Random& random, TSourceFiles& f
   state.systemDir = UsableSystemDir(machine, random, state.windowsDir);
   state.programFilesDir = ProgramFilesDir(machine.registry());
   state.isAdmin = !machine.IsWindowsNT() || machine.OpenServiceManager(0xE0000000u);
+  state.commonPrograms = state.isAdmin && machine.SystemMenus();
   return start;
 }
 

@@ -90,6 +90,7 @@ class Player {
       if (flags & ufSharedFile) DecreaseSharedCount(s_.machine.registry(), file);
       return temporary.empty() || !Exists(temporary) || s_.machine.DeleteFile(temporary);
     }
+    if (!rollback && !(flags & ufSharedFile) && s_.keptForOthers && s_.keptForOthers(file)) return true;
     if (flags & ufSharedFile) {
       if (!DecreaseSharedCount(s_.machine.registry(), file)) return true;
       if (!Exists(target)) return true;
@@ -107,8 +108,13 @@ class Player {
       for (const char* companion : {".GID", ".FTS"})
         if (Exists(stem + companion)) s_.machine.DeleteFile(stem + companion);
     }
-    if (!Exists(target)) return ok;
-    if (!s_.machine.DeleteFile(target)) return false;
+    // An uninstall, which goes through thousands, asks once: a file already
+    // gone is no failure.
+    if (rollback && !Exists(target)) return ok;
+    if (!s_.machine.DeleteFile(target)) {
+      const rt::DWORD error = s_.machine.GetLastError();
+      return !rollback && (error == rt::ERROR_FILE_NOT_FOUND || error == rt::ERROR_PATH_NOT_FOUND) && ok;
+    }
     if (flags & ufNotifyShell) s_.machine.SHChangeNotify(rt::SHCNE_DELETE, rt::SHCNF_PATH, target);
     return ok;
   }

@@ -40,6 +40,8 @@ struct TUndoServices {
   // Shared files that go without a question once no installation uses them
   // (the uninstaller's own program: no user can want it kept then).
   std::function<bool(const std::string& file)> removeUnasked = nullptr;
+  // Files another installation still counts on, which an uninstall leaves.
+  std::function<bool(const std::string& file)> keptForOthers = nullptr;
 };
 
 class TUndoChanges {

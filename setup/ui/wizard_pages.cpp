@@ -54,7 +54,7 @@ void TWizardForm::FillGroupList() {
   // The list is a convenience: when the folders cannot be listed it stays
   // as it is, without a message.
   try {
-    for (std::string& name : ListProgramFolders(context_.machine, context_.dde, context_.state.isAdmin))
+    for (std::string& name : ListProgramFolders(context_.machine, context_.dde, context_.state.commonPrograms))
       GroupList.AddItem(std::move(name));
   } catch (const std::exception&) {
   }

@@ -1,6 +1,8 @@
 #include "setup/uninstall/uninstaller.h"
 
+#include <map>
 #include <ostream>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "runtime/win32/file_trust.h"
 #include "runtime/win32/win_path.h"
 #include "setup/install/engine.h"
+#include "setup/install/installations.h"
 #include "setup/install/journal.h"
 #include "setup/install/undo.h"
 #include "setup/uninstall/log_rules.h"
@@ -151,25 +154,59 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
   // the last one to go takes it, asked or not.
   std::string ownProgram;
   rt::NormalizeWindowsPath(UninstallerProgram(machine.GetWindowsDirectory()), "", ownProgram);
+  // Files go only where nobody else could have steered the removal, links
+  // planted on the way to somewhere else included.
+  machine.removeTrustedFor = user;
   rt::Dde dde(machine);
-  TUndoServices services{machine, boxes, dde, [&](const std::string& file) {
+  // Files another installation's log names stay for it, whichever goes first.
+  const std::set<std::string> others = FilesOfOtherInstallations(machine, logFile, user);
+  std::set<std::string> keptForOthers;
+  TUndoServices services{machine, boxes, dde,
+                         [&](const std::string& file) {
                            std::string normal;
                            return rt::NormalizeWindowsPath(file, "", normal) == rt::ERROR_SUCCESS &&
                                   rt::SameName(normal, ownProgram);
+                         },
+                         [&](const std::string& file) {
+                           const bool kept = others.count(FoldedPath(file)) != 0;
+                           if (kept) keptForOthers.insert(FoldedPath(file));
+                           return kept;
                          }};
-  bool complete = playback.UndoChanges(TUndoMode::Uninstall, services);
+  bool complete = false;
+  {
+    // What the machine keeps of the files removed is forgotten in one commit,
+    // not one a file; a kill in between leaves rows of files that are gone,
+    // which a file made there later forgets.
+    const rt::FileRecordGroup group(machine);
+    complete = playback.UndoChanges(TUndoMode::Uninstall, services);
+  }
   for (const std::string& own : {firstFile, logFile})
     if (machine.Exists(own) && !machine.DeleteFile(own)) complete = false;
   // Only folders the installation made go; one that was there before stays.
   complete = afterLog.UndoChanges(TUndoMode::Uninstall, services) && complete;
   machine.RefreshMenus();
+  machine.removeTrustedFor.reset();
 
+  // Nothing stays in a folder that went: most elements of most
+  // installations are told at one look at their folder.
+  std::map<std::string, bool> folderStays;
+  const auto Stays = [&](const std::string& path) {
+    const std::string folder = rt::ExtractFileDir(path);
+    auto known = folderStays.find(folder);
+    if (known == folderStays.end()) known = folderStays.emplace(folder, machine.Exists(folder)).first;
+    return known->second && machine.Exists(path);
+  };
   std::string left;
   for (const Element& element : elements) {
     if (!element.existed) continue;
-    const bool stays = machine.Exists(element.path);
-    if (request.silent) report << (stays ? "left " : "removed ") << element.path << '\n';
-    if (stays) left += "\r\n" + element.path;
+    const bool stays = Stays(element.path);
+    std::string why;
+    for (const rt::Machine::RefusedRemoval& refused : machine.RefusedRemovals())
+      if (rt::SameName(refused.path, element.path)) why = " (" + refused.why + ")";
+    if (keptForOthers.count(FoldedPath(element.path))) why = " (another installation uses it)";
+    if (request.silent)
+      report << (stays ? "left " : "removed ") << element.path << (stays ? why : "") << '\n';
+    if (stays) left += "\r\n" + element.path + why;
   }
   if (complete) {
     tell(list.productName + " was successfully removed from your computer.", rt::MsgIcon::Information);

@@ -55,7 +55,9 @@ TEST(OwnMedium, IsFoundBehindTheProgramImageAndADamagedOneIsTold) {
       {"cut short behind the program", copy("bare.run", offsets->scriptOffset + 1), TOwnMedium::Damaged},
       {"cut back to the program", copy("program.run", offsets->scriptOffset), TOwnMedium::None},
       {"no program at all", dir.Write("script.sh", "#!/bin/sh\n" + std::string(100, '#')), TOwnMedium::None},
-      {"cut inside the program", copy("cut.run", 100), TOwnMedium::None},
+      {"cut inside the program's headers", copy("cut.run", 100), TOwnMedium::Damaged},
+      {"cut inside the program, behind what is loaded", copy("cut-image.run", offsets->scriptOffset - 1),
+       TOwnMedium::Damaged},
   };
   for (const Case& c : cases) EXPECT_EQ(FindOwnMedium(c.path).kind, c.kind) << c.what;
 }

@@ -101,6 +101,14 @@ class RoadTest : public MachineTest {
     return rt::SplitCommandLine(std::string(value.data.begin(), value.data.end()).c_str());
   }
   std::vector<std::string> UninstallCommand(int n = 1) { return UninstallCommand(*machine, n); }
+  // Runs the UninstallString of another machine's installation, silently.
+  void UninstallThere(rt::Machine& there) {
+    std::vector<std::string> command = UninstallCommand(there);
+    ASSERT_FALSE(command.empty());
+    ASSERT_TRUE(there.ToHostPath(command[0], command[0]));
+    command.insert(command.begin() + 1, "--silent");
+    EXPECT_EQ(Spawn(command), 0) << Log();
+  }
   void Uninstall(int n = 1) {
     const std::vector<std::string> uninstall = UninstallCommand(n);
     ASSERT_EQ(uninstall.size(), 4u);
@@ -173,6 +181,7 @@ TEST_F(RoadTest, ADamagedSingleFileIsCorruptedAndInstallsNothing) {
   const Case cases[] = {
       {"a download cut short", size - 4096, 0},
       {"cut short behind the program", script + 100, 0},
+      {"cut inside the program, behind what the system loads", script - 1, 0},
       {"a byte of the script's header changed", size, script + 30},
   };
   for (const Case& c : cases) {
@@ -195,6 +204,34 @@ TEST_F(RoadTest, ADamagedSingleFileIsCorruptedAndInstallsNothing) {
     std::filesystem::remove(damaged);
     EXPECT_EQ(Snapshot(), before);
   }
+}
+
+// Nobody reads what Setup says (a closed pipe, as behind `| head -1` or a
+// terminal gone): every write fails, and the installation still ends whole,
+// told in its log, and stays installed.
+TEST_F(RoadTest, AnInstallationNobodyListensToEndsWholeAndSaysSoInItsLog) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+  const std::string setup = kMedia + "/DISK1/kavlor-setup", log = temp / "setup.log";
+  const char* argv[] = {setup.c_str(), "--silent", "--log", log.c_str(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string said = ReadHost(log);
+  for (const char* line : {"Creating Folders...\n", "  C:\\Program Files\\Kavlor\\kavlor\n",
+                           "Kavlor 1.0.2 is installed\n", "kavlor-setup: finished: installed\n"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " in\n" << said;
+  std::filesystem::remove(log);
+  PlayAndUninstall();
 }
 
 TEST_F(RoadTest, ThroughTheWindowsDrivenByTheConsole) {
@@ -247,10 +284,14 @@ TEST_F(RoadTest, ASecondDiskNotBesideTheFirstIsAskedFor) {
   PlayAndUninstall();
 }
 
-TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanly) {
+// The same medium installed again into the same folder takes the first
+// installation over: nothing is copied again, one uninstall entry is left,
+// naming the new log, and it takes everything away.
+TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndTakesTheFirstOver) {
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
   struct stat first {};
-  const std::string game = Host("C:\\Program Files\\Kavlor\\kavlor");
+  const std::string app = Host("C:\\Program Files\\Kavlor");
+  const std::string game = app + "/kavlor";
   ASSERT_EQ(stat(game.c_str(), &first), 0);
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
   struct stat second {};
@@ -258,9 +299,16 @@ TEST_F(RoadTest, InstallingOverTheSameVersionCopiesNothingAndBothUninstallCleanl
   // Same version and time: the file was left alone, not written again.
   EXPECT_EQ(first.st_ino, second.st_ino);
   EXPECT_EQ(first.st_mtim.tv_nsec, second.st_mtim.tv_nsec);
-  // The newer installation goes first, then the older one.
+  rt::HKey key{};
+  EXPECT_NE(
+      machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE,
+                                  "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is1",
+                                  rt::KEY_READ, key),
+      rt::ERROR_SUCCESS);
+  for (const char* gone : {"UNINST0.000", "UNINST1.000"})
+    EXPECT_FALSE(std::filesystem::exists(app + "/" + gone)) << gone;
+  EXPECT_EQ(UninstallCommand(2).back(), "C:\\Program Files\\Kavlor\\UNINST1.001");
   Uninstall(2);
-  Uninstall(1);
   EXPECT_EQ(Snapshot(), before) << Log();
 }
 
@@ -277,27 +325,27 @@ TEST_F(RoadTest, TwoInstallationsUninstallInEitherOrder) {
   }
 }
 
-// Installed twice into one folder: the menu entry of the second, started as
-// the desktop starts it, asks first (No leaves it all), then removes that
-// installation alone and says so in a window; the first still uninstalls
-// cleanly afterwards.
+// Installed twice, the second into another folder and program folder: the
+// menu entry of the second, started as the desktop starts it, asks first (No
+// leaves it all), then removes that installation alone and says so in a
+// window; the first still uninstalls cleanly afterwards.
 TEST_F(RoadTest, TheMenuEntryOfASecondInstallationAsksAndRemovesThatOne) {
   ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
-  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
-  const std::string app = Host("C:\\Program Files\\Kavlor");
-  const std::string entry = temp / "data-dirs/applications/Kavlor/Kavlor Uninstall.desktop";
+  ASSERT_EQ(Run(kSetup + " --silent --dir 'C:\\Games\\Kavlor' --group 'Kavlor Again'"), 0) << Log();
+  const std::string app = Host("C:\\Games\\Kavlor");
+  const std::string menu = temp / (::geteuid() == 0 ? "data-dirs/applications" : "data-home/applications");
+  const std::string entry = menu + "/Kavlor Again/Kavlor Uninstall.desktop";
   const std::vector<std::string> args = MenuEntry(entry);
   EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.end()),
-            (std::vector<std::string>{"/U", app + "/UNINST0.001", app + "/UNINST1.001"}));
+            (std::vector<std::string>{"/U", app + "/UNINST0.000", app + "/UNINST1.000"}));
   const std::string installed = Snapshot();
   EXPECT_EQ(UninstallFromTheMenu(entry, "Escape"), 3) << Log();
   EXPECT_EQ(Snapshot(), installed);
 
   EXPECT_EQ(UninstallFromTheMenu(entry, "Return", "menu_uninstall"), 0) << Log();
-  for (const char* gone : {"UNINST0.001", "UNINST1.001"})
-    EXPECT_FALSE(std::filesystem::exists(app + "/" + gone)) << gone;
-  for (const char* kept : {"UNINST0.000", "UNINST1.000"})
-    EXPECT_TRUE(std::filesystem::exists(app + "/" + kept)) << kept;
+  EXPECT_FALSE(std::filesystem::exists(app));
+  EXPECT_FALSE(std::filesystem::exists(menu + "/Kavlor Again"));
+  EXPECT_TRUE(std::filesystem::exists(Host("C:\\Program Files\\Kavlor\\UNINST1.000")));
   const std::string uninstall = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor 1.0.2_is";
   rt::HKey key{};
   EXPECT_NE(machine->registry().OpenKey(rt::HKEY_LOCAL_MACHINE, uninstall + "2", rt::KEY_READ, key),
@@ -309,47 +357,58 @@ TEST_F(RoadTest, TheMenuEntryOfASecondInstallationAsksAndRemovesThatOne) {
   EXPECT_EQ(Snapshot(), before) << Log();
 }
 
-// An installation made with --machine on a machine that is not the default,
-// beside one on the default machine: its menu entry, run as the desktop runs
-// it (the Exec line parsed, no shell, the desktop's own environment), and its
-// UninstallString each take it from its own machine and leave the other.
-TEST_F(RoadTest, AnotherMachinesMenuEntryAndUninstallStringActOnThatMachine) {
-  ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
-  const std::string installedHere = Snapshot();
-
-  // The other machine has a menu of its own, so the two do not share entries.
+// Two machines of one user, the default one and one chosen with --machine,
+// installed and uninstalled in either order: each keeps its menu entries in a
+// folder of its own, the other's never touched; the other machine's entry,
+// run as the desktop runs it (the Exec line parsed, no shell, the desktop's
+// own environment), and its UninstallString each act on that machine alone.
+// As root the other machine's entries go to the user's menu, not the
+// system's, and Setup says where.
+TEST_F(RoadTest, TwoMachinesOfOneUserKeepTheirOwnMenuEntriesInEitherOrder) {
   const std::string other = temp / "other";
-  const std::string menus = "XDG_DATA_HOME=" + Quoted(other + "/data-home") +
-                            " XDG_DATA_DIRS=" + Quoted(other + "/data-dirs") + " ";
-  std::unique_ptr<rt::Machine> there;
-  for (const char* folder : {"data-home", "data-dirs"})
-    std::filesystem::create_directories(other + "/" + folder);
-  setenv("XDG_DATA_HOME", (other + "/data-home").c_str(), 1);
-  setenv("XDG_DATA_DIRS", (other + "/data-dirs").c_str(), 1);
-  there = std::make_unique<rt::Machine>(other + "/root");
-  setenv("XDG_DATA_HOME", (temp / "data-home").c_str(), 1);
-  setenv("XDG_DATA_DIRS", (temp / "data-dirs").c_str(), 1);
-  const std::string beforeThere = MachineSnapshot(*there, other);
-  const std::string setupThere = menus + kSetup + " --silent --machine " + Quoted(other + "/root");
+  const std::unique_ptr<rt::Machine> there = std::make_unique<rt::Machine>(other);
+  const std::string beforeThere = MachineSnapshot(*there, temp.Path());
+  before = Snapshot();
+  const std::string setupThere = kSetup + " --silent --machine " + Quoted(other);
+  const std::string menuHere =
+      temp / (::geteuid() == 0 ? "data-dirs/applications/Kavlor" : "data-home/applications/Kavlor");
+  std::string menuThere;
+  ASSERT_TRUE(there->ToHostPath(there->ShellFolder("Programs", false) + "\\Kavlor", menuThere));
+  EXPECT_EQ(std::filesystem::path(menuThere).parent_path().parent_path(), temp / "data-home/applications");
 
-  ASSERT_EQ(Run(setupThere), 0) << Log();
-  const std::string entry = other + "/data-dirs/applications/Kavlor/Kavlor Uninstall.desktop";
-  EXPECT_EQ(MenuEntry(entry).front(), "env");
-  EXPECT_EQ(UninstallFromTheMenu(entry, "Return"), 0) << Log();
-  EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
-  EXPECT_EQ(Snapshot(), installedHere) << Log();
+  for (const bool hereFirst : {true, false}) {
+    SCOPED_TRACE(hereFirst ? "the default machine's goes first" : "the other machine's goes first");
+    ASSERT_EQ(Run(kSetup + " --silent"), 0) << Log();
+    ASSERT_EQ(Run(setupThere), 0) << Log();
+    EXPECT_NE(Log().find("The menu entries are in " + menuThere +
+                         (::geteuid() == 0 ? ", the menu of the user running Setup" : "\n")),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(MenuEntry(menuHere + "/Kavlor.desktop").front(), Host("C:\\Program Files\\Kavlor") + "/kavlor");
+    const std::vector<std::string> game = MenuEntry(menuThere + "/Kavlor.desktop");
+    ASSERT_GE(game.size(), 2u);
+    EXPECT_EQ(game[0], "env");
+    EXPECT_EQ(game[1], "KAVLOR_MACHINE=" + other);
+    const std::string entriesHere = ReadHost(menuHere + "/Kavlor Uninstall.desktop");
+    const std::string entriesThere = ReadHost(menuThere + "/Kavlor Uninstall.desktop");
 
-  ASSERT_EQ(Run(setupThere), 0) << Log();
-  std::vector<std::string> command = UninstallCommand(*there);
-  ASSERT_FALSE(command.empty());
-  ASSERT_TRUE(there->ToHostPath(command[0], command[0]));
-  command.insert(command.begin() + 1, "--silent");
-  EXPECT_EQ(Spawn(command), 0) << Log();
-  EXPECT_EQ(MachineSnapshot(*there, other), beforeThere) << Log();
-  EXPECT_EQ(Snapshot(), installedHere) << Log();
-
-  Uninstall();
-  EXPECT_EQ(Snapshot(), before) << Log();
+    if (hereFirst) {
+      Uninstall();
+      EXPECT_EQ(ReadHost(menuThere + "/Kavlor Uninstall.desktop"), entriesThere);
+      UninstallThere(*there);
+    } else {
+      // As the desktop starts it, where a real window can answer it.
+      if (::geteuid() == 0) {
+        EXPECT_EQ(UninstallFromTheMenu(menuThere + "/Kavlor Uninstall.desktop", "Return"), 0) << Log();
+      } else {
+        UninstallThere(*there);
+      }
+      EXPECT_EQ(ReadHost(menuHere + "/Kavlor Uninstall.desktop"), entriesHere);
+      Uninstall();
+    }
+    EXPECT_EQ(MachineSnapshot(*there, temp.Path()), beforeThere) << Log();
+    EXPECT_EQ(Snapshot(), before) << Log();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <sstream>
 
 #include "runtime/win32/process.h"
@@ -66,6 +68,87 @@ TEST_F(SilentInstallTest, InstallsWithTheMediumsDefaultsAndSaysWhatItDoes) {
       "files...\nCreating Program icons...\nCreating Uninstall information...\nKavlor 1.0.2 is installed\n");
   EXPECT_EQ(ReadHost(Host("C:\\Program Files\\Kavlor\\game.dat")).size(), 50000u);
   EXPECT_TRUE(std::filesystem::exists(temp / "data-dirs/applications/Games/Kavlor.desktop"));
+}
+
+// As the wizard's folder page: with less room than the medium's files need,
+// and nobody to ask whether to go on, nothing is made.
+TEST_F(SilentInstallTest, ADriveWithoutRoomStopsItBeforeAnythingIsMade) {
+  const std::string before = MachineSnapshot(*machine, temp.Path());
+  machine->driveFreeBytes = 40 * 1024;
+  EXPECT_EQ(Run({}), 1);
+  EXPECT_EQ(
+      err.str(),
+      "kavlor-setup: Setup requires at least 48 KB of free space to install, but the selected drive only "
+      "has 40 KB available. Nothing was installed; choose another folder with --dir.\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(MachineSnapshot(*machine, temp.Path()), before);
+  machine->driveFreeBytes = 50000;
+  EXPECT_EQ(Run({}), 0) << err.str();
+}
+
+// The log gets all that both streams get and each file copied, even when
+// nobody reads standard output any more.
+TEST_F(SilentInstallTest, TheLogHoldsTheWholeInstallationWhenNobodyReadsItsOutput) {
+  std::ostringstream log;
+  out.setstate(std::ios::badbit);
+  TSilentOptions options;
+  options.log = &log;
+  EXPECT_EQ(Run(options), 0) << err.str();
+  EXPECT_EQ(log.str(),
+            "Installing Kavlor 1.0.2 into C:\\Program Files\\Kavlor\nCreating Folders...\nCopying Program "
+            "files...\n  C:\\Program Files\\Kavlor\\game.dat\nCreating Program icons...\nCreating Uninstall "
+            "information...\nKavlor 1.0.2 is installed\nkavlor-setup: finished: installed\n");
+  log.str("");
+  options.dir = "C:\\Kav*lor";
+  EXPECT_EQ(Run(options), 1);
+  EXPECT_EQ(log.str(), err.str() + "kavlor-setup: finished: not installed\n");
+}
+
+// Run as root on a machine that is not the default one, the entries for all
+// users go into the system's menus only when asked (--system-menus, or the
+// machine's own setting), each time in that machine's own folder there.
+TEST_F(SilentInstallTest, AnotherMachineWritesTheSystemsMenusOnlyWhenAsked) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the menus for all users are root's";
+  rt::Machine other(temp / "other");
+  other.refreshDesktopDatabase = false;
+  const std::string folder =
+      std::filesystem::path(Host(other.ShellFolder("Programs", false))).filename().string();
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::string menu;
+  };
+  const Case cases[] = {
+      {"not asked", [] {}, temp / ("data-home/applications/" + folder)},
+      {"asked on the command line", [&] { other.systemMenusAsked = true; },
+       temp / ("data-dirs/applications/" + folder)},
+      {"asked by the machine's setting",
+       [&] {
+         other.systemMenusAsked = false;
+         other.SetSystemMenus(rt::AdminSetting::yes);
+       },
+       temp / ("data-dirs/applications/" + folder)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.ask();
+    out.str("");
+    TSilentOptions options;
+    options.programFolder = Win(temp / "cd");
+    ASSERT_EQ(RunSilentInstall(other, random, options, out, err), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(c.menu + "/Games/Kavlor.desktop")) << out.str();
+    EXPECT_NE(out.str().find("The menu entries are in " + c.menu + "/Games"), std::string::npos) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(temp / "data-dirs/applications/Games"));
+    std::ostringstream report;
+    rt::ScriptedMessageBoxes none;
+    EXPECT_EQ(
+        RunUninstall(
+            other, {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", true},
+            none, report),
+        kUninstallDone)
+        << report.str();
+    EXPECT_FALSE(std::filesystem::exists(c.menu + "/Games"));
+  }
 }
 
 TEST_F(SilentInstallTest, AMissingDiskEndsTheInstallationAndTakesItBack) {

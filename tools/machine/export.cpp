@@ -134,6 +134,12 @@ std::string DescribeMachine(Machine& machine) {
           (admin == AdminSetting::automatic ? " (auto: running as root or not)\n" : " (set)\n");
   text +=
       std::string("Restart: ") + (machine.RestartFails() ? "fails (for tests)\n" : "applies pending moves\n");
+  std::string menu;
+  machine.ToHostPath(machine.ShellFolder("Programs", false), menu);
+  text += "Menu entries: " + menu +
+          (machine.SystemMenus() ? ", for all users in the system's menus" : ", for all users too") +
+          (machine.SystemMenusSetting() == AdminSetting::automatic ? " (auto: the default machine or not)\n"
+                                                                   : " (set)\n");
   text += "Drives:\n";
   for (const Drive& drive : machine.Drives().drives) {
     text += "  " + std::string(1, drive.letter) + ":  " + DriveTypeName(drive.type) + "  \"" + drive.label +

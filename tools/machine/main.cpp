@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
       ->add_option("ANSWER", admin, "yes, no or auto")
       ->required()
       ->check(CLI::IsMember({"yes", "no", "auto"}));
+  std::string systemMenus;
+  app.add_subcommand("system-menus",
+                     "Whether an administrator's menu entries for all users go into the system's menus: yes, "
+                     "no or auto (only on the default machine)")
+      ->add_option("ANSWER", systemMenus, "yes, no or auto")
+      ->required()
+      ->check(CLI::IsMember({"yes", "no", "auto"}));
   app.add_subcommand("export", "Write the registry, drive table, profile and pending moves as JSON");
   app.add_subcommand("pending", "List the moves waiting for a restart");
   app.add_subcommand("restart", "Restart the machine: apply the pending moves (the host is not restarted)");
@@ -49,6 +56,11 @@ int main(int argc, char** argv) {
       machine.SetAdmin(admin == "yes"  ? rt::AdminSetting::yes
                        : admin == "no" ? rt::AdminSetting::no
                                        : rt::AdminSetting::automatic);
+      std::cout << DescribeMachine(machine);
+    } else if (command == "system-menus") {
+      machine.SetSystemMenus(systemMenus == "yes"  ? rt::AdminSetting::yes
+                             : systemMenus == "no" ? rt::AdminSetting::no
+                                                   : rt::AdminSetting::automatic);
       std::cout << DescribeMachine(machine);
     } else if (command == "export") {
       std::cout << ExportMachine(machine).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)

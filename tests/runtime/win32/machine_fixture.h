@@ -2,8 +2,9 @@
 // A machine in a fresh temporary root, with the desktop's data folders
 // (XDG_DATA_HOME, XDG_DATA_DIRS) pointed into the same temporary folder before
 // it is seeded, so nothing is ever written into the real home or menu. It is
-// the default machine (KAVLOR_MACHINE) of the test and of the programs the
-// test starts.
+// the default machine of the test and of the programs the test starts, as
+// the desktop finds it ($XDG_DATA_HOME/kavlor-machine, a link to it) and as
+// programs told KAVLOR_MACHINE do.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -23,6 +24,8 @@ class MachineTest : public ::testing::Test {
     setenv("XDG_DATA_HOME", (temp / "data-home").c_str(), 1);
     setenv("XDG_DATA_DIRS", (temp / "data-dirs").c_str(), 1);
     setenv("KAVLOR_MACHINE", (temp / "root").c_str(), 1);
+    std::filesystem::create_directories(temp / "root");
+    std::filesystem::create_directory_symlink(temp / "root", temp / "data-home/kavlor-machine");
     machine = std::make_unique<rt::Machine>(temp / "root");
   }
   void TearDown() override { unsetenv("KAVLOR_MACHINE"); }

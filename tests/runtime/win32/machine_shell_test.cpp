@@ -103,7 +103,11 @@ TEST_F(MachineTest, AnEntryOfAMachineThatIsNotTheDefaultStartsItsProgramOnIt) {
   link.target = "Z:\\usr\\bin\\printenv";
   link.arguments = "KAVLOR_MACHINE";
   ASSERT_TRUE(other.CreateShortcut(link, folder + "\\Machine.lnk"));
-  const std::string entry = temp / "data-home/applications/Tools/Machine.desktop";
+  std::string entry;
+  ASSERT_TRUE(other.ToHostPath(folder + "\\Machine.desktop", entry));
+  // A menu folder of its own in the user's menu.
+  EXPECT_EQ(std::filesystem::path(entry).parent_path().parent_path().parent_path(),
+            temp / "data-home/applications");
   EXPECT_EQ(std::system(("desktop-file-validate '" + entry + "' >&2").c_str()), 0);
   auto args = ExecArguments(*DesktopEntryExec(entry), "");
   ASSERT_TRUE(args);

@@ -56,8 +56,9 @@ TEST_F(EngineTest, AnInstallationPutsEverythingInPlaceAndTheUninstallerTakesItAl
 // rollback or an uninstall, however many entries each of them changes.
 TEST_F(EngineTest, TheMenuIsRefreshedOncePerInstallationRollbackAndUninstall) {
   std::string description = ReadHost(temp / "medium.txt");
-  description.insert(description.find("[INI]"),
-                     "Name: Kavlor Readme; Target: {app}\\README.TXT\nName: Kavlor Saves; Target: {app}\\Saves\n");
+  description.insert(
+      description.find("[INI]"),
+      "Name: Kavlor Readme; Target: {app}\\README.TXT\nName: Kavlor Saves; Target: {app}\\Saves\n");
   MakeMedium(description);
   machine->refreshDesktopDatabase = true;
   std::vector<std::string> refreshed;
@@ -75,18 +76,25 @@ TEST_F(EngineTest, TheMenuIsRefreshedOncePerInstallationRollbackAndUninstall) {
   EXPECT_EQ(refreshed, once);
   refreshed.clear();
   std::ostringstream report;
-  EXPECT_EQ(RunUninstall(
-                *machine,
-                {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", true},
-                answers, report),
-            kUninstallDone);
+  EXPECT_EQ(
+      RunUninstall(*machine,
+                   {"C:\\Program Files\\Kavlor\\UNINST0.000", "C:\\Program Files\\Kavlor\\UNINST1.000", true},
+                   answers, report),
+      kUninstallDone);
   EXPECT_EQ(refreshed, once);
 }
 
 // An installation on a machine that is not the default names it wherever a
-// program is started for it later: in the uninstall entry and the menu.
+// program is started for it later: in the uninstall entry and the menu. A
+// machine chosen with KAVLOR_MACHINE alone is such a one: the desktop, which
+// has no such variable, would not find it. Its entries go to its own menu
+// folder in the user's menu, not the system's, even for an administrator.
 TEST_F(EngineTest, OnAMachineThatIsNotTheDefaultTheEntryAndTheMenuNameIt) {
-  unsetenv("KAVLOR_MACHINE");
+  machine.reset();
+  std::filesystem::remove(temp / "data-home/kavlor-machine");
+  std::filesystem::remove_all(temp / "root");
+  machine = std::make_unique<rt::Machine>(temp / "root");
+  machine->refreshDesktopDatabase = false;
   const std::string before = Snapshot();
   ASSERT_TRUE(Install());
   const nlohmann::json registry = ExportMachine(*machine)["registry"];
@@ -95,9 +103,12 @@ TEST_F(EngineTest, OnAMachineThatIsNotTheDefaultTheEntryAndTheMenuNameIt) {
                "1.0.2_is1"]["UninstallString"]["data"],
       "\"C:\\WINDOWS\\Uninstal.exe\" --machine \"" + machine->Root() +
           "\" /U \"C:\\Program Files\\Kavlor\\UNINST0.000\" \"C:\\Program Files\\Kavlor\\UNINST1.000\"");
-  const auto exec = rt::DesktopEntryExec(temp / "data-dirs/applications/Kavlor/Kavlor.desktop");
+  const std::string menu = Host(machine->ShellFolder("Programs", false));
+  EXPECT_EQ(std::filesystem::path(menu).parent_path(), temp / "data-home/applications");
+  const auto exec = rt::DesktopEntryExec(menu + "/Kavlor/Kavlor.desktop");
   ASSERT_TRUE(exec);
   EXPECT_EQ(exec->rfind("env KAVLOR_MACHINE=" + machine->Root() + " ", 0), 0u) << *exec;
+  EXPECT_FALSE(std::filesystem::exists(temp / "data-dirs/applications/Kavlor"));
 
   std::ostringstream report;
   EXPECT_EQ(RunUninstall(

@@ -4,6 +4,7 @@
 // only one Setup at a time installs on a machine.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +91,39 @@ TEST_F(InterruptionTest, AnInstallationKilledAnywhereIsTakenBackAtTheNextStart) 
     ASSERT_EQ(Snapshot(), before) << "killed at point " << k;
   }
   EXPECT_GT(killed, 50);
+  RecordProperty("killed", killed);
+}
+
+// Killed in the middle of a write from the icons on (a menu entry, an INI
+// file, the journal), as a full disk's SIGXFSZ ends it: the next start takes
+// it all back, and no temporary file of a menu entry or a profile is left,
+// nor the folder that would hold it.
+TEST_F(InterruptionTest, AKillInsideAWriteOfTheMenuEntriesOrProfilesIsTakenBackWhole) {
+  const std::string before = Snapshot();
+  int killed = 0;
+  for (int k = 1;; ++k) {
+    const ChildEnd end = InstallInChild(k, [this, k](Progress& progress, const auto&) {
+      progress.onStatus = [this, k](const std::string& text) {
+        if (text != "Creating Program icons...") return;
+        machine->beforeOperation = [k, points = 0]() mutable {
+          if (++points != k) return;
+          // The next write past the first byte of any file is the last.
+          signal(SIGXFSZ, SIG_DFL);
+          const rlimit noCore{0, 0}, oneByte{1, 1};
+          setrlimit(RLIMIT_CORE, &noCore);
+          setrlimit(RLIMIT_FSIZE, &oneByte);
+        };
+      };
+    });
+    if (!end.killed) {
+      ASSERT_TRUE(end.installed);
+      break;
+    }
+    ++killed;
+    RollBackAsTheNextSetup(k);
+    ASSERT_EQ(Snapshot(), before) << "killed inside the write after point " << k;
+  }
+  EXPECT_GT(killed, 3);
   RecordProperty("killed", killed);
 }
 

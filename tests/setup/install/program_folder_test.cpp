@@ -24,7 +24,7 @@ class ProgramFolderTest : public MachineTest {
     state.groupName = "Kavlor";
     state.appDir = "C:\\Program Files\\Kavlor";
     state.windowsDir = "C:\\WINDOWS";
-    state.isAdmin = true;
+    state.isAdmin = state.commonPrograms = true;
     ASSERT_TRUE(machine->CreateDirectory("C:\\Program Files\\Kavlor"));
     WriteFile("C:\\Program Files\\Kavlor\\kavlor", "");
     WriteFile("C:\\Program Files\\Kavlor\\kavlor.png", "");
@@ -36,7 +36,7 @@ class ProgramFolderTest : public MachineTest {
   }
   std::vector<std::string> List() {
     rt::Dde dde(*machine);
-    return ListProgramFolders(*machine, dde, state.isAdmin);
+    return ListProgramFolders(*machine, dde, state.commonPrograms);
   }
 
   TSetupState state;
@@ -55,7 +55,7 @@ TEST_F(ProgramFolderTest, IconsAreDesktopEntriesInTheMenuFolderForEveryoneOrForT
   };
   for (const Case& c :
        {Case{true, temp / "data-dirs/applications"}, Case{false, temp / "data-home/applications"}}) {
-    state.isAdmin = c.admin;
+    state.isAdmin = state.commonPrograms = c.admin;
     undo.ClearUndoList();
     Create();
     const std::string entry = c.menu + "/Kavlor/Kavlor.desktop";
@@ -86,7 +86,7 @@ TEST_F(ProgramFolderTest, IconsAreDesktopEntriesInTheMenuFolderForEveryoneOrForT
 
 // A program folder that was there before the installation is not its to take.
 TEST_F(ProgramFolderTest, AProgramFolderThatWasThereBeforeStaysAfterARollback) {
-  const std::string folder = GetProgramsFolder(*machine, state.isAdmin, false) + "\\Kavlor";
+  const std::string folder = GetProgramsFolder(*machine, state.commonPrograms, false) + "\\Kavlor";
   ASSERT_TRUE(machine->CreateDirectory(folder));
   Create();
   for (const TUndoRecord& record : undo.Records()) EXPECT_NE(UndoType(record), utRemoveFolder);

@@ -24,7 +24,7 @@ class WizardTest : public MachineTest {
     script.header.options = optUninstallable | optAllowNoIcons;
     script.totalSize = 2 * 1024 * 1024 + 100;
     state.programFilesDir = "C:\\Program Files\\";
-    state.isAdmin = true;
+    state.isAdmin = state.commonPrograms = true;
     state.folderInUse = true;
     machine->CreateDirectory("C:\\Program Files");
     ASSERT_TRUE(machine->CreateDirectory("C:\\Program Files\\Kavlor"));

@@ -35,7 +35,8 @@ class UninstallerTest : public MachineTest {
   // What an installation into `folder` leaves, as the engine records it: the
   // folder, the uninstaller's first file, the uninstall entry naming the log,
   // the game, the uninstaller's program as a shared file, and the log.
-  void Install(rt::Machine& target, const std::string& folder = kFolder, int entry = 1) {
+  void Install(rt::Machine& target, const std::string& folder = kFolder, int entry = 1,
+               const std::function<void(TUndoChanges&)>& more = {}) {
     const std::string first = folder + "\\UNINST0.000", log = folder + "\\UNINST1.000";
     const std::string key =
         "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kavlor_is" + std::to_string(entry);
@@ -65,6 +66,7 @@ class UninstallerTest : public MachineTest {
     if (!existed) Write(target, kProgram, "the uninstaller");
     IncreaseSharedCount(target.registry(), kProgram, existed);
     list.AddUndoRecord(TDeleteFileRecord{kProgram, "", ufSharedFile});
+    if (more) more(list);
     list.SaveUndoLog(target, log);
   }
   void Install() { Install(*machine); }
@@ -432,6 +434,40 @@ TEST_F(UninstallerTest, ANamedPipeForALogIsRefusedAtOnce) {
   EXPECT_NE(report.str().find("it is not a regular file"), std::string::npos) << report.str();
   EXPECT_TRUE(Exists("C:\\Program Files\\Kavlor\\kavlor"));
   EXPECT_TRUE(UninstallKeyExists());
+}
+
+// Run as root on an installation whose data folder anyone can write to: a
+// user who swaps a folder in it for a link to a folder of root's does not get
+// root's file removed; the uninstaller leaves it and says why.
+TEST_F(UninstallerTest, ALinkPlantedInAFolderOthersCanWriteIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files of other users can only be made by root";
+  const std::string data = std::string(kFolder) + "\\data", saved = data + "\\saves";
+  const std::string save = saved + "\\war.kwar";
+  Install(*machine, kFolder, 1, [&](TUndoChanges& list) {
+    for (const std::string& folder : {data, saved}) {
+      ASSERT_TRUE(machine->CreateDirectory(folder));
+      list.AddUndoRecord(TRemoveFolderRecord{folder});
+    }
+    Write(*machine, save, "a war");
+    list.AddUndoRecord(TDeleteFileRecord{.file = save});
+  });
+  ASSERT_EQ(::chmod(Host(data).c_str(), 0777), 0);
+  const fs::path rootsOwn = temp / "roots-own";
+  fs::create_directories(rootsOwn);
+  temp.Write("roots-own/war.kwar", "root's own file");
+  // What the user does, as the user.
+  fs::remove_all(Host(saved));
+  fs::create_symlink(rootsOwn, Host(saved));
+  ASSERT_EQ(::lchown(Host(saved).c_str(), 1000, 1000), 0);
+
+  EXPECT_EQ(RunUninstall(*machine, {kFirst, kLog, true, 0u}, messages, report), kUninstallIncomplete);
+  EXPECT_EQ(ReadHost((rootsOwn / "war.kwar").string()), "root's own file");
+  EXPECT_NE(report.str().find("left " + save + " (the link " + Host(saved) +
+                              " on its way lies in a folder others can change (anyone can write to it))"),
+            std::string::npos)
+      << report.str();
+  EXPECT_FALSE(Exists(kGame));
+  EXPECT_FALSE(UninstallKeyExists());
 }
 
 }  // namespace
