@@ -42,7 +42,7 @@ done
 [ -x "$machine/drive_c/WINDOWS/Uninstal.exe" ] || fail "the uninstaller mksetup adds is not installed"
 
 # The menu entry starts the program, and the menu files it where it says.
-entry=$(find "$scratch" -path "*/applications/Pebble/Pebble.desktop" | head -1)
+entry=$(find "$scratch" -path "*/applications/*Pebble/Pebble.desktop" | head -1)
 [ -n "$entry" ] || fail "no menu entry for Pebble"
 grep -qx "Categories=Utility;" "$entry" || fail "the entry has no Categories: $(cat "$entry")"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
