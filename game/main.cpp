@@ -117,6 +117,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   // Hosting or joining a war over the network, from the File menu or the command line.
   NetworkPlay network(form);
   network.refresh = [] { rt::Presenter::SyncAll(); };
+  network.touchClock = [&driver] { driver.Touch(); };
   network.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };

@@ -84,7 +84,9 @@ class InputPump {
 }  // namespace
 
 int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options, std::ostream& out) {
-  link::HostLink link(form.war);
+  link::RealTimeClock linkTime;
+  link::HostLink link(form.war, linkTime.Clock());
+  link.touch = [&linkTime] { linkTime.Touch(); };
   net::Host& host = link.Host();
   link.SeatRemote(options.remote);
   if (options.rateLimit > 0) host.SetRateLimit(options.rateLimit);
@@ -103,6 +105,9 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
   form.commands = &commands;
   host.onChat = [&out](Int16 army, const std::string& text) {
     Print(out, {{"chat", {{"army", army}, {"text", text}}}});
+  };
+  host.onSeat = [&out](Int16 army, bool joined) {
+    Print(out, {{"seat", {{"army", army}, {"joined", joined}}}});
   };
   console.SetAfterCommand([&host] { host.Publish(); });
   console.moreCommands = [&host](const std::string& command, const rt::console::Args& args) {
@@ -153,6 +158,9 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
   };
   follower.onError = [&out](const std::string& text) { Print(out, {{"error", text}}); };
   follower.onEnd = [&out](const std::string& why) { Print(out, {{"ended", why}}); };
+  follower.onSeat = [&out](Int16 army, bool joined) {
+    Print(out, {{"seat", {{"army", army}, {"joined", joined}}}});
+  };
   form.commands = &follower;
   link.Join(hostName, port, code);
   WaitFor([&follower] { return follower.Joined() || follower.Ended(); }, kAnswerWaitMs);
@@ -162,9 +170,12 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
     return 1;
   }
   Print(out, {{"joined", {{"army", follower.Army()}}}});
-  // Each command waits for the host's answer, so the next line acts on the war it left.
-  console.SetAfterCommand([&follower] {
-    WaitFor([&follower] { return follower.Unanswered() == 0 || follower.Ended(); }, kAnswerWaitMs);
+  // Each command waits for the host's answer, so the next line acts on the war
+  // it left. An answer lost on the way is waited for once: the next command
+  // waits only for its own.
+  console.SetAfterCommand([&follower, &out] {
+    if (!WaitFor([&follower] { return follower.Unanswered() == 0 || follower.Ended(); }, kAnswerWaitMs))
+      Print(out, {{"error", "The host did not answer."}});
   });
   console.moreCommands = [&follower](const std::string& command, const rt::console::Args& args) {
     if (command == "sync") {

@@ -3,17 +3,17 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <charconv>
 
 #include "runtime/forbidden.h"
 
 namespace kavlor::link {
 
-HostLink::HostLink(War& war)
+HostLink::HostLink(War& war, rt::Clock& clock)
     : host_(
-          war, [this](int client, const std::string& line) { Send(client, line); },
+          war, clock, [this](int client, const std::string& line) { Send(client, line); },
           [this](int client) { Close(client); }) {
-  realTime_.start();
   QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
 }
 
@@ -48,14 +48,24 @@ std::vector<std::string> HostLink::Addresses() {
 }
 
 void HostLink::Accept() {
+  if (touch) touch();
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    const int client = host_.Connect();
+    std::string refusal;
+    const int client = host_.Connect(socket->peerAddress().toString().toStdString(), refusal);
+    if (client == 0) {
+      // Refused at the door: told why, and its file closed at once.
+      socket->write(refusal.data(), static_cast<qint64>(refusal.size()));
+      socket->disconnectFromHost();
+      socket->deleteLater();
+      continue;
+    }
     sockets_[client] = socket;
     // A click's answer goes at once, not when the next one would fill a packet.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
       const QByteArray bytes = socket->readAll();
-      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), realTime_.elapsed());
+      if (touch) touch();
+      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
       if (onReceived) onReceived();
     });
     QObject::connect(socket, &QTcpSocket::disconnected, this, [this, client] {
@@ -73,6 +83,7 @@ void HostLink::Send(int client, const std::string& line) {
   if (found == sockets_.end()) return;
   QTcpSocket* socket = found->second;
   if (socket->bytesToWrite() > kMostUnsent) {
+    // The host may be sending to every player: it carries on without this one.
     Close(client);
     host_.Disconnect(client);
     return;
@@ -89,6 +100,26 @@ void HostLink::Close(int client) {
   socket->flush();
   socket->disconnectFromHost();
   socket->deleteLater();
+}
+
+RealTimeClock::RealTimeClock() {
+  elapsed_.start();
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    clock_.CatchUp(elapsed_.elapsed());
+    Reschedule();
+  });
+  clock_.onScheduleChanged = [this] { Reschedule(); };
+}
+
+RealTimeClock::~RealTimeClock() { clock_.onScheduleChanged = nullptr; }
+
+void RealTimeClock::Reschedule() {
+  Touch();
+  if (const std::optional<std::int64_t> due = clock_.NextDue())
+    timer_.start(static_cast<int>(std::clamp<std::int64_t>(*due - clock_.Now(), 0, 1 << 30)));
+  else
+    timer_.stop();
 }
 
 JoinLink::JoinLink(War& war)
@@ -130,7 +161,8 @@ std::string NewJoinCode() {
 std::optional<std::uint16_t> PortNumber(std::string_view text) {
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 65535) return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 65535)
+    return std::nullopt;
   return static_cast<std::uint16_t>(value);
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,9 +31,8 @@ inline constexpr qint64 kMostUnsent = 2 * static_cast<qint64>(net::kLongestHostL
 
 class HostLink : public QObject {
  public:
-  // The host's flood limit goes by real time: a flood is real, whatever the
-  // war's clock says.
-  explicit HostLink(War& war);
+  // The link's time (flood limits, time-outs) goes by `clock`.
+  HostLink(War& war, rt::Clock& clock);
   ~HostLink() override;
 
   net::Host& Host() { return host_; }
@@ -47,6 +47,8 @@ class HostLink : public QObject {
   static std::vector<std::string> Addresses();
   // After a client's bytes were taken: the war may have changed.
   std::function<void()> onReceived;
+  // Brings the link's clock up to real time before a connection's news is taken.
+  std::function<void()> touch;
 
  private:
   void Accept();
@@ -54,9 +56,25 @@ class HostLink : public QObject {
   void Close(int client);
 
   net::Host host_;
-  QElapsedTimer realTime_;
   QTcpServer server_;
   std::map<int, QTcpSocket*> sockets_;
+};
+
+// A clock that follows real time, for the link of a program whose own clock
+// is the console's (moved by hand): a flood or a silent stranger is real,
+// whatever the war's clock says.
+class RealTimeClock : public QObject {
+ public:
+  RealTimeClock();
+  ~RealTimeClock() override;
+  rt::Clock& Clock() { return clock_; }
+  void Touch() { clock_.MoveTo(elapsed_.elapsed()); }
+
+ private:
+  void Reschedule();
+  rt::Clock clock_;
+  QElapsedTimer elapsed_;
+  QTimer timer_;
 };
 
 class JoinLink : public QObject {

@@ -1,5 +1,6 @@
 #include "game/net/follower.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/war/war_file.h"
@@ -11,8 +12,8 @@ namespace kavlor::net {
 Follower::Follower(War& war, Send send) : war_(war), send_(std::move(send)) {}
 
 void Follower::Hello(const std::string& code) {
-  ++unanswered_;  // by the welcome, or an error
-  send_(Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}}));
+  // Answered by the welcome, or an error.
+  send_(Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}, {"n", ++sent_}}));
 }
 
 bool Follower::MyTurn() const {
@@ -22,9 +23,16 @@ bool Follower::MyTurn() const {
 
 void Follower::Command(const nlohmann::json& command) {
   if (ended_) return;
-  // Chat is not answered; every other message is.
-  if (command.value("type", "") != "chat") ++unanswered_;
-  send_(Line(command));
+  nlohmann::json message = command;
+  // Chat is answered only when refused; every other message is.
+  if (command.value("type", "") != "chat") message["n"] = ++sent_;
+  send_(Line(message));
+}
+
+void Follower::Answered(const nlohmann::json& answer) {
+  const auto n = answer.find("n");
+  if (n == answer.end() || !n->is_number_integer()) return;  // said unasked
+  answered_ = std::clamp(n->get<std::int64_t>(), answered_, sent_);
 }
 
 void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text", text}}); }
@@ -38,7 +46,7 @@ void Follower::Give(const kavlor::Command& command) {
   Command(CommandMessage(command));
 }
 
-void Follower::Ping() { Command({{"type", "ping"}, {"n", ++pings_}}); }
+void Follower::Ping() { Command({{"type", "ping"}}); }
 
 void Follower::Receive(std::string_view bytes) {
   if (ended_) return;
@@ -61,7 +69,7 @@ void Follower::Take(const nlohmann::json& message) {
   const std::string type = message["type"].get<std::string>();
   if (type == "welcome") {
     army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
-    if (unanswered_ > 0) --unanswered_;
+    Answered(message);
   } else if (type == "war") {
     const bool victoryShown = war_.State().victoryShown;
     try {
@@ -85,10 +93,18 @@ void Follower::Take(const nlohmann::json& message) {
     const std::string text = TextField(message, "text", kLongestLine);
     const std::string title = TextField(message, "title", kLongestLine);
     if (onMessage) onMessage(text, title);
-  } else if (type == "done" || type == "pong") {
-    if (unanswered_ > 0) --unanswered_;
+  } else if (type == "done") {
+    Answered(message);
+  } else if (type == "pong") {
+    Answered(message);
+  } else if (type == "seat") {
+    const auto army = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+    const auto joined = message.find("joined");
+    if (joined == message.end() || !joined->is_boolean())
+      throw ProtocolError("\"joined\" must be true or false");
+    if (onSeat) onSeat(army, joined->get<bool>());
   } else if (type == "error") {
-    if (unanswered_ > 0) --unanswered_;
+    Answered(message);
     const std::string text = TextField(message, "message", kLongestLine);
     if (onError) onError(text);
   } else if (type == "bye") {

@@ -38,8 +38,10 @@ class Follower : public Commands {
   void Chat(const std::string& text);
   // Asks the host to answer after everything it has sent so far.
   void Ping();
-  // Messages sent and not yet answered (a command's "done" or "error", a "pong").
-  int Unanswered() const { return unanswered_; }
+  // Messages sent whose answer (a command's "done" or "error", a "pong") has
+  // not come, nor that of any later one: an answer lost on the way counts no
+  // more once a later message is answered.
+  int Unanswered() const { return static_cast<int>(sent_ - answered_); }
   // The screen's clicks and presses, sent to the host in the player's own
   // turn; the player is asked here, as at the host's screen, before a trade
   // is sent.
@@ -51,10 +53,13 @@ class Follower : public Commands {
   std::function<void(const std::string& text, const std::string& title)> onMessage;  // the war says something
   std::function<void(const std::string&)> onError;  // the host refused something
   std::function<void(const std::string&)> onEnd;    // the war is over for this program
+  // A seat's player has joined or come back, or has gone (its seat waits).
+  std::function<void(Int16 army, bool joined)> onSeat;
 
  private:
   void Take(const nlohmann::json& message);
   void End(const std::string& why);
+  void Answered(const nlohmann::json& answer);
 
   War& war_;
   Send send_;
@@ -62,8 +67,8 @@ class Follower : public Commands {
   Int16 army_ = 0;
   bool ended_ = false;
   std::string endReason_;
-  int unanswered_ = 0;
-  std::int64_t pings_ = 0;
+  std::int64_t sent_ = 0;      // the "n" of the last message that wants an answer
+  std::int64_t answered_ = 0;  // the "n" of the last one answered
 };
 
 }  // namespace kavlor::net

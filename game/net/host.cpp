@@ -1,6 +1,7 @@
 #include "game/net/host.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "game/war/war_file.h"
@@ -99,20 +100,56 @@ class Host::Relay : public ViewInFront {
   Host& host_;
 };
 
-Host::Host(War& war, Send send, Close close)
+namespace {
+// The "n" of a message, for its answer to carry.
+nlohmann::json Answer(nlohmann::json answer, const nlohmann::json& message) {
+  if (!message.is_object()) return answer;
+  if (const auto n = message.find("n"); n != message.end() && n->is_number_integer()) answer["n"] = *n;
+  return answer;
+}
+}  // namespace
+
+class Host::Busy {
+ public:
+  explicit Busy(Host& host) : host_(host) { ++host_.busy_; }
+  ~Busy() {
+    if (--host_.busy_ == 0) host_.Forget();
+  }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  Host& host_;
+};
+
+Host::Host(War& war, rt::Clock& clock, Send send, Close close)
     : war_(war),
+      clock_(clock),
       send_(std::move(send)),
       close_(std::move(close)),
-      relay_(std::make_unique<Relay>(war, *this)) {}
+      sweep_(clock),
+      relay_(std::make_unique<Relay>(war, *this)) {
+  sweep_.name = "HostSweep";
+  sweep_.onTimer = [this] { Sweep(); };
+  sweep_.SetInterval(1000);
+}
 
 Host::~Host() = default;
 
+void Host::SendTo(int client, const std::string& line) {
+  const auto found = clients_.find(client);
+  if (found == clients_.end() || found->second.gone) return;
+  send_(client, line);
+}
+
 void Host::ToJoined(const std::string& line) {
+  const Busy busy(*this);
   for (auto& [client, c] : clients_)
-    if (c.army != 0) send_(client, line);
+    if (c.army != 0) SendTo(client, line);
 }
 
 void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::function<std::string()>& newCode) {
+  const Busy busy(*this);
   for (Int16 k = 1; k <= kArmies; ++k) {
     Seat& seat = seats_[k];
     if (seat.client != 0) Refuse(seat.client, "The seats have changed.", true);
@@ -122,46 +159,110 @@ void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::functio
 
 bool Host::LocalTurn() const { return Local(war_.State().currentArmy); }
 
-int Host::Connect() {
+int Host::Connections() const {
+  int open = 0;
+  for (const auto& [client, c] : clients_) open += c.gone ? 0 : 1;
+  return open;
+}
+
+int Host::Connect(const std::string& peer, std::string& refusal) {
+  int waiting = 0, fromPeer = 0;
+  for (const auto& [client, c] : clients_) {
+    if (c.gone || c.army != 0) continue;
+    ++waiting;
+    if (c.peer == peer) ++fromPeer;
+  }
+  const char* why = nullptr;
+  if (fromPeer >= kMostWaitingPerAddress)
+    why = "Too many connections from your address are waiting to join.";
+  else if (Connections() >= kMostConnections)
+    why = "The host has too many connections: try again in a moment.";
+  if (why == nullptr && waiting >= kMostWaiting) {
+    // The stranger who has waited longest makes way: a player says hello at
+    // once, so strangers who never do cannot keep a player out.
+    const auto oldest = std::min_element(clients_.begin(), clients_.end(), [](const auto& a, const auto& b) {
+      const auto key = [](const Client& c) {
+        return c.gone || c.army != 0 ? std::numeric_limits<std::int64_t>::max() : c.since;
+      };
+      return key(a.second) < key(b.second);
+    });
+    const Busy busy(*this);
+    Refuse(oldest->first, "The host has too many connections: try again in a moment.", true);
+  }
+  if (why != nullptr) {
+    refusal = Line(ErrorMessage(why)) + Line({{"type", "bye"}, {"reason", why}});
+    return 0;
+  }
   const int client = nextClient_++;
-  clients_.emplace(client, Client(rateLimit_));
+  clients_.emplace(client, Client(rateLimit_, peer, clock_.Now()));
+  sweep_.SetEnabled(true);
   return client;
 }
 
 void Host::Disconnect(int client) {
   const auto found = clients_.find(client);
-  if (found == clients_.end()) return;
-  if (const Int16 army = found->second.army; army != 0 && seats_[army].client == client)
-    seats_[army].client = 0;
-  clients_.erase(found);
+  if (found == clients_.end() || found->second.gone) return;
+  const Int16 army = found->second.army;
+  const bool seated = army != 0 && seats_[army].client == client;
+  if (seated) seats_[army].client = 0;
+  found->second.gone = true;
+  if (busy_ == 0) Forget();
+  if (seated) SeatChanged(army, false);
 }
 
-void Host::Receive(int client, std::string_view bytes, std::int64_t nowMs) {
+void Host::Forget() {
+  std::erase_if(clients_, [](const auto& entry) { return entry.second.gone; });
+}
+
+void Host::Sweep() {
+  const Busy busy(*this);
+  const std::int64_t now = clock_.Now();
+  std::vector<int> late;
+  for (const auto& [client, c] : clients_)
+    if (!c.gone && c.army == 0 && now - c.since >= kHelloMs) late.push_back(client);
+  for (int client : late) Refuse(client, "You did not say hello in time.", true);
+  // An address's wrong codes are forgotten once it has waited long enough.
+  std::erase_if(guesses_, [now](const auto& entry) {
+    return entry.second.waitUntil <= now && now - entry.second.last > 2 * kLongestBackOffMs;
+  });
+  sweep_.SetEnabled(!clients_.empty() || !guesses_.empty());
+}
+
+void Host::Receive(int client, std::string_view bytes) {
+  const Busy busy(*this);
   const auto found = clients_.find(client);
-  if (found == clients_.end()) return;
+  if (found == clients_.end() || found->second.gone) return;
   std::vector<std::string> lines;
-  if (!found->second.lines.Feed(bytes, lines)) {
-    Refuse(client, "A line is longer than " + std::to_string(kLongestLine) + " bytes.", true);
-    return;
-  }
+  const bool fits = found->second.lines.Feed(bytes, lines);
   for (const std::string& line : lines) {
     const auto still = clients_.find(client);
-    if (still == clients_.end()) return;  // closed by an earlier line
+    if (still == clients_.end() || still->second.gone) return;  // closed by an earlier line
     Client& c = still->second;
-    if (!c.rate.Allow(nowMs)) {
-      if (!c.throttled) send_(client, Line(ErrorMessage("Too many messages: some were dropped.")));
+    if (!c.rate.Allow(clock_.Now())) {
+      // The first line dropped is answered, so that its sender does not wait for it.
+      if (!c.throttled)
+        SendTo(client, Line(Answer(ErrorMessage("Too many messages: some were dropped."),
+                                   nlohmann::json::parse(line, nullptr, false))));
       c.throttled = true;
       continue;
     }
     c.throttled = false;
     Take(client, line);
   }
+  if (!fits) {
+    const auto still = clients_.find(client);
+    if (still == clients_.end() || still->second.gone) return;
+    const std::size_t longest = still->second.army == 0 ? kLongestHello : kLongestLine;
+    Refuse(client, "A line is longer than " + std::to_string(longest) + " bytes.", true);
+  }
 }
 
 void Host::Refuse(int client, const std::string& text, bool close) {
-  send_(client, Line(ErrorMessage(text)));
+  SendTo(client, Line(ErrorMessage(text)));
   if (!close) return;
-  send_(client, Line({{"type", "bye"}, {"reason", text}}));
+  SendTo(client, Line({{"type", "bye"}, {"reason", text}}));
+  const auto found = clients_.find(client);
+  if (found == clients_.end() || found->second.gone) return;
   Disconnect(client);
   close_(client);
 }
@@ -187,8 +288,21 @@ void Host::Take(int client, const std::string& line) {
   try {
     Command(client, c, type, message);
   } catch (const ProtocolError& error) {
-    send_(client, Line(ErrorMessage(error.what())));
+    SendTo(client, Line(Answer(ErrorMessage(error.what()), message)));
   }
+}
+
+// After a few free tries, each wrong code doubles the time the address must
+// wait, from a second up to five minutes.
+void Host::WrongCode(const std::string& peer) {
+  const std::int64_t now = clock_.Now();
+  Guesses& g = guesses_[peer];
+  g.last = now;
+  if (++g.wrong > kFreeGuesses) {
+    const int doublings = std::min(g.wrong - kFreeGuesses - 1, 20);
+    g.waitUntil = now + std::min<std::int64_t>(1000LL << doublings, kLongestBackOffMs);
+  }
+  sweep_.SetEnabled(true);
 }
 
 void Host::Hello(int client, Client& c, const nlohmann::json& message) {
@@ -205,10 +319,27 @@ void Host::Hello(int client, Client& c, const nlohmann::json& message) {
     Refuse(client, "This host speaks protocol version " + std::to_string(kProtocolVersion) + ".", true);
     return;
   }
+  // An address that has guessed too often is not heard until its wait is
+  // over, whatever code it brings; nor anyone while codes rain in from everywhere.
+  const std::int64_t now = clock_.Now();
+  if (const auto g = guesses_.find(c.peer); g != guesses_.end() && g->second.waitUntil > now) {
+    Refuse(client,
+           "Too many wrong join codes came from your address: try again in " +
+               std::to_string((g->second.waitUntil - now + 999) / 1000) + " seconds.",
+           true);
+    return;
+  }
+  // Codes guessed from many addresses at once are bounded together.
+  if (!wrongCodes_.Available(now)) {
+    Refuse(client, "Too many wrong join codes came in: try again in a moment.", true);
+    return;
+  }
   Int16 army = 0;
   for (Int16 k = 1; k <= kArmies; ++k)
     if (seats_[k].kind == SeatKind::Remote && !code.empty() && seats_[k].code == code) army = k;
   if (army == 0) {
+    WrongCode(c.peer);
+    wrongCodes_.Allow(now);
     Refuse(client, "There is no seat with that join code.", true);
     return;
   }
@@ -218,18 +349,35 @@ void Host::Hello(int client, Client& c, const nlohmann::json& message) {
     Refuse(old, "You joined again elsewhere.", true);
   seats_[army].client = client;
   c.army = army;
-  send_(client, Line({{"type", "welcome"}, {"version", kProtocolVersion}, {"army", army}}));
+  c.lines.SetLongest(kLongestLine);
+  SendTo(client, Line(Answer({{"type", "welcome"}, {"version", kProtocolVersion}, {"army", army}}, message)));
   Publish();
+  SeatChanged(army, true);
+}
+
+void Host::SeatChanged(Int16 army, bool joined) {
+  const Busy busy(*this);
+  const std::string line = Line({{"type", "seat"}, {"army", army}, {"joined", joined}});
+  for (auto& [client, c] : clients_)
+    if (c.army != 0 && client != seats_[army].client) SendTo(client, line);  // the others are told
+  if (onSeat) onSeat(army, joined);
 }
 
 void Host::Command(int client, Client& c, const std::string& type, const nlohmann::json& message) {
   if (type == "chat") {
-    Chat(c.army, TextField(message, "text", kLongestChat));
+    const std::string text = TextField(message, "text", kLongestChat);
+    // Chat has its own bound, well under the commands': a player cannot fill the others' windows.
+    if (!c.chat.Allow(clock_.Now())) {
+      if (std::exchange(c.chatThrottled, true)) return;  // told once is enough
+      throw ProtocolError("You are chatting too fast: some lines were not sent.");
+    }
+    c.chatThrottled = false;
+    Chat(c.army, text);
     return;
   }
   if (type == "ping") {
     // Everything sent before the answer has been sent: the client is up to date.
-    send_(client, Line({{"type", "pong"}, {"n", IntegerField(message, "n", 0, 1LL << 53)}}));
+    SendTo(client, Line({{"type", "pong"}, {"n", IntegerField(message, "n", 0, 1LL << 53)}}));
     return;
   }
   if (type == "hello") throw ProtocolError("You have joined already.");
@@ -242,13 +390,16 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
   const kavlor::Command command = ReadCommand(*row, message);
   // The buttons as the screen shows them: a greyed one cannot be pressed.
   if (!war_.Allows(command)) throw ProtocolError("That button cannot be pressed now.");
-  const AnsweredView answered(war_);
-  war_.Give(command);
+  {
+    const AnsweredView answered(war_);
+    war_.Give(command);
+  }
   Publish();
-  send_(client, Line({{"type", "done"}}));
+  SendTo(client, Line(Answer({{"type", "done"}}, message)));
 }
 
 void Host::HandToComputer(Int16 army, Int16 kind) {
+  const Busy busy(*this);
   if (army < 1 || army > kArmies) return;
   Seat& seat = seats_[army];
   if (seat.kind != SeatKind::Remote || seat.client != 0) return;
@@ -259,28 +410,36 @@ void Host::HandToComputer(Int16 army, Int16 kind) {
 
 void Host::Publish() {
   if (!HasWarToSave(war_)) return;
+  const Busy busy(*this);
   const std::string whole = SaveWar(war_);
   for (auto& [client, c] : clients_) {
-    if (c.army == 0 || c.lastWhole == whole) continue;
+    if (c.gone || c.army == 0 || c.lastWhole == whole) continue;
     c.lastWhole = whole;
     std::string seen = WarSeenBy(war_.State().world, whole, c.army);
     if (seen == c.lastWar) continue;
-    send_(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
+    SendTo(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);
   }
 }
 
 void Host::Chat(Int16 army, const std::string& text) {
+  const Busy busy(*this);
   ToJoined(Line({{"type", "chat"}, {"army", army}, {"text", text}}));
   if (onChat) onChat(army, text);
 }
 
 void Host::End(const std::string& why) {
+  const Busy busy(*this);
   std::vector<int> all;
-  for (const auto& [client, c] : clients_) all.push_back(client);
+  for (const auto& [client, c] : clients_)
+    if (!c.gone) all.push_back(client);
   for (int client : all) {
-    send_(client, Line({{"type", "bye"}, {"reason", why}}));
-    Disconnect(client);
+    SendTo(client, Line({{"type", "bye"}, {"reason", why}}));
+    const auto found = clients_.find(client);
+    if (found == clients_.end() || found->second.gone) continue;
+    found->second.gone = true;  // the players are not told of each other's leaving
+    if (const Int16 army = found->second.army; army != 0 && seats_[army].client == client)
+      seats_[army].client = 0;
     close_(client);
   }
 }

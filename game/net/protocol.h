@@ -46,6 +46,7 @@ class ProtocolError : public std::runtime_error {
 class LineSplitter {
  public:
   explicit LineSplitter(std::size_t longest = kLongestLine) : longest_(longest) {}
+  void SetLongest(std::size_t longest) { longest_ = longest; }
   // Appends the lines `bytes` completes to `lines`; false when a line grew
   // too long, after which the stream is beyond repair.
   bool Feed(std::string_view bytes, std::vector<std::string>& lines);
@@ -60,6 +61,8 @@ class RateLimit {
  public:
   explicit RateLimit(int perSecond = kLinesPerSecond) : perSecond_(perSecond), tokens_(2.0 * perSecond) {}
   bool Allow(std::int64_t nowMs);
+  // Whether a line would be allowed now, without counting one.
+  bool Available(std::int64_t nowMs);
 
  private:
   int perSecond_;

@@ -21,7 +21,7 @@ bool WarOnScreen(const ZarvoForm1& form) { return form.war.InProgress() && !form
 }  // namespace
 
 WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
-    : form_(form), options_(options), link_(form.war), commands_(form.war, link_.Host()) {
+    : form_(form), options_(options), link_(form.war, form.Env().clock), commands_(form.war, link_.Host()) {
   link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
   form_.commands = &commands_;
@@ -84,6 +84,7 @@ NetworkPlay::NetworkPlay(ZarvoForm1& form)
       if (!host_) return;
       host_->Host().HandToComputer(k, form_.mnuOptExpert.checked ? kExpertComputer : kSmartComputer);
       form_.optAuto2[k].SetValue(true);  // so a war declared later keeps it a computer's
+      form_.ShowButtons();
       ShowHostForm();
     };
   joinForm.cmdJoin.onClick = [this] { PressJoin(); };
@@ -110,11 +111,13 @@ void NetworkPlay::Later(std::function<void()> work) { QTimer::singleShot(0, &con
 
 bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
   host_ = std::make_unique<WindowHost>(form_, options);
+  host_->TouchClock(touchClock);
   if (!host_->Listen(error)) {
     host_.reset();
     return false;
   }
   host_->Host().onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  host_->Host().onSeat = [this](Int16 army, bool joined) { SeatChanged(army, joined); };
   host_->OnChange([this] {
     if (refresh) refresh();
   });
@@ -154,6 +157,16 @@ void NetworkPlay::StopHosting() {
 }
 
 void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::string& code) {
+  // Started with --join, the window joins once its world is loaded: the war
+  // the host sends is a war on that world.
+  if (!form_.Loaded()) {
+    std::function<void()> load = form_.onLoad;
+    form_.onLoad = [this, load, host, port, code] {
+      if (load) load();
+      if (form_.ExitCode() == 0) Join(host, port, code);
+    };
+    return;
+  }
   // The panel of a war of this window's own gives way to the host's war.
   if (form_.Setup.visible) form_.cmdSUPcncl_Click();
   join_.reset();  // a war followed before, and ended
@@ -168,6 +181,7 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
     ShowMenus();
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  follower.onSeat = [this](Int16 army, bool joined) { SeatChanged(army, joined); };
   // Boxes are put off to the event loop: a box opened while a connection's
   // bytes are being taken would take the next bytes inside it.
   follower.onError = [this](const std::string& text) {
@@ -337,6 +351,14 @@ void NetworkPlay::SendChat(const std::string& text) {
     host_->Host().Chat(0, line);
   else if (Following())
     join_->Follower().Chat(line);
+}
+
+// Who comes and goes is said in the chat window, which opens to say it.
+void NetworkPlay::SeatChanged(Int16 army, bool joined) {
+  const std::string name = Trimmed(form_.war.State().armies[army].name);
+  chat.Add("Kavlor", joined ? name + " has joined the war." : name + " has left the war: its seat waits.");
+  if (!chat.visible) ShowChat();
+  if (refresh) refresh();
 }
 
 void NetworkPlay::Chatted(Int16 army, const std::string& text) {

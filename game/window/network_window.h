@@ -36,6 +36,7 @@ class WindowHost {
   void OnChange(std::function<void()> refresh) { link_.onReceived = std::move(refresh); }
   // After every look at the war for the players (every few milliseconds).
   std::function<void()> onPublished;
+  void TouchClock(std::function<void()> touch) { link_.touch = std::move(touch); }
 
  private:
   ZarvoForm1& form_;
@@ -95,12 +96,15 @@ class NetworkPlay {
   std::function<void(const std::string& invitation)> onHosted;
   // Gives the chat window its presenter; unset, it lives without a window.
   std::function<std::shared_ptr<void>(rt::Form&)> present;
+  // Brings the window's clock up to real time (the link's time goes by it).
+  std::function<void()> touchClock;
 
  private:
   void PressHost();
   void ShowHostForm();
   void PressJoin();
   void Chatted(Int16 army, const std::string& text);
+  void SeatChanged(Int16 army, bool joined);
   void ShowMenus();
   void Later(std::function<void()> work);
   std::string CheckSetup(const WarSetup& setup) const;
@@ -110,7 +114,7 @@ class NetworkPlay {
   std::unique_ptr<WindowJoin> join_;
   std::shared_ptr<void> chatWindow_;
   std::string seatsShown_;  // how the seats stood when the host's dialog last showed them
-  QObject context_;  // work put off to the event loop goes with it
+  QObject context_;         // work put off to the event loop goes with it
 };
 
 }  // namespace kavlor

@@ -128,7 +128,10 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
         "--headless", "--join", QString::fromStdString(address), "--code", QString::fromStdString(code)});
     const nlohmann::json joined = players[army]->ReadJson();
     ASSERT_EQ(joined.value("joined", nlohmann::json{}).value("army", 0), army) << joined.dump();
+    // The host is told who came, and so are the players there already.
+    EXPECT_EQ(host.ReadLine(), R"({"seat":{"army":)" + std::to_string(army) + R"(,"joined":true}})");
   }
+  EXPECT_EQ(players[2]->ReadLine(), R"({"seat":{"army":3,"joined":true}})");
 
   // The same war here: Red, Green and Blue human, Yellow and Grey smart,
   // Purple average, a fast war with the first army drawn.

@@ -129,6 +129,8 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
        {&other.form.mnuFileNew, &other.form.mnuFileOpen, &other.form.mnuFileSave, &other.form.mnuFileSaveAs,
         &other.form.mnuFileHost, &other.form.mnuFileJoin, &other.form.mnuOptDiceOff})
     EXPECT_FALSE(item->enabled) << item->Name() << " while following";
+  ASSERT_EQ(hosting.chat.lstLines.Count(), 1) << "the host is told who came";
+  EXPECT_EQ(hosting.chat.lstLines.Item(0), "Kavlor: The Green Army has joined the war.");
   hosting.HostDialog();  // it tells how the seats stand
   EXPECT_EQ(hosting.hostForm.lblSeat[2].caption, "joined");
   EXPECT_FALSE(hosting.hostForm.cmdComputer[2].enabled);
@@ -152,9 +154,12 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   form.commands->Give({CommandKind::ClickMap, OwnCountry(form.war, 2)});
   EXPECT_TRUE(form.war.State().units == greenUnits);
 
-  // Green plays from its window and wins a card.
+  // Green plays from its window and wins a card. Its turn buttons are not
+  // the host's to press.
   ASSERT_TRUE(CaughtUp());
   PlaceAll(other.form);
+  EXPECT_TRUE(other.form.cmdEnd.enabled);
+  EXPECT_FALSE(form.cmdEnd.enabled || form.cmdAttack.enabled) << "Green's buttons look pressable at the host";
   test::Edit(form.war)->conqueredThisTurn = true;
   other.form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
@@ -175,8 +180,8 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   other.form.mnuFileChat.Press();
   joining.chat.txtLine.Type("hello from Green");
   joining.chat.cmdSend.Press();
-  ASSERT_TRUE(Pump([&] { return hosting.chat.lstLines.Count() == 1; }));
-  EXPECT_EQ(hosting.chat.lstLines.Item(0), "The Green Army: hello from Green");
+  ASSERT_TRUE(Pump([&] { return hosting.chat.lstLines.Count() == 2; }));
+  EXPECT_EQ(hosting.chat.lstLines.Item(1), "The Green Army: hello from Green");
   hosting.SendChat("  hello Green ");
   ASSERT_TRUE(Pump([&] { return joining.chat.lstLines.Count() == 2; }));
   EXPECT_EQ(joining.chat.lstLines.Item(0), "The Green Army: hello from Green");
@@ -219,6 +224,33 @@ TEST_F(NetworkWindowTest, PlayerJoinsAgainWhenTheHostHostsAgain) {
   ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Joined(); }));
   EXPECT_EQ(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
   EXPECT_FALSE(other.form.mnuFileNew.enabled);
+}
+
+// `kavlor --join` asks to join before the window has loaded its world: the
+// war under way that the host sends must not come before it.
+TEST_F(NetworkWindowTest, AWindowStartedToJoinAWarUnderWayTakesIt) {
+  Start();
+  Host();
+  Declare();
+  struct NotYetShown : kit::Headless<> {
+    NotYetShown() : Headless(KAVLOR_BUILD_DIR, 78) {}
+    ZarvoForm1 form{env};
+  } late;
+  NetworkPlay lateJoin(late.form);
+  lateJoin.Join("127.0.0.1", static_cast<std::uint16_t>(std::stoi(port)), code);
+  // Whatever the network brings before the window shows.
+  ASSERT_TRUE(Pump([&] {
+    return !lateJoin.Joined() || lateJoin.Joined()->Follower().Ended() || late.form.warFromElsewhere ||
+           lateJoin.Joined()->Follower().Joined();
+  }));
+  late.form.Show();
+  ASSERT_TRUE(Pump([&] {
+    return late.form.warFromElsewhere || (lateJoin.Joined() && lateJoin.Joined()->Follower().Ended());
+  }));
+  ASSERT_TRUE(lateJoin.Following()) << lateJoin.Joined()->Follower().EndReason();
+  EXPECT_FALSE(late.form.Setup.visible);
+  EXPECT_EQ(late.form.war.State().owner, form.war.State().owner);
+  EXPECT_EQ(late.form.caption, "Kavlor: The Green Army");
 }
 
 TEST_F(NetworkWindowTest, TheHostGivesAWaitingSeatToTheComputer) {
