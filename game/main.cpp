@@ -27,6 +27,7 @@
 #include "runtime/base/files.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
+#include "runtime/qt/network.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/session_end.h"
@@ -89,8 +90,11 @@ int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const 
   }
   if (!network.host && network.join.empty()) return console.Run(std::cin);
   QCoreApplication app(argc, argv);
-  if (network.host) return HostOnConsole(form, console, network.hosting, std::cout);
-  return JoinOnConsole(form, console, network.join, network.code, std::cout);
+  rt::QtNetwork qtNetwork;
+  rt::RealTimeClock linkTime;
+  const NetworkConsole playing{qtNetwork, linkTime.Time(), [&linkTime] { linkTime.Touch(); }};
+  if (network.host) return HostOnConsole(form, console, playing, network.hosting, std::cout);
+  return JoinOnConsole(form, console, playing, network.join, network.code, std::cout);
 }
 
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath,
@@ -115,7 +119,8 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
     return std::make_shared<rt::Presenter>(box);
   };
   // Hosting or joining a war over the network, from the File menu or the command line.
-  NetworkPlay network(form);
+  rt::QtNetwork qtNetwork;
+  NetworkPlay network(form, qtNetwork);
   network.refresh = [] { rt::Presenter::SyncAll(); };
   network.touchClock = [&driver] { driver.Touch(); };
   network.present = [](rt::Form& box) -> std::shared_ptr<void> {

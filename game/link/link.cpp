@@ -1,27 +1,20 @@
 #include "game/link/link.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
-#include <QRandomGenerator>
-#include <algorithm>
 #include <charconv>
 
 #include "runtime/forbidden.h"
 
 namespace kavlor::link {
 
-HostLink::HostLink(War& war, rt::Clock& clock)
-    : host_(
+HostLink::HostLink(rt::net::Network& network, War& war, rt::Clock& clock)
+    : network_(network),
+      host_(
           war, clock, [this](int client, const std::string& line) { Send(client, line); },
-          [this](int client) { Close(client); }) {
-  QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
-}
+          [this](int client) { Close(client); }) {}
 
 HostLink::~HostLink() {
-  for (auto& [client, socket] : sockets_) {
-    socket->disconnect(this);
-    socket->deleteLater();
-  }
+  *alive_ = false;
+  for (auto& [client, connection] : connections_) connection->Close();
 }
 
 void HostLink::SeatRemote(const std::vector<Int16>& remote) {
@@ -33,119 +26,87 @@ void HostLink::SeatRemote(const std::vector<Int16>& remote) {
 }
 
 bool HostLink::Listen(std::uint16_t port, std::string& error) {
-  if (server_.listen(QHostAddress::Any, port)) return true;
-  error = server_.errorString().toStdString();
-  return false;
+  listener_ = network_.Listen(port, error);
+  if (!listener_) return false;
+  listener_->onAccepted = [this](std::unique_ptr<rt::net::Connection> connection) {
+    Accept(std::move(connection));
+  };
+  return true;
 }
 
-std::vector<std::string> HostLink::Addresses() {
-  std::vector<std::string> found;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses())
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-      found.push_back(address.toString().toStdString());
-  if (found.empty()) found.push_back("127.0.0.1");
-  return found;
-}
-
-void HostLink::Accept() {
+void HostLink::Accept(std::unique_ptr<rt::net::Connection> connection) {
   if (touch) touch();
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    std::string refusal;
-    const int client = host_.Connect(socket->peerAddress().toString().toStdString(), refusal);
-    if (client == 0) {
-      // Refused at the door: told why, and its file closed at once.
-      socket->write(refusal.data(), static_cast<qint64>(refusal.size()));
-      socket->disconnectFromHost();
-      socket->deleteLater();
-      continue;
-    }
-    sockets_[client] = socket;
-    // A click's answer goes at once, not when the next one would fill a packet.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
-      const QByteArray bytes = socket->readAll();
-      if (touch) touch();
-      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-      if (onReceived) onReceived();
-    });
-    QObject::connect(socket, &QTcpSocket::disconnected, this, [this, client] {
-      host_.Disconnect(client);
-      if (const auto found = sockets_.find(client); found != sockets_.end()) {
-        found->second->deleteLater();
-        sockets_.erase(found);
-      }
-    });
+  std::string refusal;
+  const int client = host_.Connect(connection->Peer(), refusal);
+  if (client == 0) {
+    // Refused at the door: told why, and closed at once.
+    connection->Send(refusal);
+    connection->Close();
+    ended_.push_back(std::move(connection));
+    Drop(0);
+    return;
   }
+  rt::net::Connection& c = *connection;
+  connections_[client] = std::move(connection);
+  c.onReceived = [this, client](std::string_view bytes) {
+    if (touch) touch();
+    host_.Receive(client, bytes);
+    if (onReceived) onReceived();
+  };
+  c.onClosed = [this, client](const std::string&) {
+    host_.Disconnect(client);
+    Drop(client);
+  };
+}
+
+// A connection is freed from the loop, never inside one of its own events.
+void HostLink::Drop(int client) {
+  if (const auto found = connections_.find(client); found != connections_.end()) {
+    ended_.push_back(std::move(found->second));
+    connections_.erase(found);
+  }
+  network_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (!alive.expired()) ended_.clear();
+  });
 }
 
 void HostLink::Send(int client, const std::string& line) {
-  const auto found = sockets_.find(client);
-  if (found == sockets_.end()) return;
-  QTcpSocket* socket = found->second;
-  if (socket->bytesToWrite() > kMostUnsent) {
+  const auto found = connections_.find(client);
+  if (found == connections_.end()) return;
+  if (found->second->Unsent() > kMostUnsent) {
     // The host may be sending to every player: it carries on without this one.
     Close(client);
     host_.Disconnect(client);
     return;
   }
-  socket->write(line.data(), static_cast<qint64>(line.size()));
+  found->second->Send(line);
 }
 
 void HostLink::Close(int client) {
-  const auto found = sockets_.find(client);
-  if (found == sockets_.end()) return;
-  QTcpSocket* socket = found->second;
-  sockets_.erase(found);
-  socket->disconnect(this);
-  socket->flush();
-  socket->disconnectFromHost();
-  socket->deleteLater();
+  const auto found = connections_.find(client);
+  if (found == connections_.end()) return;
+  found->second->Close();
+  Drop(client);
 }
 
-RealTimeClock::RealTimeClock() {
-  elapsed_.start();
-  timer_.setSingleShot(true);
-  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-    clock_.CatchUp(elapsed_.elapsed());
-    Reschedule();
-  });
-  clock_.onScheduleChanged = [this] { Reschedule(); };
+JoinLink::JoinLink(rt::net::Network& network, War& war)
+    : network_(network), follower_(war, [this](const std::string& line) {
+        if (connection_) connection_->Send(line);
+      }) {}
+
+JoinLink::~JoinLink() {
+  if (connection_) connection_->Close();
 }
-
-RealTimeClock::~RealTimeClock() { clock_.onScheduleChanged = nullptr; }
-
-void RealTimeClock::Reschedule() {
-  Touch();
-  if (const std::optional<std::int64_t> due = clock_.NextDue())
-    timer_.start(static_cast<int>(std::clamp<std::int64_t>(*due - clock_.Now(), 0, 1 << 30)));
-  else
-    timer_.stop();
-}
-
-JoinLink::JoinLink(War& war)
-    : follower_(war, [this](const std::string& line) {
-        socket_.write(line.data(), static_cast<qint64>(line.size()));
-      }) {
-  QObject::connect(&socket_, &QTcpSocket::connected, this, [this] {
-    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    follower_.Hello(code_);
-  });
-  QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] {
-    const QByteArray bytes = socket_.readAll();
-    follower_.Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (onReceived) onReceived();
-  });
-  QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { follower_.Lost(); });
-  QObject::connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-    if (socket_.state() != QAbstractSocket::ConnectedState) follower_.Lost();
-  });
-}
-
-JoinLink::~JoinLink() { socket_.disconnect(this); }
 
 void JoinLink::Join(const std::string& host, std::uint16_t port, const std::string& code) {
   code_ = code;
-  socket_.connectToHost(QString::fromStdString(host), port);
+  connection_ = network_.Connect(host, port);
+  connection_->onConnected = [this] { follower_.Hello(code_); };
+  connection_->onReceived = [this](std::string_view bytes) {
+    follower_.Receive(bytes);
+    if (onReceived) onReceived();
+  };
+  connection_->onClosed = [this](const std::string&) { follower_.Lost(); };
 }
 
 std::string NewJoinCode() {
@@ -153,7 +114,7 @@ std::string NewJoinCode() {
   std::string code;
   for (int i = 0; i < 10; ++i) {
     if (i == 5) code += '-';
-    code += kLetters[QRandomGenerator::system()->bounded(32)];
+    code += kLetters[rt::net::SecretNumber(32)];
   }
   return code;
 }

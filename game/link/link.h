@@ -1,16 +1,11 @@
 #pragma once
-// game/link: the network under a war played over it, on Qt Network (TCP in
-// the program's own Qt event loop, which already runs its windows and
-// timers). The host's end listens and hands every connection's bytes to the
-// Host; the joining end connects and hands the host's bytes to its Follower.
+// game/link: the network under a war played over it, on the network seam
+// (runtime/net/transport.h). The host's end listens and hands every
+// connection's bytes to the Host; the joining end connects and hands the
+// host's bytes to its Follower.
 //
-// May see: game/net and Qt Core and Network. Knows no window.
+// May see: game/net and runtime/net. Knows no window and no binding.
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,18 +17,21 @@
 
 #include "game/net/follower.h"
 #include "game/net/host.h"
+#include "runtime/net/transport.h"
 
 namespace kavlor::link {
 
 // A client that leaves more than this unread lags too far behind and is let
 // go: room for the longest war the host sends, and another.
-inline constexpr qint64 kMostUnsent = 2 * static_cast<qint64>(net::kLongestHostLine);
+inline constexpr std::int64_t kMostUnsent = 2 * static_cast<std::int64_t>(net::kLongestHostLine);
 
-class HostLink : public QObject {
+class HostLink {
  public:
   // The link's time (flood limits, time-outs) goes by `clock`.
-  HostLink(War& war, rt::Clock& clock);
-  ~HostLink() override;
+  HostLink(rt::net::Network& network, War& war, rt::Clock& clock);
+  ~HostLink();
+  HostLink(const HostLink&) = delete;
+  HostLink& operator=(const HostLink&) = delete;
 
   net::Host& Host() { return host_; }
   const net::Host& Host() const { return host_; }
@@ -42,56 +40,44 @@ class HostLink : public QObject {
   // The `remote` armies (1 to 6) are played from elsewhere, each with a fresh
   // join code; the others at this screen.
   void SeatRemote(const std::vector<Int16>& remote);
-  std::uint16_t Port() const { return server_.serverPort(); }
-  // The addresses other machines may reach this one at (loopback when none).
-  static std::vector<std::string> Addresses();
+  std::uint16_t Port() const { return listener_ ? listener_->Port() : 0; }
+  std::vector<std::string> Addresses() const { return network_.Addresses(); }
   // After a client's bytes were taken: the war may have changed.
   std::function<void()> onReceived;
   // Brings the link's clock up to real time before a connection's news is taken.
   std::function<void()> touch;
 
  private:
-  void Accept();
+  void Accept(std::unique_ptr<rt::net::Connection> connection);
   void Send(int client, const std::string& line);
   void Close(int client);
+  void Drop(int client);
 
+  rt::net::Network& network_;
   net::Host host_;
-  QTcpServer server_;
-  std::map<int, QTcpSocket*> sockets_;
+  std::unique_ptr<rt::net::Listener> listener_;
+  std::map<int, std::unique_ptr<rt::net::Connection>> connections_;
+  std::vector<std::unique_ptr<rt::net::Connection>> ended_;  // gone, to be freed outside their own events
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// A clock that follows real time, for the link of a program whose own clock
-// is the console's (moved by hand): a flood or a silent stranger is real,
-// whatever the war's clock says.
-class RealTimeClock : public QObject {
+class JoinLink {
  public:
-  RealTimeClock();
-  ~RealTimeClock() override;
-  rt::Clock& Clock() { return clock_; }
-  void Touch() { clock_.MoveTo(elapsed_.elapsed()); }
-
- private:
-  void Reschedule();
-  rt::Clock clock_;
-  QElapsedTimer elapsed_;
-  QTimer timer_;
-};
-
-class JoinLink : public QObject {
- public:
-  explicit JoinLink(War& war);
-  ~JoinLink() override;
+  JoinLink(rt::net::Network& network, War& war);
+  ~JoinLink();
+  JoinLink(const JoinLink&) = delete;
+  JoinLink& operator=(const JoinLink&) = delete;
 
   net::Follower& Follower() { return follower_; }
   // Connects and says hello with `code`; the follower hears the rest.
   void Join(const std::string& host, std::uint16_t port, const std::string& code);
-  bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
   // After the host's bytes were taken: the war may have changed.
   std::function<void()> onReceived;
 
  private:
+  rt::net::Network& network_;
   net::Follower follower_;
-  QTcpSocket socket_;
+  std::unique_ptr<rt::net::Connection> connection_;
   std::string code_;
 };
 

@@ -20,27 +20,33 @@ std::string Trim(const std::string& text) {
 bool WarOnScreen(const ZarvoForm1& form) { return form.war.InProgress() && !form.Setup.visible; }
 }  // namespace
 
-WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
-    : form_(form), options_(options), link_(form.war, form.Env().clock), commands_(form.war, link_.Host()) {
+WindowHost::WindowHost(rt::net::Network& network, ZarvoForm1& form, const HostOptions& options)
+    : form_(form),
+      options_(options),
+      link_(network, form.war, form.Env().clock),
+      commands_(form.war, link_.Host()),
+      publish_(form.Env().clock) {
   link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
   form_.commands = &commands_;
-  QObject::connect(&publish_, &QTimer::timeout, [this] {
+  publish_.name = "Publish";
+  publish_.onTimer = [this] {
     link_.Host().Publish();
     if (onPublished) onPublished();
-  });
-  publish_.start(kPublishMs);
+  };
+  publish_.SetInterval(kPublishMs);
+  publish_.SetEnabled(true);
 }
 
 WindowHost::~WindowHost() {
-  publish_.stop();
+  publish_.SetEnabled(false);
   link_.Host().End("The host has closed the war.");
   form_.TakeOwnCommands();
 }
 
 bool WindowHost::Listen(std::string& error) {
   if (!link_.Listen(options_.port, error)) return false;
-  for (const std::string& address : link::HostLink::Addresses())
+  for (const std::string& address : link_.Addresses())
     joinAt_.push_back(address + ":" + std::to_string(link_.Port()));
   return true;
 }
@@ -55,16 +61,17 @@ std::string WindowHost::Invitation() const {
   return text;
 }
 
-WindowJoin::WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t port, const std::string& code)
-    : form_(form), link_(form.war) {
+WindowJoin::WindowJoin(rt::net::Network& network, ZarvoForm1& form, const std::string& host,
+                       std::uint16_t port, const std::string& code)
+    : form_(form), link_(network, form.war) {
   form_.commands = &link_.Follower();
   link_.Join(host, port, code);
 }
 
 WindowJoin::~WindowJoin() { form_.TakeOwnCommands(); }
 
-NetworkPlay::NetworkPlay(ZarvoForm1& form)
-    : hostForm(form.Env()), joinForm(form.Env()), chat(form.Env()), form_(form) {
+NetworkPlay::NetworkPlay(ZarvoForm1& form, rt::net::Network& network)
+    : hostForm(form.Env()), joinForm(form.Env()), chat(form.Env()), form_(form), network_(network) {
   form_.mnuFileHost.onClick = [this] { HostDialog(); };
   form_.mnuFileJoin.onClick = [this] { JoinDialog(); };
   form_.mnuFileChat.onClick = [this] { ShowChat(); };
@@ -107,10 +114,14 @@ NetworkPlay::~NetworkPlay() {
   join_.reset();
 }
 
-void NetworkPlay::Later(std::function<void()> work) { QTimer::singleShot(0, &context_, std::move(work)); }
+void NetworkPlay::Later(std::function<void()> work) {
+  network_.Post([alive = std::weak_ptr<bool>(alive_), work = std::move(work)] {
+    if (!alive.expired()) work();
+  });
+}
 
 bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
-  host_ = std::make_unique<WindowHost>(form_, options);
+  host_ = std::make_unique<WindowHost>(network_, form_, options);
   host_->TouchClock(touchClock);
   if (!host_->Listen(error)) {
     host_.reset();
@@ -170,7 +181,7 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   // The panel of a war of this window's own gives way to the host's war.
   if (form_.Setup.visible) form_.cmdSUPcncl_Click();
   join_.reset();  // a war followed before, and ended
-  join_ = std::make_unique<WindowJoin>(form_, host, port, code);
+  join_ = std::make_unique<WindowJoin>(network_, form_, host, port, code);
   // Until the host's war comes (once the host has declared it).
   form_.pctInfo.Cls();
   form_.pctInfo.Print("Waiting for the war hosted at " + host + ":" + std::to_string(port) + "...");

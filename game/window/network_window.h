@@ -3,8 +3,6 @@
 // joining player's screen that follows a war hosted elsewhere. NetworkPlay
 // gives the File menu's Host a War..., Join a War... and Chat... their work.
 
-#include <QObject>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +13,8 @@
 #include "game/link/link.h"
 #include "game/window/network_dialogs.h"
 #include "game/window/zarvo_form.h"
+#include "runtime/base/clock.h"
+#include "runtime/net/transport.h"
 
 namespace kavlor {
 
@@ -23,7 +23,7 @@ namespace kavlor {
 // joined players whenever it changed.
 class WindowHost {
  public:
-  WindowHost(ZarvoForm1& form, const HostOptions& options);
+  WindowHost(rt::net::Network& network, ZarvoForm1& form, const HostOptions& options);
   ~WindowHost();
   bool Listen(std::string& error);
   net::Host& Host() { return link_.Host(); }
@@ -43,14 +43,15 @@ class WindowHost {
   HostOptions options_;
   link::HostLink link_;
   net::HostCommands commands_;
-  QTimer publish_;
+  rt::Timer publish_;
   std::vector<std::string> joinAt_;
 };
 
 // Follows a war hosted elsewhere in the window; its clicks go to the host.
 class WindowJoin {
  public:
-  WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t port, const std::string& code);
+  WindowJoin(rt::net::Network& network, ZarvoForm1& form, const std::string& host, std::uint16_t port,
+             const std::string& code);
   ~WindowJoin();
   net::Follower& Follower() { return link_.Follower(); }
   // Brings the window up to date after the network changed the war.
@@ -63,8 +64,8 @@ class WindowJoin {
 
 class NetworkPlay {
  public:
-  // Takes the File menu's network items of `form`.
-  explicit NetworkPlay(ZarvoForm1& form);
+  // Takes the File menu's network items of `form`; plays over `network`.
+  NetworkPlay(ZarvoForm1& form, rt::net::Network& network);
   ~NetworkPlay();
   NetworkPlay(const NetworkPlay&) = delete;
   NetworkPlay& operator=(const NetworkPlay&) = delete;
@@ -110,11 +111,12 @@ class NetworkPlay {
   std::string CheckSetup(const WarSetup& setup) const;
 
   ZarvoForm1& form_;
+  rt::net::Network& network_;
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<WindowJoin> join_;
   std::shared_ptr<void> chatWindow_;
   std::string seatsShown_;  // how the seats stood when the host's dialog last showed them
-  QObject context_;         // work put off to the event loop goes with it
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // work put off to the loop goes with it
 };
 
 }  // namespace kavlor

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/window/network_window.h"
+#include "runtime/qt/network.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/war_edit.h"
 
@@ -42,9 +43,10 @@ struct OtherWindow : kit::Headless<> {
 
 class NetworkWindowTest : public GameTest {
  protected:
-  NetworkPlay hosting{form};
+  rt::QtNetwork network;  // real sockets on loopback
+  NetworkPlay hosting{form, network};
   OtherWindow other;
-  NetworkPlay joining{other.form};
+  NetworkPlay joining{other.form, network};
   std::string code, port;
 
   // The host ticks Green in Host a War, hosts on any port and reads the code.
@@ -236,7 +238,7 @@ TEST_F(NetworkWindowTest, AWindowStartedToJoinAWarUnderWayTakesIt) {
     NotYetShown() : Headless(KAVLOR_BUILD_DIR, 78) {}
     ZarvoForm1 form{env};
   } late;
-  NetworkPlay lateJoin(late.form);
+  NetworkPlay lateJoin(late.form, network);
   lateJoin.Join("127.0.0.1", static_cast<std::uint16_t>(std::stoi(port)), code);
   // Whatever the network brings before the window shows.
   ASSERT_TRUE(Pump([&] {
