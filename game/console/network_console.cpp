@@ -81,7 +81,7 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& netw
   }
   nlohmann::json codes = nlohmann::json::object();
   for (Int16 army : options.remote)
-    if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = host.SeatOf(army).code;
+    if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = link.JoinCode(army);
   Print(out, {{"host", {{"port", link.Port()}, {"addresses", link.Addresses()}, {"seats", codes}}}});
 
   net::HostCommands commands(form.war, host);

@@ -26,12 +26,18 @@ void HostLink::SeatRemote(const std::vector<Int16>& remote) {
 }
 
 bool HostLink::Listen(std::uint16_t port, std::string& error) {
-  listener_ = network_.Listen(port, error);
+  if (!network_.MakeIdentity(identity_, error)) return false;
+  listener_ = network_.Listen(port, identity_, error);
   if (!listener_) return false;
   listener_->onAccepted = [this](std::unique_ptr<rt::net::Connection> connection) {
     Accept(std::move(connection));
   };
   return true;
+}
+
+std::string HostLink::JoinCode(Int16 army) const {
+  const std::string& seat = host_.SeatOf(army).code;
+  return seat.empty() || identity_.digest.empty() ? seat : seat + "-" + Fingerprint(identity_.digest);
 }
 
 void HostLink::Accept(std::unique_ptr<rt::net::Connection> connection) {
@@ -98,25 +104,84 @@ JoinLink::~JoinLink() {
   if (connection_) connection_->Close();
 }
 
-void JoinLink::Join(const std::string& host, std::uint16_t port, const std::string& code) {
-  code_ = code;
-  connection_ = network_.Connect(host, port);
+void JoinLink::Join(const std::string& host, std::uint16_t port, const std::string& joinCode) {
+  std::string fingerprint;
+  if (!ReadJoinCode(joinCode, code_, fingerprint)) {
+    network_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired()) return;
+      follower_.Lost(
+          "That join code cannot be right: a code is 25 letters and digits, as "
+          "XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. "
+          "Ask the host for it again.");
+    });
+    return;
+  }
+  connection_ = network_.Connect(host, port, [this, fingerprint](const std::string& digest) {
+    untrusted_ = Fingerprint(digest) != fingerprint;
+    return !untrusted_;
+  });
   connection_->onConnected = [this] { follower_.Hello(code_); };
   connection_->onReceived = [this](std::string_view bytes) {
     follower_.Receive(bytes);
     if (onReceived) onReceived();
   };
-  connection_->onClosed = [this](const std::string&) { follower_.Lost(); };
+  connection_->onClosed = [this, host, port](const std::string&) {
+    if (untrusted_)
+      follower_.Lost("The program at " + host + ":" + std::to_string(port) +
+                     " is not the host whose join code you typed: its certificate does not match the code. "
+                     "Nothing was sent to it. Check the address and the code with the host.");
+    else
+      follower_.Lost();
+  };
+}
+
+namespace {
+constexpr char kLetters[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+constexpr int kSeatLetters = 10, kFingerprintLetters = 15;
+
+// Groups of five letters, joined by dashes.
+std::string Grouped(std::string_view letters) {
+  std::string text;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (i > 0 && i % 5 == 0) text += '-';
+    text += letters[i];
+  }
+  return text;
+}
+}  // namespace
+
+std::string Fingerprint(std::string_view digest) {
+  std::string letters;
+  for (int i = 0; i < kFingerprintLetters; ++i) {
+    int value = 0;
+    for (int bit = i * 5; bit < i * 5 + 5; ++bit) {
+      const auto byte =
+          static_cast<unsigned char>(static_cast<std::size_t>(bit / 8) < digest.size() ? digest[bit / 8] : 0);
+      value = value << 1 | ((byte >> (7 - bit % 8)) & 1);
+    }
+    letters += kLetters[value];
+  }
+  return Grouped(letters);
+}
+
+bool ReadJoinCode(std::string_view typed, std::string& seat, std::string& fingerprint) {
+  std::string letters;
+  for (char c : typed) {
+    if (c == '-' || c == ' ') continue;
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (std::string_view(kLetters).find(upper) == std::string_view::npos) return false;
+    letters += upper;
+  }
+  if (letters.size() != kSeatLetters + kFingerprintLetters) return false;
+  seat = Grouped(std::string_view(letters).substr(0, kSeatLetters));
+  fingerprint = Grouped(std::string_view(letters).substr(kSeatLetters));
+  return true;
 }
 
 std::string NewJoinCode() {
-  constexpr char kLetters[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-  std::string code;
-  for (int i = 0; i < 10; ++i) {
-    if (i == 5) code += '-';
-    code += kLetters[rt::net::SecretNumber(32)];
-  }
-  return code;
+  std::string letters;
+  for (int i = 0; i < kSeatLetters; ++i) letters += kLetters[rt::net::SecretNumber(32)];
+  return Grouped(letters);
 }
 
 std::optional<std::uint16_t> PortNumber(std::string_view text) {

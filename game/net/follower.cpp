@@ -113,8 +113,8 @@ void Follower::Take(const nlohmann::json& message) {
   // Messages of later versions are passed over.
 }
 
-void Follower::Lost() {
-  if (!ended_) End("The host has gone: the war has ended.");
+void Follower::Lost(const std::string& why) {
+  if (!ended_) End(why.empty() ? "The host has gone: the war has ended." : why);
 }
 
 void Follower::End(const std::string& why) {

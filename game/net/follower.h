@@ -24,8 +24,8 @@ class Follower : public Commands {
   void Hello(const std::string& code);
   // Bytes from the host, as they came.
   void Receive(std::string_view bytes);
-  // The connection to the host has gone.
-  void Lost();
+  // The connection to the host has gone (or never came, for `why`).
+  void Lost(const std::string& why = "");
 
   Int16 Army() const { return army_; }
   bool Joined() const { return army_ != 0; }

@@ -57,7 +57,7 @@ std::string WindowHost::Invitation() const {
   text += "\r\n";
   for (Int16 army : options_.remote)
     if (army >= 1 && army <= kArmies)
-      text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.Host().SeatOf(army).code;
+      text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.JoinCode(army);
   return text;
 }
 
@@ -253,7 +253,7 @@ void NetworkPlay::ShowHostForm() {
     const bool remote = seat && seat->kind == net::SeatKind::Remote;
     if (host_) f.chkRemote[k].SetValue(remote ? rt::kChecked : rt::kUnchecked);
     f.txtCode[k].visible = f.cmdComputer[k].visible = remote;
-    f.txtCode[k].SetText(remote ? seat->code : "");
+    f.txtCode[k].SetText(remote ? host_->JoinCode(k) : "");
     f.lblSeat[k].caption = !seat                                   ? ""
                            : seat->kind == net::SeatKind::Computer ? "played by the computer"
                            : !remote                               ? ""
@@ -342,6 +342,13 @@ void NetworkPlay::PressJoin() {
   }
   if (Trim(joinForm.txtCode.Text()).empty()) {
     joinForm.MsgBox("Type the code the host gave you for your army.", rt::MsgButtons::Ok, "Join a War");
+    return;
+  }
+  std::string seat, fingerprint;
+  if (!link::ReadJoinCode(joinForm.txtCode.Text(), seat, fingerprint)) {
+    joinForm.MsgBox(
+        "A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.",
+        rt::MsgButtons::Ok, "Join a War");
     return;
   }
   joinForm.SetModalResult(static_cast<int>(rt::MsgResult::Ok));

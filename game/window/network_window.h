@@ -28,6 +28,7 @@ class WindowHost {
   bool Listen(std::string& error);
   net::Host& Host() { return link_.Host(); }
   std::uint16_t Port() const { return link_.Port(); }
+  std::string JoinCode(Int16 army) const { return link_.JoinCode(army); }
   // Where other machines join, as HOST:PORT, looked up once when listening began.
   const std::vector<std::string>& JoinAt() const { return joinAt_; }
   // Where to join and each seat's code, for the host to pass on.

@@ -41,13 +41,33 @@ class Listener {
   std::function<void(std::unique_ptr<Connection>)> onAccepted;
 };
 
+// Who a listening end is to those who connect: a certificate of its own
+// (made for the occasion, signed by itself) and its key, and the SHA-256
+// digest of the certificate, which those invited learn beforehand.
+struct Identity {
+  std::string certificate;  // PEM
+  std::string key;          // PEM, never shown or written anywhere
+  std::string digest;       // 32 bytes
+};
+
+// Whether the other end's certificate, by its SHA-256 digest, is the one expected.
+using Trust = std::function<bool(const std::string& digest)>;
+
 class Network {
  public:
   virtual ~Network() = default;
-  // Listens on `port` (0: any free one) on every address; null with `error` set.
-  virtual std::unique_ptr<Listener> Listen(std::uint16_t port, std::string& error) = 0;
-  // Starts connecting; onConnected or onClosed tell how it went.
-  virtual std::unique_ptr<Connection> Connect(const std::string& host, std::uint16_t port) = 0;
+  // A fresh identity; false with `error` set when none can be made.
+  virtual bool MakeIdentity(Identity& identity, std::string& error) = 0;
+  // Listens on `port` (0: any free one) on every address, every connection
+  // encrypted (TLS) as `identity`; null with `error` set. A connection is
+  // handed on as soon as it comes, before its handshake, so that limits on
+  // connections count it from the start.
+  virtual std::unique_ptr<Listener> Listen(std::uint16_t port, const Identity& identity,
+                                           std::string& error) = 0;
+  // Starts connecting, encrypted; onConnected comes once the other end has
+  // shown a certificate that `trust` accepts, and nothing is sent before.
+  // Otherwise onClosed tells why.
+  virtual std::unique_ptr<Connection> Connect(const std::string& host, std::uint16_t port, Trust trust) = 0;
   // The addresses other machines may reach this one at (loopback when none).
   virtual std::vector<std::string> Addresses() = 0;
 

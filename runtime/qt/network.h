@@ -1,5 +1,6 @@
 #pragma once
-// The network seam (runtime/net/transport.h) on Qt Network: TCP in the
+// The network seam (runtime/net/transport.h) on Qt Network: TLS over TCP
+// (Qt's OpenSSL backend; the war's certificate made with OpenSSL) in the
 // program's own Qt event loop, which already runs its windows and timers, so
 // a connection's events come in between the rest with no threads or locks.
 // Also a clock for the link of a program whose own clock is moved by hand.
@@ -21,8 +22,11 @@ class QtNetwork : public net::Network {
  public:
   QtNetwork();
   ~QtNetwork() override;
-  std::unique_ptr<net::Listener> Listen(std::uint16_t port, std::string& error) override;
-  std::unique_ptr<net::Connection> Connect(const std::string& host, std::uint16_t port) override;
+  bool MakeIdentity(net::Identity& identity, std::string& error) override;
+  std::unique_ptr<net::Listener> Listen(std::uint16_t port, const net::Identity& identity,
+                                        std::string& error) override;
+  std::unique_ptr<net::Connection> Connect(const std::string& host, std::uint16_t port,
+                                           net::Trust trust) override;
   std::vector<std::string> Addresses() override;
   void Post(std::function<void()> work) override;
   bool RunUntil(const std::function<bool()>& done, int ms) override;

@@ -26,7 +26,7 @@ x_click "$dialog" 20 93      # Green's box
 x_key "$dialog" Return       # Host
 x_until "the host's invitation" grep -q "Join this war" "$hostOut"
 port=$(grep -o ':[0-9]*' "$hostOut" | head -1 | tr -d :)
-code=$(grep -ao "[A-Z0-9]\{5\}-[A-Z0-9]\{5\}" "$hostOut" | head -1)
+code=$(grep -ao "[A-Z0-9]\{5\}\(-[A-Z0-9]\{5\}\)\{4\}" "$hostOut" | head -1)
 [ -n "$port" ] && [ -n "$code" ] || x_fail "no address or code in the invitation"
 x_shot net-host-dialog
 x_key "$dialog" Escape

@@ -63,7 +63,7 @@ class NetworkWindowTest : public GameTest {
     });
     form.mnuFileHost.Press();
     ASSERT_TRUE(hosting.Hosting());
-    ASSERT_EQ(code.size(), 11u);
+    ASSERT_EQ(code.size(), 29u);
   }
 
   // The other window joins through Join a War with `code`.
@@ -222,7 +222,7 @@ TEST_F(NetworkWindowTest, PlayerJoinsAgainWhenTheHostHostsAgain) {
   std::string error;
   ASSERT_TRUE(hosting.Host({0, {2}, 0}, error)) << error;
   // Nothing of the player's own is lost: no question before joining again.
-  Join("127.0.0.1:" + std::to_string(hosting.Hosted()->Port()), hosting.Hosted()->Host().SeatOf(2).code);
+  Join("127.0.0.1:" + std::to_string(hosting.Hosted()->Port()), hosting.Hosted()->JoinCode(2));
   ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Joined(); }));
   EXPECT_EQ(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
   EXPECT_FALSE(other.form.mnuFileNew.enabled);
@@ -331,9 +331,12 @@ TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   EXPECT_TRUE(form.Setup.visible);
 
   // Join a War: the address and the code.
-  for (const auto& [address, withCode, message] : {std::tuple{"localhost", "AB", "Type the host's address"},
-                                                   std::tuple{"host:0", "AB", "Type the host's address"},
-                                                   std::tuple{"127.0.0.1:1", " ", "Type the code"}}) {
+  for (const auto& [address, withCode, message] :
+       {std::tuple{"localhost", "AB", "Type the host's address"},
+        std::tuple{"host:0", "AB", "Type the host's address"},
+        std::tuple{"127.0.0.1:1", " ", "Type the code"},
+        std::tuple{"127.0.0.1:1", "ABCDE-FGHJK", "A join code is 25"},
+        std::tuple{"127.0.0.1:1", "ABCDE-FGHJK-LMNPQ-RSTUV-WXYZ0", "A join code is 25"}}) {
     other.windows.scripts.push_back([&](rt::Form& dialog) {
       auto& join = static_cast<frmJoinWar&>(dialog);
       join.txtAddress.SetText(address);
@@ -348,7 +351,10 @@ TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   }
 }
 
-TEST_F(NetworkWindowTest, WrongCodeLeavesTheJoiningWindowsWarAsItWas) {
+// A wrong seat's code is refused by the host; a wrong fingerprint by the
+// joining end itself, before it says anything. Either way the joining
+// window's own war is as it was.
+TEST_F(NetworkWindowTest, AWrongCodeOrFingerprintLeavesTheJoiningWindowsWarAsItWas) {
   Start();
   Host();
   other.form.optAuto2[2].Press();
@@ -356,16 +362,41 @@ TEST_F(NetworkWindowTest, WrongCodeLeavesTheJoiningWindowsWarAsItWas) {
   other.clock.Advance(kCountries * 100);
   const auto owner = other.form.war.State().owner;
   const auto units = other.form.war.State().units;
-  other.messages.Answer(rt::MsgResult::Yes);  // the war in progress may be lost
-  other.messages.Answer(rt::MsgResult::Ok);   // the host's refusal
-  other.messages.Answer(rt::MsgResult::Ok);   // the end
-  Join("127.0.0.1:" + port, "WRONG-CODE1");
-  ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Ended() && other.messages.Unanswered() == 0; }));
-  EXPECT_TRUE(other.form.war.State().owner == owner && other.form.war.State().units == units);
-  EXPECT_FALSE(other.form.warFromElsewhere);
-  EXPECT_TRUE(other.form.mnuFileSaveAs.enabled && other.form.mnuFileNew.enabled);
-  // Its own war goes on from its own screen.
-  EXPECT_NE(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
+  const struct {
+    const char* what;
+    std::string code;
+    std::vector<std::string> said;  // the boxes the joining window shows
+  } cases[] = {
+      {"a wrong seat",
+       "WRNGC-DDDDD" + code.substr(11),
+       {"There is no seat with that join code.", "There is no seat with that join code."}},
+      {"a wrong fingerprint",
+       code.substr(0, 12) + "22222-22222-22222",
+       {"The program at 127.0.0.1:" + port +
+        " is not the host whose join code you typed: its certificate does not match the code. Nothing was "
+        "sent "
+        "to it. Check the address and the code with the host."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = other.messages.Shown().size();
+    other.messages.Answer(rt::MsgResult::Yes);  // the war in progress may be lost
+    for (std::size_t i = 0; i < c.said.size(); ++i) other.messages.Answer(rt::MsgResult::Ok);
+    Join("127.0.0.1:" + port, c.code);
+    ASSERT_TRUE(
+        Pump([&] { return joining.Joined()->Follower().Ended() && other.messages.Unanswered() == 0; }));
+    std::vector<std::string> said;
+    for (std::size_t i = before; i < other.messages.Shown().size(); ++i)
+      if (other.messages.Shown()[i].buttons == rt::MsgButtons::Ok)
+        said.push_back(other.messages.Shown()[i].text);
+    EXPECT_EQ(said, c.said);
+    EXPECT_TRUE(other.form.war.State().owner == owner && other.form.war.State().units == units);
+    EXPECT_FALSE(other.form.warFromElsewhere);
+    EXPECT_TRUE(other.form.mnuFileSaveAs.enabled && other.form.mnuFileNew.enabled);
+    // Its own war goes on from its own screen.
+    EXPECT_NE(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
+  }
+  EXPECT_EQ(hosting.Hosted()->Host().SeatOf(2).client, 0);
 }
 
 }  // namespace
