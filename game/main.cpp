@@ -262,10 +262,18 @@ int main(int argc, char** argv) {
          "--rate-limit", network.hosting.rateLimit,
          "Lines a joined program may send a second (default 50; scripts on one machine may need more)")
       ->check(CLI::Range(1, 1000000));
+  cli.add_option(
+         "--stand-in", network.hosting.standInSeconds,
+         "Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)")
+      ->check(CLI::Range(0, 86400));
+  bool expertStandIn = false;
+  cli.add_flag("--stand-in-expert", expertStandIn,
+               "The computer that plays a seat left waiting is an expert");
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
   cli.add_option("war", warFile, "A war file to open, as File, Open War does");
   if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv)) return *status;
+  if (expertStandIn) network.hosting.standInKind = kExpertComputer;
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
     return 0;

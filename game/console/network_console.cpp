@@ -20,6 +20,15 @@ void Print(std::ostream& out, const nlohmann::json& line) {
   out.flush();
 }
 
+// {"seat": {"army", "joined"}} as players come and go, {"standin": {"army",
+// "computer"}} as a computer takes a seat for its player and gives it back.
+void PrintSeat(std::ostream& out, Int16 army, net::SeatNews news) {
+  if (news == net::SeatNews::Joined || news == net::SeatNews::Left)
+    Print(out, {{"seat", {{"army", army}, {"joined", news == net::SeatNews::Joined}}}});
+  else
+    Print(out, {{"standin", {{"army", army}, {"computer", news == net::SeatNews::ComputerPlays}}}});
+}
+
 // Standard input, line by line as it comes, into the console; the loop ends
 // with the input or at quit. No line is read while one is running.
 class InputPump {
@@ -74,6 +83,7 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& netw
   net::Host& host = link.Host();
   link.SeatRemote(options.remote);
   if (options.rateLimit > 0) host.SetRateLimit(options.rateLimit);
+  host.SetStandIn(options.standInSeconds * 1000LL, options.standInKind);
   std::string error;
   if (!link.Listen(options.port, error)) {
     Print(out, {{"error", "cannot listen: " + error}});
@@ -82,16 +92,18 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& netw
   nlohmann::json codes = nlohmann::json::object();
   for (Int16 army : options.remote)
     if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = link.JoinCode(army);
-  Print(out, {{"host", {{"port", link.Port()}, {"addresses", link.Addresses()}, {"seats", codes}}}});
+  Print(out, {{"host",
+               {{"port", link.Port()},
+                {"addresses", link.Addresses()},
+                {"seats", codes},
+                {"watch", link.WatchCode()}}}});
 
   net::HostCommands commands(form.war, host);
   form.commands = &commands;
   host.onChat = [&out](Int16 army, const std::string& text) {
     Print(out, {{"chat", {{"army", army}, {"text", text}}}});
   };
-  host.onSeat = [&out](Int16 army, bool joined) {
-    Print(out, {{"seat", {{"army", army}, {"joined", joined}}}});
-  };
+  host.onSeat = [&out](Int16 army, net::SeatNews news) { PrintSeat(out, army, news); };
   console.SetAfterCommand([&host] { host.Publish(); });
   console.moreCommands = [&host](const std::string& command, const rt::console::Args& args) {
     if (command == "chat") {
@@ -144,9 +156,7 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& netw
   };
   follower.onError = [&out](const std::string& text) { Print(out, {{"error", text}}); };
   follower.onEnd = [&out](const std::string& why) { Print(out, {{"ended", why}}); };
-  follower.onSeat = [&out](Int16 army, bool joined) {
-    Print(out, {{"seat", {{"army", army}, {"joined", joined}}}});
-  };
+  follower.onSeat = [&out](Int16 army, net::SeatNews news) { PrintSeat(out, army, news); };
   form.commands = &follower;
   link.Join(hostName, port, code);
   WaitFor([&follower] { return follower.Joined() || follower.Ended(); }, kAnswerWaitMs);

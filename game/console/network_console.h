@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/console/console.h"
+#include "game/net/host.h"
 #include "runtime/base/clock.h"
 #include "runtime/net/transport.h"
 
@@ -27,6 +28,10 @@ struct HostOptions {
   std::uint16_t port = 0;     // 0: any free port
   std::vector<Int16> remote;  // the armies played from elsewhere
   int rateLimit = 0;          // lines a client may send a second; 0: the protocol's own
+  // How long a seat whose player has gone waits before a computer of
+  // `standInKind` plays it (0: it waits for ever).
+  int standInSeconds = static_cast<int>(net::kStandInMs / 1000);
+  Int16 standInKind = kSmartComputer;
 };
 
 // The network the console plays over, and the clock of its link: not the

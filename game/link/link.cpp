@@ -23,6 +23,7 @@ void HostLink::SeatRemote(const std::vector<Int16>& remote) {
   for (Int16 army : remote)
     if (army >= 1 && army <= kArmies) seats[army] = net::SeatKind::Remote;
   host_.SetSeats(seats, NewJoinCode);
+  host_.SetWatchCode(NewJoinCode());
 }
 
 bool HostLink::Listen(std::uint16_t port, std::string& error) {
@@ -35,10 +36,16 @@ bool HostLink::Listen(std::uint16_t port, std::string& error) {
   return true;
 }
 
-std::string HostLink::JoinCode(Int16 army) const {
-  const std::string& seat = host_.SeatOf(army).code;
-  return seat.empty() || identity_.digest.empty() ? seat : seat + "-" + Fingerprint(identity_.digest);
+namespace {
+std::string WithFingerprint(const std::string& code, const rt::net::Identity& identity) {
+  return code.empty() || identity.digest.empty() ? code : code + "-" + Fingerprint(identity.digest);
 }
+}  // namespace
+
+std::string HostLink::JoinCode(Int16 army) const {
+  return WithFingerprint(host_.SeatOf(army).code, identity_);
+}
+std::string HostLink::WatchCode() const { return WithFingerprint(host_.WatchCode(), identity_); }
 
 void HostLink::Accept(std::unique_ptr<rt::net::Connection> connection) {
   if (touch) touch();

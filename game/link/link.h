@@ -48,8 +48,10 @@ class HostLink {
   // join code; the others at this screen.
   void SeatRemote(const std::vector<Int16>& remote);
   std::uint16_t Port() const { return listener_ ? listener_->Port() : 0; }
-  // What the player of a remote seat types to join it, once listening.
+  // What the player of a remote seat types to join it, once listening; and
+  // what watchers type.
   std::string JoinCode(Int16 army) const;
+  std::string WatchCode() const;
   std::vector<std::string> Addresses() const { return network_.Addresses(); }
   // After a client's bytes were taken: the war may have changed.
   std::function<void()> onReceived;

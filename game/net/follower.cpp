@@ -68,7 +68,8 @@ void Follower::Receive(std::string_view bytes) {
 void Follower::Take(const nlohmann::json& message) {
   const std::string type = message["type"].get<std::string>();
   if (type == "welcome") {
-    army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+    watching_ = message.value("watching", false);
+    army_ = static_cast<Int16>(IntegerField(message, "army", watching_ ? 0 : 1, watching_ ? 0 : kArmies));
     Answered(message);
   } else if (type == "war") {
     const bool victoryShown = war_.State().victoryShown;
@@ -102,7 +103,13 @@ void Follower::Take(const nlohmann::json& message) {
     const auto joined = message.find("joined");
     if (joined == message.end() || !joined->is_boolean())
       throw ProtocolError("\"joined\" must be true or false");
-    if (onSeat) onSeat(army, joined->get<bool>());
+    if (onSeat) onSeat(army, joined->get<bool>() ? SeatNews::Joined : SeatNews::Left);
+  } else if (type == "standin") {
+    const auto army = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+    const auto computer = message.find("computer");
+    if (computer == message.end() || !computer->is_boolean())
+      throw ProtocolError("\"computer\" must be true or false");
+    if (onSeat) onSeat(army, computer->get<bool>() ? SeatNews::ComputerPlays : SeatNews::PlayerPlays);
   } else if (type == "error") {
     Answered(message);
     const std::string text = TextField(message, "message", kLongestLine);

@@ -27,8 +27,9 @@ class Follower : public Commands {
   // The connection to the host has gone (or never came, for `why`).
   void Lost(const std::string& why = "");
 
-  Int16 Army() const { return army_; }
-  bool Joined() const { return army_ != 0; }
+  Int16 Army() const { return army_; }  // 0 for a watcher
+  bool Joined() const { return army_ != 0 || watching_; }
+  bool Watching() const { return watching_; }
   bool Ended() const { return ended_; }
   const std::string& EndReason() const { return endReason_; }
   bool MyTurn() const;
@@ -46,15 +47,16 @@ class Follower : public Commands {
   // turn; the player is asked here, as at the host's screen, before a trade
   // is sent.
   void Give(const kavlor::Command& command) override;
-  bool PlaysHere(Int16 army) const override { return Joined() && army == army_; }
+  bool PlaysHere(Int16 army) const override { return army_ != 0 && army == army_; }
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
   std::function<void(Int16 army, const std::string&)> onChat;  // a line of chat (army 0: the host)
   std::function<void(const std::string& text, const std::string& title)> onMessage;  // the war says something
   std::function<void(const std::string&)> onError;  // the host refused something
   std::function<void(const std::string&)> onEnd;    // the war is over for this program
-  // A seat's player has joined or come back, or has gone (its seat waits).
-  std::function<void(Int16 army, bool joined)> onSeat;
+  // A seat's player has joined or come back, or has gone (its seat waits),
+  // or a computer plays the seat for its player, or has given it back.
+  std::function<void(Int16 army, SeatNews news)> onSeat;
 
  private:
   void Take(const nlohmann::json& message);
@@ -65,6 +67,7 @@ class Follower : public Commands {
   Send send_;
   LineSplitter lines_{kLongestHostLine};
   Int16 army_ = 0;
+  bool watching_ = false;
   bool ended_ = false;
   std::string endReason_;
   std::int64_t sent_ = 0;      // the "n" of the last message that wants an answer

@@ -145,7 +145,7 @@ void Host::SendTo(int client, const std::string& line) {
 void Host::ToJoined(const std::string& line) {
   const Busy busy(*this);
   for (auto& [client, c] : clients_)
-    if (c.army != 0) SendTo(client, line);
+    if (Joined(c)) SendTo(client, line);
 }
 
 void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::function<std::string()>& newCode) {
@@ -153,7 +153,7 @@ void Host::SetSeats(const OneBased<SeatKind, kArmies>& kinds, const std::functio
   for (Int16 k = 1; k <= kArmies; ++k) {
     Seat& seat = seats_[k];
     if (seat.client != 0) Refuse(seat.client, "The seats have changed.", true);
-    seat = {kinds[k], kinds[k] == SeatKind::Remote ? newCode() : std::string(), 0};
+    seat = {kinds[k], kinds[k] == SeatKind::Remote ? newCode() : std::string(), 0, -1, false};
   }
 }
 
@@ -168,7 +168,7 @@ int Host::Connections() const {
 int Host::Connect(const std::string& peer, std::string& refusal) {
   int waiting = 0, fromPeer = 0;
   for (const auto& [client, c] : clients_) {
-    if (c.gone || c.army != 0) continue;
+    if (c.gone || Joined(c)) continue;
     ++waiting;
     if (c.peer == peer) ++fromPeer;
   }
@@ -182,7 +182,7 @@ int Host::Connect(const std::string& peer, std::string& refusal) {
     // once, so strangers who never do cannot keep a player out.
     const auto oldest = std::min_element(clients_.begin(), clients_.end(), [](const auto& a, const auto& b) {
       const auto key = [](const Client& c) {
-        return c.gone || c.army != 0 ? std::numeric_limits<std::int64_t>::max() : c.since;
+        return c.gone || Joined(c) ? std::numeric_limits<std::int64_t>::max() : c.since;
       };
       return key(a.second) < key(b.second);
     });
@@ -204,10 +204,39 @@ void Host::Disconnect(int client) {
   if (found == clients_.end() || found->second.gone) return;
   const Int16 army = found->second.army;
   const bool seated = army != 0 && seats_[army].client == client;
-  if (seated) seats_[army].client = 0;
+  if (seated) {
+    seats_[army].client = 0;
+    seats_[army].leftAt = clock_.Now();
+    sweep_.SetEnabled(true);
+  }
   found->second.gone = true;
   if (busy_ == 0) Forget();
-  if (seated) SeatChanged(army, false);
+  if (seated) SeatChanged(army, SeatNews::Left);
+}
+
+int Host::Watchers() const {
+  int watching = 0;
+  for (const auto& [client, c] : clients_) watching += !c.gone && c.watching ? 1 : 0;
+  return watching;
+}
+
+void Host::StandIns() {
+  const Busy busy(*this);
+  const std::int64_t now = clock_.Now();
+  for (Int16 k = 1; k <= kArmies; ++k) {
+    Seat& seat = seats_[k];
+    if (seat.kind != SeatKind::Remote) continue;
+    if (seat.standIn && seat.client != 0 && war_.HandToPlayer(k)) {
+      seat.standIn = false;
+      SeatChanged(k, SeatNews::PlayerPlays);
+    } else if (!seat.standIn && seat.client == 0 && seat.leftAt >= 0 && standInMs_ > 0 &&
+               now - seat.leftAt >= standInMs_ && war_.InProgress() &&
+               war_.State().armies[k].kind == kHuman) {
+      seat.standIn = true;
+      war_.HandToComputer(k, standInKind_);
+      SeatChanged(k, SeatNews::ComputerPlays);
+    }
+  }
 }
 
 void Host::Forget() {
@@ -219,13 +248,18 @@ void Host::Sweep() {
   const std::int64_t now = clock_.Now();
   std::vector<int> late;
   for (const auto& [client, c] : clients_)
-    if (!c.gone && c.army == 0 && now - c.since >= kHelloMs) late.push_back(client);
+    if (!c.gone && !Joined(c) && now - c.since >= kHelloMs) late.push_back(client);
   for (int client : late) Refuse(client, "You did not say hello in time.", true);
+  StandIns();
   // An address's wrong codes are forgotten once it has waited long enough.
   std::erase_if(guesses_, [now](const auto& entry) {
     return entry.second.waitUntil <= now && now - entry.second.last > 2 * kLongestBackOffMs;
   });
-  sweep_.SetEnabled(!clients_.empty() || !guesses_.empty());
+  bool seatsAway = false;
+  for (Int16 k = 1; k <= kArmies; ++k)
+    seatsAway =
+        seatsAway || (seats_[k].kind == SeatKind::Remote && (seats_[k].client == 0 || seats_[k].standIn));
+  sweep_.SetEnabled(!clients_.empty() || !guesses_.empty() || seatsAway);
 }
 
 void Host::Receive(int client, std::string_view bytes) {
@@ -252,7 +286,7 @@ void Host::Receive(int client, std::string_view bytes) {
   if (!fits) {
     const auto still = clients_.find(client);
     if (still == clients_.end() || still->second.gone) return;
-    const std::size_t longest = still->second.army == 0 ? kLongestHello : kLongestLine;
+    const std::size_t longest = Joined(still->second) ? kLongestLine : kLongestHello;
     Refuse(client, "A line is longer than " + std::to_string(longest) + " bytes.", true);
   }
 }
@@ -273,11 +307,11 @@ void Host::Take(int client, const std::string& line) {
   try {
     message = ParseMessage(line);
   } catch (const ProtocolError& error) {
-    Refuse(client, error.what(), c.army == 0);
+    Refuse(client, error.what(), !Joined(c));
     return;
   }
   const std::string type = message["type"].get<std::string>();
-  if (c.army == 0) {
+  if (!Joined(c)) {
     if (type != "hello") {
       Refuse(client, "Say hello first, with your join code.", true);
       return;
@@ -334,6 +368,19 @@ void Host::Hello(int client, Client& c, const nlohmann::json& message) {
     Refuse(client, "Too many wrong join codes came in: try again in a moment.", true);
     return;
   }
+  if (!code.empty() && code == watchCode_) {
+    if (Watchers() >= kMostWatchers) {
+      Refuse(client, "This war has " + std::to_string(kMostWatchers) + " watchers already.", true);
+      return;
+    }
+    c.watching = true;
+    c.lines.SetLongest(kLongestLine);
+    SendTo(client,
+           Line(Answer({{"type", "welcome"}, {"version", kProtocolVersion}, {"army", 0}, {"watching", true}},
+                       message)));
+    Publish();
+    return;
+  }
   Int16 army = 0;
   for (Int16 k = 1; k <= kArmies; ++k)
     if (seats_[k].kind == SeatKind::Remote && !code.empty() && seats_[k].code == code) army = k;
@@ -351,19 +398,29 @@ void Host::Hello(int client, Client& c, const nlohmann::json& message) {
   c.army = army;
   c.lines.SetLongest(kLongestLine);
   SendTo(client, Line(Answer({{"type", "welcome"}, {"version", kProtocolVersion}, {"army", army}}, message)));
-  Publish();
-  SeatChanged(army, true);
+  SeatChanged(army, SeatNews::Joined);
+  Publish();  // a computer that stood in gives the army back first, when it may
 }
 
-void Host::SeatChanged(Int16 army, bool joined) {
+void Host::SeatChanged(Int16 army, SeatNews news) {
   const Busy busy(*this);
-  const std::string line = Line({{"type", "seat"}, {"army", army}, {"joined", joined}});
+  // Comings and goings are "seat" messages; a computer standing in is a
+  // "standin" (with "computer" false when the player has the army back).
+  const nlohmann::json message =
+      news == SeatNews::Joined || news == SeatNews::Left
+          ? nlohmann::json{{"type", "seat"}, {"army", army}, {"joined", news == SeatNews::Joined}}
+          : nlohmann::json{
+                {"type", "standin"}, {"army", army}, {"computer", news == SeatNews::ComputerPlays}};
+  const std::string line = Line(message);
+  const bool toItsOwn = news == SeatNews::PlayerPlays;
   for (auto& [client, c] : clients_)
-    if (c.army != 0 && client != seats_[army].client) SendTo(client, line);  // the others are told
-  if (onSeat) onSeat(army, joined);
+    if (Joined(c) && (toItsOwn || client != seats_[army].client))
+      SendTo(client, line);  // the others are told
+  if (onSeat) onSeat(army, news);
 }
 
 void Host::Command(int client, Client& c, const std::string& type, const nlohmann::json& message) {
+  if (c.watching && type != "ping") throw ProtocolError("You are watching this war: you cannot act in it.");
   if (type == "chat") {
     const std::string text = TextField(message, "text", kLongestChat);
     // Chat has its own bound, well under the commands': a player cannot fill the others' windows.
@@ -387,6 +444,7 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
   if (!war_.InProgress() || war.setupOpen) throw ProtocolError("No war is going on.");
   if (war.gameState == stSetup) throw ProtocolError("The countries are being dealt.");
   if (war.currentArmy != c.army) throw ProtocolError("It is not your turn.");
+  if (seats_[c.army].standIn) throw ProtocolError("The computer plays your army until its turn is done.");
   const kavlor::Command command = ReadCommand(*row, message);
   // The buttons as the screen shows them: a greyed one cannot be pressed.
   if (!war_.Allows(command)) throw ProtocolError("That button cannot be pressed now.");
@@ -403,7 +461,7 @@ void Host::HandToComputer(Int16 army, Int16 kind) {
   if (army < 1 || army > kArmies) return;
   Seat& seat = seats_[army];
   if (seat.kind != SeatKind::Remote || seat.client != 0) return;
-  seat = {SeatKind::Computer, "", 0};
+  seat = {SeatKind::Computer, "", 0, -1, false};
   war_.HandToComputer(army, kind);
   Publish();
 }
@@ -411,11 +469,15 @@ void Host::HandToComputer(Int16 army, Int16 kind) {
 void Host::Publish() {
   if (!HasWarToSave(war_)) return;
   const Busy busy(*this);
+  StandIns();
   const std::string whole = SaveWar(war_);
+  std::map<Int16, std::string> seenBy;  // every watcher sees the same
   for (auto& [client, c] : clients_) {
-    if (c.gone || c.army == 0 || c.lastWhole == whole) continue;
+    if (c.gone || !Joined(c) || c.lastWhole == whole) continue;
     c.lastWhole = whole;
-    std::string seen = WarSeenBy(war_.State().world, whole, c.army);
+    auto [cached, fresh] = seenBy.try_emplace(c.army);
+    if (fresh) cached->second = WarSeenBy(war_.State().world, whole, c.army);
+    std::string seen = cached->second;
     if (seen == c.lastWar) continue;
     SendTo(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);

@@ -40,9 +40,14 @@ enum class SeatKind { Local, Computer, Remote };
 
 struct Seat {
   SeatKind kind = SeatKind::Local;
-  std::string code;  // a remote seat's join code
-  int client = 0;    // the connection that plays it; 0 while it waits
+  std::string code;          // a remote seat's join code
+  int client = 0;            // the connection that plays it; 0 while it waits
+  std::int64_t leftAt = -1;  // when its player went; -1: none has come yet
+  bool standIn = false;      // a computer plays it while its player is away
 };
+
+inline constexpr std::int64_t kStandInMs = 2 * 60 * 1000;  // how long a seat waits for its player
+inline constexpr int kMostWatchers = 20;
 
 // The war as `army` may see it, as the bytes of a war file: cards of other
 // armies' hands hidden (unless the war shows cards open), other armies'
@@ -85,6 +90,18 @@ class Host {
 
   // Lines a client may send a second (twice that at once); more are dropped.
   void SetRateLimit(int perSecond) { rateLimit_ = perSecond; }
+  // A seat whose player has gone waits `afterMs` (0: for ever), then a
+  // computer of strength `kind` (smart or expert) plays it until the player
+  // comes back, who takes it over as soon as the computer's turn is done.
+  void SetStandIn(std::int64_t afterMs, Int16 kind) {
+    standInMs_ = afterMs;
+    standInKind_ = kind;
+  }
+  // The code that lets up to kMostWatchers watch the war without a seat:
+  // they see what every army may see and never act.
+  void SetWatchCode(std::string code) { watchCode_ = std::move(code); }
+  const std::string& WatchCode() const { return watchCode_; }
+  int Watchers() const;
 
   // A new connection from `peer` (its address), known from now on by the
   // number returned; 0 when it is refused, with the lines to send it before
@@ -113,8 +130,9 @@ class Host {
   void End(const std::string& why);
 
   std::function<void(Int16 army, const std::string& text)> onChat;  // for the host's own screen
-  // A seat's player has joined (or come back), or has gone and left it waiting.
-  std::function<void(Int16 army, bool joined)> onSeat;
+  // A seat's player has joined (or come back), has gone and left it waiting,
+  // or a computer stands in for it, or has given it back.
+  std::function<void(Int16 army, SeatNews news)> onSeat;
 
  private:
   struct Client {
@@ -127,8 +145,9 @@ class Host {
     LineSplitter lines;
     RateLimit rate, chat;
     std::string peer;
-    std::int64_t since;  // when it connected
-    Int16 army = 0;      // 0 until its hello is taken
+    std::int64_t since;     // when it connected
+    Int16 army = 0;         // 0 until its hello is taken
+    bool watching = false;  // joined to watch, without a seat
     bool throttled = false, chatThrottled = false;
     bool gone = false;      // let go while the host was busy with it: forgotten right after
     std::string lastWhole;  // the whole war when it was last looked at for this client
@@ -152,7 +171,9 @@ class Host {
   void Sweep();                            // lets go of connections that never said hello
   void Forget();                           // the clients let go while busy
   void WrongCode(const std::string& peer);
-  void SeatChanged(Int16 army, bool joined);
+  void SeatChanged(Int16 army, SeatNews news);
+  void StandIns();  // computers for seats that waited too long, and players back in theirs
+  static bool Joined(const Client& c) { return c.army != 0 || c.watching; }
   class Relay;
 
   War& war_;
@@ -167,6 +188,9 @@ class Host {
   int nextClient_ = 1;
   int rateLimit_ = kLinesPerSecond;
   int busy_ = 0;
+  std::int64_t standInMs_ = kStandInMs;
+  Int16 standInKind_ = kSmartComputer;
+  std::string watchCode_;
   std::unique_ptr<Relay> relay_;  // in front of the war's view while the host lives
 };
 

@@ -35,6 +35,10 @@ inline constexpr std::size_t kLongestLine = 64 * 1024;  // what a client may sen
 inline constexpr std::size_t kLongestHostLine = 8 * 1024 * 1024;
 inline constexpr int kLinesPerSecond = 50;  // a player's clicks, with room to spare
 
+// What the players hear of a seat: its player has joined (or come back), or
+// has gone; a computer stands in for the player, or has given the army back.
+enum class SeatNews { Joined, Left, ComputerPlays, PlayerPlays };
+
 // A message that cannot be taken: its text answers the sender.
 class ProtocolError : public std::runtime_error {
  public:

@@ -15,7 +15,7 @@ constexpr std::size_t kLongestChat = 500;  // as the host takes it
 
 frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
   const int below = kRowTop + kArmies * kRowStep;
-  DeclareForm("frmHostWar", "Host a War", 580, below + 104);
+  DeclareForm("frmHostWar", "Host a War", 580, below + 136);
   borderStyle = rt::BorderStyle::Dialog;
   captionButtons.minimize = captionButtons.maximize = false;
   startPosition = rt::StartPosition::OwnerCenter;
@@ -41,11 +41,14 @@ frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
   Declare(lblAddress, "lblAddress", nullptr, {12, below + 38, 124, 18}, "Join at:");
   Declare(txtAddress, "txtAddress", nullptr, {140, below + 35, 428, 22});
   txtAddress.locked = true;
-  Declare(cmdHost, "cmdHost", nullptr, {292, below + 70, 88, 26}, "&Host");
+  Declare(lblWatch, "lblWatch", nullptr, {12, below + 70, 124, 18}, "To watch:");
+  Declare(txtWatch, "txtWatch", nullptr, {140, below + 67, 224, 22});
+  txtWatch.locked = true;
+  Declare(cmdHost, "cmdHost", nullptr, {292, below + 102, 88, 26}, "&Host");
   cmdHost.isDefault = true;
-  Declare(cmdStop, "cmdStop", nullptr, {386, below + 70, 88, 26}, "&Stop Hosting");
+  Declare(cmdStop, "cmdStop", nullptr, {386, below + 102, 88, 26}, "&Stop Hosting");
   cmdStop.enabled = false;
-  Declare(cmdClose, "cmdClose", nullptr, {480, below + 70, 88, 26}, "Close");
+  Declare(cmdClose, "cmdClose", nullptr, {480, below + 102, 88, 26}, "Close");
   cmdClose.isCancel = true;
   cmdClose.onClick = [this] { Close(); };
 }

@@ -28,6 +28,7 @@ WindowHost::WindowHost(rt::net::Network& network, ZarvoForm1& form, const HostOp
       publish_(form.Env().clock) {
   link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
+  link_.Host().SetStandIn(options_.standInSeconds * 1000LL, options_.standInKind);
   form_.commands = &commands_;
   publish_.name = "Publish";
   publish_.onTimer = [this] {
@@ -58,6 +59,7 @@ std::string WindowHost::Invitation() const {
   for (Int16 army : options_.remote)
     if (army >= 1 && army <= kArmies)
       text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.JoinCode(army);
+  text += "\r\nTo watch: " + link_.WatchCode();
   return text;
 }
 
@@ -128,7 +130,7 @@ bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
     return false;
   }
   host_->Host().onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
-  host_->Host().onSeat = [this](Int16 army, bool joined) { SeatChanged(army, joined); };
+  host_->Host().onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
   host_->OnChange([this] {
     if (refresh) refresh();
   });
@@ -192,7 +194,7 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
     ShowMenus();
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
-  follower.onSeat = [this](Int16 army, bool joined) { SeatChanged(army, joined); };
+  follower.onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
   // Boxes are put off to the event loop: a box opened while a connection's
   // bytes are being taken would take the next bytes inside it.
   follower.onError = [this](const std::string& text) {
@@ -211,7 +213,9 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   // The caption names the army played here, once the host has taken the player in.
   join_->OnChange([this] {
     net::Follower& follower = join_->Follower();
-    if (Following() && follower.Joined())
+    if (Following() && follower.Watching())
+      form_.caption = "Kavlor: Watching";
+    else if (Following() && follower.Joined())
       form_.caption = "Kavlor: " + Trimmed(form_.war.State().armies[follower.Army()].name);
     if (refresh) refresh();
   });
@@ -267,6 +271,7 @@ void NetworkPlay::ShowHostForm() {
   if (host_)
     for (const std::string& address : host_->JoinAt()) addresses += (addresses.empty() ? "" : "  ") + address;
   f.txtAddress.SetText(addresses);
+  f.txtWatch.SetText(host_ ? host_->WatchCode() : "");
   f.cmdHost.enabled = !host_;
   f.cmdStop.enabled = host_ != nullptr;
 }
@@ -281,6 +286,8 @@ void NetworkPlay::PressHost() {
   }
   HostOptions options;
   options.port = *port;
+  // A seat left too long is played by the strength the host plays against.
+  options.standInKind = form_.mnuOptExpert.checked ? kExpertComputer : kSmartComputer;
   for (Int16 k = 1; k <= kArmies; ++k)
     if (f.chkRemote[k].Value() == rt::kChecked) options.remote.push_back(k);
   if (options.remote.empty()) {
@@ -372,9 +379,22 @@ void NetworkPlay::SendChat(const std::string& text) {
 }
 
 // Who comes and goes is said in the chat window, which opens to say it.
-void NetworkPlay::SeatChanged(Int16 army, bool joined) {
+void NetworkPlay::SeatChanged(Int16 army, net::SeatNews news) {
   const std::string name = Trimmed(form_.war.State().armies[army].name);
-  chat.Add("Kavlor", joined ? name + " has joined the war." : name + " has left the war: its seat waits.");
+  switch (news) {
+    case net::SeatNews::Joined:
+      chat.Add("Kavlor", name + " has joined the war.");
+      break;
+    case net::SeatNews::Left:
+      chat.Add("Kavlor", name + " has left the war: its seat waits.");
+      break;
+    case net::SeatNews::ComputerPlays:
+      chat.Add("Kavlor", "The computer plays " + name + " until its player comes back.");
+      break;
+    case net::SeatNews::PlayerPlays:
+      chat.Add("Kavlor", name + " is played by its player again.");
+      break;
+  }
   if (!chat.visible) ShowChat();
   if (refresh) refresh();
 }

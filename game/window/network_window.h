@@ -29,6 +29,7 @@ class WindowHost {
   net::Host& Host() { return link_.Host(); }
   std::uint16_t Port() const { return link_.Port(); }
   std::string JoinCode(Int16 army) const { return link_.JoinCode(army); }
+  std::string WatchCode() const { return link_.WatchCode(); }
   // Where other machines join, as HOST:PORT, looked up once when listening began.
   const std::vector<std::string>& JoinAt() const { return joinAt_; }
   // Where to join and each seat's code, for the host to pass on.
@@ -106,7 +107,7 @@ class NetworkPlay {
   void ShowHostForm();
   void PressJoin();
   void Chatted(Int16 army, const std::string& text);
-  void SeatChanged(Int16 army, bool joined);
+  void SeatChanged(Int16 army, net::SeatNews news);
   void ShowMenus();
   void Later(std::function<void()> work);
   std::string CheckSetup(const WarSetup& setup) const;

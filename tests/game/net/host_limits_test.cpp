@@ -24,6 +24,11 @@ std::string Hello(const std::string& code) {
   return Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}});
 }
 
+std::string Said(Int16 army, SeatNews news) {
+  const char* what[] = {" joined", " left", " computer plays", " player plays"};
+  return std::to_string(army) + what[static_cast<int>(news)];
+}
+
 bool Closed(const Network& net, int client) {
   return std::find(net.closed.begin(), net.closed.end(), client) != net.closed.end();
 }
@@ -36,9 +41,7 @@ struct TwoRemoteSeats : GreenAtTheHost {
     seats[2] = seats[3] = SeatKind::Remote;
     int n = 0;
     net.host.SetSeats(seats, [&n] { return ++n == 1 ? kGreen : kBlue; });
-    net.host.onSeat = [this](Int16 army, bool joined) {
-      told.push_back(std::to_string(army) + (joined ? " joined" : " left"));
-    };
+    net.host.onSeat = [this](Int16 army, SeatNews news) { told.push_back(Said(army, news)); };
   }
   std::vector<std::string> told;
 };
@@ -68,9 +71,7 @@ TEST_F(TwoRemoteSeats, APlayerThatStopsReadingIsLetGoAndTheOthersPlayOn) {
     Network::Remote& green = net.Join(kGreen);
     Network::Remote& blue = net.Join(kBlue);
     std::vector<std::string> blueHeard;
-    blue.follower->onSeat = [&](Int16 army, bool joined) {
-      blueHeard.push_back(std::to_string(army) + (joined ? " joined" : " left"));
-    };
+    blue.follower->onSeat = [&](Int16 army, SeatNews news) { blueHeard.push_back(Said(army, news)); };
     std::vector<std::string> chat;
     blue.follower->onChat = [&](Int16, const std::string& text) { chat.push_back(text); };
     ASSERT_EQ(green.follower->Army(), 2);

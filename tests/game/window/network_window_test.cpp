@@ -255,6 +255,23 @@ TEST_F(NetworkWindowTest, AWindowStartedToJoinAWarUnderWayTakesIt) {
   EXPECT_EQ(late.form.caption, "Kavlor: The Green Army");
 }
 
+TEST_F(NetworkWindowTest, AWatcherFollowsTheWarWithoutASeatAndPressesNothing) {
+  Start();
+  Host();
+  Declare();
+  hosting.HostDialog();
+  const std::string watch = hosting.hostForm.txtWatch.Text();
+  EXPECT_EQ(watch, hosting.Hosted()->WatchCode());
+  Join("127.0.0.1:" + port, watch);
+  ASSERT_TRUE(Pump([&] { return other.form.warFromElsewhere; }));
+  EXPECT_EQ(other.form.caption, "Kavlor: Watching");
+  EXPECT_TRUE(other.form.war.State().owner == form.war.State().owner);
+  EXPECT_FALSE(joining.Joined()->Follower().PlaysHere(form.war.State().currentArmy));
+  for (const rt::CommandButton* button : {&other.form.cmdAttack, &other.form.cmdMove, &other.form.cmdEnd})
+    EXPECT_FALSE(button->enabled) << button->Name();
+  EXPECT_EQ(hosting.Hosted()->Host().SeatOf(2).client, 0) << "Green's seat still waits for its player";
+}
+
 TEST_F(NetworkWindowTest, TheHostGivesAWaitingSeatToTheComputer) {
   Start();
   Host();
