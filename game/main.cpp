@@ -25,6 +25,7 @@
 #include "runtime/base/clock.h"
 #include "runtime/base/command_line.h"
 #include "runtime/base/files.h"
+#include "runtime/qt/attention.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/network.h"
@@ -123,6 +124,10 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   NetworkPlay network(form, qtNetwork);
   network.refresh = [] { rt::Presenter::SyncAll(); };
   network.touchClock = [&driver] { driver.Touch(); };
+  std::unique_ptr<rt::Presenter> window;
+  network.onYourTurn = [&window](const std::string& title, const std::string& text) {
+    rt::AskAttention(window ? window->Window() : nullptr, title, text);
+  };
   network.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };
@@ -143,7 +148,6 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
     }
     network.Join(host, port, flags.code);
   }
-  std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   bool showHosting = flags.host;
   bool refused = false;

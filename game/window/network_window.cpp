@@ -132,10 +132,12 @@ bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
   host_->Host().onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
   host_->Host().onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
   host_->OnChange([this] {
+    CheckTurn();
     if (refresh) refresh();
   });
   // The dialog tells how the seats stand as players come and go.
   host_->onPublished = [this] {
+    CheckTurn();
     if (!hostForm.visible) return;
     std::string seats;
     for (Int16 k = 1; k <= kArmies; ++k) {
@@ -192,6 +194,7 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
     form_.warFromElsewhere = true;
     form_.ShowTakenUpWar();
     ShowMenus();
+    CheckTurn();
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
   follower.onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
@@ -376,6 +379,18 @@ void NetworkPlay::SendChat(const std::string& text) {
     host_->Host().Chat(0, line);
   else if (Following())
     join_->Follower().Chat(line);
+}
+
+void NetworkPlay::CheckTurn() {
+  const War& war = form_.war;
+  const Int16 army = war.State().currentArmy;
+  const bool here = (Hosting() || Following()) && war.InProgress() && war.State().gameState != stSetup &&
+                    army >= 1 && army <= kArmies && form_.commands->PlaysHere(army) &&
+                    war.State().armies[army].kind == kHuman;
+  const Int16 turn = here ? army : 0;
+  if (turn != 0 && turn != turnHere_ && onYourTurn)
+    onYourTurn("Kavlor", "It is your turn: " + Trimmed(war.State().armies[army].name) + ".");
+  turnHere_ = turn;
 }
 
 // Who comes and goes is said in the chat window, which opens to say it.

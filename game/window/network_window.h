@@ -101,6 +101,9 @@ class NetworkPlay {
   std::function<std::shared_ptr<void>(rt::Form&)> present;
   // Brings the window's clock up to real time (the link's time goes by it).
   std::function<void()> touchClock;
+  // The war has given the turn to an army played at this screen, from
+  // another's: the desktop may call the player (when the window is not active).
+  std::function<void(const std::string& title, const std::string& text)> onYourTurn;
 
  private:
   void PressHost();
@@ -108,6 +111,7 @@ class NetworkPlay {
   void PressJoin();
   void Chatted(Int16 army, const std::string& text);
   void SeatChanged(Int16 army, net::SeatNews news);
+  void CheckTurn();
   void ShowMenus();
   void Later(std::function<void()> work);
   std::string CheckSetup(const WarSetup& setup) const;
@@ -118,6 +122,7 @@ class NetworkPlay {
   std::unique_ptr<WindowJoin> join_;
   std::shared_ptr<void> chatWindow_;
   std::string seatsShown_;  // how the seats stood when the host's dialog last showed them
+  Int16 turnHere_ = 0;      // the army on turn when it is this screen's human's, else 0
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // work put off to the loop goes with it
 };
 

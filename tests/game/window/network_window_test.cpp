@@ -157,15 +157,25 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   EXPECT_TRUE(form.war.State().units == greenUnits);
 
   // Green plays from its window and wins a card. Its turn buttons are not
-  // the host's to press.
+  // the host's to press. Its screen was called when its turn came, once.
+  std::vector<std::string> called;
+  joining.onYourTurn = [&](const std::string& title, const std::string& text) {
+    called.push_back(title + ": " + text);
+  };
   ASSERT_TRUE(CaughtUp());
+  ASSERT_TRUE(CaughtUp());
+  EXPECT_EQ(called, std::vector<std::string>{"Kavlor: It is your turn: The Green Army."});
   PlaceAll(other.form);
   EXPECT_TRUE(other.form.cmdEnd.enabled);
   EXPECT_FALSE(form.cmdEnd.enabled || form.cmdAttack.enabled) << "Green's buttons look pressable at the host";
   test::Edit(form.war)->conqueredThisTurn = true;
+  std::vector<std::string> calledAtHost;
+  hosting.onYourTurn = [&](const std::string&, const std::string& text) { calledAtHost.push_back(text); };
   other.form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
   ASSERT_EQ(form.war.State().currentArmy, 1);
+  EXPECT_EQ(calledAtHost, std::vector<std::string>{"It is your turn: The Red Army."});
+  EXPECT_EQ(called.size(), 1u);
   PlaceAll(form);
   form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
