@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/net/patch.h"
 #include "game/war/war_file.h"
 
 #include "runtime/forbidden.h"
@@ -72,20 +73,20 @@ void Follower::Take(const nlohmann::json& message) {
     army_ = static_cast<Int16>(IntegerField(message, "army", watching_ ? 0 : 1, watching_ ? 0 : kArmies));
     Answered(message);
   } else if (type == "war") {
-    const bool victoryShown = war_.State().victoryShown;
+    resending_ = false;
+    TakeWar(FromBase64(TextField(message, "war", kLongestHostLine)));
+  } else if (type == "warpatch") {
+    if (resending_) return;
+    std::optional<std::string> bytes =
+        ApplyPatch(seen_, FromBase64(TextField(message, "patch", kLongestHostLine)), kLongestHostLine);
     try {
-      OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war",
-              Taking::Follow);
-    } catch (const WarFileError& error) {
-      throw ProtocolError(error.what());
+      if (!bytes) throw ProtocolError("the patch does not fit");
+      TakeWar(std::move(*bytes));
+    } catch (const ProtocolError&) {
+      // Out of step with the host: the whole war, please, and nothing until it comes.
+      resending_ = true;
+      send_(Line({{"type", "resend"}}));
     }
-    if (onWar) {
-      onWar();
-    } else {
-      war_.ShowAll();
-    }
-    // The victory comes up here as at the host, once, when it is won while followed.
-    if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);
@@ -118,6 +119,23 @@ void Follower::Take(const nlohmann::json& message) {
     End(TextField(message, "reason", kLongestLine));
   }
   // Messages of later versions are passed over.
+}
+
+void Follower::TakeWar(std::string bytes) {
+  const bool victoryShown = war_.State().victoryShown;
+  try {
+    OpenWar(war_, bytes, "The host's war", Taking::Follow);
+  } catch (const WarFileError& error) {
+    throw ProtocolError(error.what());
+  }
+  seen_ = std::move(bytes);
+  if (onWar) {
+    onWar();
+  } else {
+    war_.ShowAll();
+  }
+  // The victory comes up here as at the host, once, when it is won while followed.
+  if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
 }
 
 void Follower::Lost(const std::string& why) {

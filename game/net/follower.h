@@ -62,10 +62,13 @@ class Follower : public Commands {
   void Take(const nlohmann::json& message);
   void End(const std::string& why);
   void Answered(const nlohmann::json& answer);
+  void TakeWar(std::string bytes);
 
   War& war_;
   Send send_;
   LineSplitter lines_{kLongestHostLine};
+  std::string seen_;        // the war as last received, which patches apply to
+  bool resending_ = false;  // the whole war was asked for: patches wait for it
   Int16 army_ = 0;
   bool watching_ = false;
   bool ended_ = false;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "game/net/patch.h"
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
@@ -438,6 +439,13 @@ void Host::Command(int client, Client& c, const std::string& type, const nlohman
     return;
   }
   if (type == "hello") throw ProtocolError("You have joined already.");
+  if (type == "resend") {
+    // The player's copy went astray: the whole war goes again.
+    c.lastWar.clear();
+    c.lastWhole.clear();
+    Publish();
+    return;
+  }
   const CommandRow* row = FindCommand(type);
   if (row == nullptr) throw ProtocolError("Unknown message \"" + type + "\".");
   const WarData& war = war_.State();
@@ -479,7 +487,12 @@ void Host::Publish() {
     if (fresh) cached->second = WarSeenBy(war_.State().world, whole, c.army);
     std::string seen = cached->second;
     if (seen == c.lastWar) continue;
-    SendTo(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
+    // What changed, unless the player has nothing to patch or the patch is no smaller.
+    const std::string patch = c.lastWar.empty() ? std::string() : MakePatch(c.lastWar, seen);
+    if (!patch.empty() && patch.size() < seen.size() / 2)
+      SendTo(client, Line({{"type", "warpatch"}, {"patch", Base64(patch)}}));
+    else
+      SendTo(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);
   }
 }

@@ -274,6 +274,33 @@ TEST_F(GreenAtTheHost, AWarOfThousandsOfTurnsStillReachesItsPlayer) {
   net.Pump();
   EXPECT_FALSE(green.follower->Ended()) << green.follower->EndReason();
   EXPECT_EQ(green.war.Statistics().board.size(), 5000u);
+
+  // A click then costs what it changed, not the war's length.
+  Int16 own = 1;
+  while (hosting.war.State().owner[own] != 2) ++own;
+  const auto click = [&] {
+    green.follower->Command({{"type", "click"}, {"country", own}});
+    auto [client, line] = net.toHost.front();
+    net.toHost.pop_front();
+    net.host.Receive(client, line);
+  };
+  click();
+  std::size_t sent = 0;
+  for (const std::string& answer : net.toClient[green.client]) sent += answer.size();
+  net.Pump();
+  EXPECT_LT(sent, 2048u);
+  EXPECT_TRUE(SaveWar(green.war) == WarSeenBy(hosting.war, 2));
+
+  // A patch lost on the way: the next does not fit, and the player asks for the whole war.
+  click();
+  std::erase_if(net.toClient[green.client], [](const std::string& line) {
+    return line.find(R"("type":"warpatch")") != std::string::npos;
+  });
+  net.Pump();
+  click();
+  net.Pump();
+  EXPECT_FALSE(green.follower->Ended()) << green.follower->EndReason();
+  EXPECT_TRUE(SaveWar(green.war) == WarSeenBy(hosting.war, 2));
 }
 
 struct Asking : View {
