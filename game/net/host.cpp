@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "game/net/patch.h"
@@ -69,14 +70,33 @@ class AnsweredView : public ViewInFront {
 
 std::string WarSeenBy(const War& war, Int16 army) { return WarSeenBy(war.State().world, SaveWar(war), army); }
 
+namespace {
+// The war saved once, taken up once, and seen by one army after another.
+class SeenViews {
+ public:
+  SeenViews(const WorldTable& world, std::string_view saved) : copy_(clock_, random_) {
+    copy_.Start(world);
+    // Followed, the copy keeps its own generator: the war's is not sent.
+    OpenWar(copy_, saved, "the war", Taking::Follow);
+    whole_ = copy_.State();
+  }
+  std::string By(Int16 army);
+
+ private:
+  rt::Clock clock_;
+  rt::Random random_;
+  War copy_;
+  WarData whole_;
+};
+}  // namespace
+
 std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 army) {
-  rt::Clock clock;
-  rt::Random random;
-  War copy(clock, random);
-  copy.Start(world);
-  // Followed, the copy keeps its own generator: the war's is not sent.
-  OpenWar(copy, saved, "the war", Taking::Follow);
-  WarData seen = copy.State();
+  return SeenViews(world, saved).By(army);
+}
+
+std::string SeenViews::By(Int16 army) {
+  War& copy = copy_;
+  WarData seen = whole_;
   HideSecretsFrom(seen, army);
   for (int slot = 1; slot <= kHandSize; ++slot) {
     ScreenState::ShownCard& shown = seen.cardsShown[slot];
@@ -479,12 +499,14 @@ void Host::Publish() {
   const Busy busy(*this);
   StandIns();
   const std::string whole = SaveWar(war_);
+  std::optional<SeenViews> views;       // taken up only when someone is to be told
   std::map<Int16, std::string> seenBy;  // every watcher sees the same
   for (auto& [client, c] : clients_) {
     if (c.gone || !Joined(c) || c.lastWhole == whole) continue;
     c.lastWhole = whole;
     auto [cached, fresh] = seenBy.try_emplace(c.army);
-    if (fresh) cached->second = WarSeenBy(war_.State().world, whole, c.army);
+    if (!views) views.emplace(war_.State().world, whole);
+    if (fresh) cached->second = views->By(c.army);
     std::string seen = cached->second;
     if (seen == c.lastWar) continue;
     // What changed, unless the player has nothing to patch or the patch is no smaller.
