@@ -44,8 +44,11 @@ std::uint32_t HashOf(std::string_view bytes) {
 
 }  // namespace
 
-std::string MakePatch(std::string_view from, std::string_view to) {
-  std::string patch;
+namespace {
+
+// The pieces that make `to` from `from`, whose runs are found anywhere in
+// `from`; offsets count from `base`.
+void Pieces(std::string& patch, std::string_view from, std::string_view to, std::size_t base) {
   const auto fresh = [&patch](std::string_view bytes) {
     if (bytes.empty()) return;
     patch += 'N';
@@ -69,7 +72,7 @@ std::string MakePatch(std::string_view from, std::string_view to) {
         ++length;
       fresh(to.substr(freshStart, at - freshStart));
       patch += 'C';
-      Number(patch, found->second);
+      Number(patch, base + found->second);
       Number(patch, length);
       at += length;
       freshStart = at;
@@ -82,6 +85,31 @@ std::string MakePatch(std::string_view from, std::string_view to) {
     ++at;
   }
   fresh(to.substr(freshStart));
+}
+
+void Run(std::string& patch, std::size_t at, std::size_t length) {
+  if (length == 0) return;
+  patch += 'C';
+  Number(patch, at);
+  Number(patch, length);
+}
+
+}  // namespace
+
+std::string MakePatch(std::string_view from, std::string_view to) {
+  // A command changes a few places of a long view: what comes before the
+  // first change and after the last is copied whole, and only between them
+  // are runs looked for.
+  std::size_t head = 0;
+  while (head < from.size() && head < to.size() && from[head] == to[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < from.size() - head && tail < to.size() - head &&
+         from[from.size() - 1 - tail] == to[to.size() - 1 - tail])
+    ++tail;
+  std::string patch;
+  Run(patch, 0, head);
+  Pieces(patch, from.substr(head, from.size() - head - tail), to.substr(head, to.size() - head - tail), head);
+  Run(patch, from.size() - tail, tail);
   return patch;
 }
 
