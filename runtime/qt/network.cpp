@@ -59,6 +59,13 @@ class QtConnection : public net::Connection {
     if (std::exchange(closed_, true)) return;
     QObject::disconnect(socket_, nullptr, &context_, nullptr);
     QSslSocket* socket = socket_;
+    if (!socket->isEncrypted()) {
+      // Nothing can be said before the handshake, and a stranger turned away
+      // at the door must not hold a file while it lingers.
+      socket->abort();
+      socket->deleteLater();
+      return;
+    }
     QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     // A peer that reads nothing does not hold the socket for long.
     QTimer::singleShot(5000, socket, [socket] {
