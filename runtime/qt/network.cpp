@@ -25,7 +25,11 @@ class QtConnection : public net::Connection {
  public:
   // Takes `socket`: accepted and being handshaken (no `trust`), or connecting
   // to a host whose certificate `trust` must accept before anything goes.
-  QtConnection(QSslSocket* socket, net::Trust trust) : socket_(socket), trust_(std::move(trust)) {
+  // The socket belongs to `keeper` (the network) until it is gone, so that
+  // one still closing when the network ends goes with it.
+  QtConnection(QSslSocket* socket, net::Trust trust, QObject* keeper)
+      : socket_(socket), trust_(std::move(trust)) {
+    socket_->setParent(keeper);
     QObject::connect(socket_, &QSslSocket::encrypted, &context_, [this] {
       if (trust_ && !trust_(socket_->peerCertificate().digest(QCryptographicHash::Sha256).toStdString())) {
         Ended("The host's certificate is not the one expected.");
@@ -105,7 +109,7 @@ class QtConnection : public net::Connection {
 // finish a handshake.
 class QtListener : public net::Listener, public QTcpServer {
  public:
-  QtListener(const QSslCertificate& certificate, const QSslKey& key) {
+  QtListener(const QSslCertificate& certificate, const QSslKey& key, QObject* keeper) : keeper_(keeper) {
     configuration_ = QSslConfiguration::defaultConfiguration();
     configuration_.setLocalCertificate(certificate);
     configuration_.setPrivateKey(key);
@@ -122,13 +126,14 @@ class QtListener : public net::Listener, public QTcpServer {
       return;
     }
     socket->setSslConfiguration(configuration_);
-    auto connection = std::make_unique<QtConnection>(socket, nullptr);
+    auto connection = std::make_unique<QtConnection>(socket, nullptr, keeper_);
     socket->startServerEncryption();
     if (onAccepted) onAccepted(std::move(connection));
   }
 
  private:
   QSslConfiguration configuration_;
+  QObject* keeper_;
 };
 
 std::string TlsMissing() {
@@ -211,7 +216,7 @@ std::unique_ptr<net::Listener> QtNetwork::Listen(std::uint16_t port, const net::
     error = "The war's certificate cannot be used.";
     return nullptr;
   }
-  auto listener = std::make_unique<QtListener>(certificate, key);
+  auto listener = std::make_unique<QtListener>(certificate, key, &context_);
   if (!listener->listen(QHostAddress::Any, port)) {
     error = listener->errorString().toStdString();
     return nullptr;
@@ -226,7 +231,7 @@ std::unique_ptr<net::Connection> QtNetwork::Connect(const std::string& host, std
   // digest alone, which `trust` checks once the handshake has shown it.
   socket->setPeerVerifyMode(QSslSocket::VerifyNone);
   socket->setProtocol(QSsl::TlsV1_2OrLater);
-  auto connection = std::make_unique<QtConnection>(socket, std::move(trust));
+  auto connection = std::make_unique<QtConnection>(socket, std::move(trust), &context_);
   socket->connectToHostEncrypted(QString::fromStdString(host), port);
   return connection;
 }

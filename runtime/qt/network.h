@@ -36,7 +36,7 @@ class QtNetwork : public net::Network {
   void Quit() override;
 
  private:
-  QObject context_;  // work posted goes with the network
+  QObject context_;  // work posted and sockets still closing go with the network
   std::map<int, std::unique_ptr<QSocketNotifier>> watched_;
 };
 
