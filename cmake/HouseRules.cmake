@@ -8,7 +8,12 @@
 # (game/war, game/computer, game/rules) and its network core (game/net)
 # include nothing of a window, a form or what shows them.
 #
-# As a script (cmake -P): checks the files listed in the files SOURCE_LIST and LAYER_LIST.
+# The third keeps Qt behind its seams: no file of game/ or setup/ includes a
+# Qt header, but the programs' main files and Setup's one Qt binding. The
+# windows have the presenter (runtime/qt), the network its transport
+# (runtime/net, bound in runtime/qt/network.h).
+#
+# As a script (cmake -P): checks the files listed in the files SOURCE_LIST, LAYER_LIST and QT_LIST.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(STRINGS "${SOURCE_LIST}" sources)
@@ -38,6 +43,19 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(faults)
     message(FATAL_ERROR "The rules of a war see no window, form or screen:${faults}")
   endif()
+  file(STRINGS "${QT_LIST}" qt_sources)
+  foreach(source IN LISTS qt_sources)
+    if(source MATCHES "/(game|setup|setup/uninstall)/main\\.cpp$" OR source MATCHES "/setup/qt_setup\\.(cpp|h)$")
+      continue()
+    endif()
+    file(STRINGS "${source}" includes REGEX "^#include <Q")
+    foreach(line IN LISTS includes)
+      string(APPEND faults "\n  ${source}: ${line}")
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "Qt is seen only through the runtime's seams (runtime/qt):${faults}")
+  endif()
   file(TOUCH "${STAMP}")
   return()
 endif()
@@ -51,10 +69,16 @@ file(GLOB_RECURSE kavlor_rules_sources CONFIGURE_DEPENDS
      "${PROJECT_SOURCE_DIR}/game/net/*")
 string(REPLACE ";" "\n" kavlor_rules_list "${kavlor_rules_sources}")
 file(WRITE "${PROJECT_BINARY_DIR}/house_rules_layers.txt" "${kavlor_rules_list}\n")
+file(GLOB_RECURSE kavlor_qt_free_sources CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/game/*.cpp" "${PROJECT_SOURCE_DIR}/game/*.h"
+     "${PROJECT_SOURCE_DIR}/setup/*.cpp" "${PROJECT_SOURCE_DIR}/setup/*.h")
+string(REPLACE ";" "\n" kavlor_qt_free_list "${kavlor_qt_free_sources}")
+file(WRITE "${PROJECT_BINARY_DIR}/house_rules_qt.txt" "${kavlor_qt_free_list}\n")
 add_custom_command(
   OUTPUT "${PROJECT_BINARY_DIR}/house_rules.stamp"
   COMMAND "${CMAKE_COMMAND}" -DSOURCE_LIST=${PROJECT_BINARY_DIR}/house_rules_sources.txt
-          -DLAYER_LIST=${PROJECT_BINARY_DIR}/house_rules_layers.txt -DSTAMP=${PROJECT_BINARY_DIR}/house_rules.stamp -P "${CMAKE_CURRENT_LIST_FILE}"
-  DEPENDS ${kavlor_ruled_sources} ${kavlor_rules_sources} "${CMAKE_CURRENT_LIST_FILE}"
+          -DLAYER_LIST=${PROJECT_BINARY_DIR}/house_rules_layers.txt
+          -DQT_LIST=${PROJECT_BINARY_DIR}/house_rules_qt.txt -DSTAMP=${PROJECT_BINARY_DIR}/house_rules.stamp -P "${CMAKE_CURRENT_LIST_FILE}"
+  DEPENDS ${kavlor_ruled_sources} ${kavlor_rules_sources} ${kavlor_qt_free_sources} "${CMAKE_CURRENT_LIST_FILE}"
   COMMENT "Checking that game and installer sources keep the system's clocks and chance out, and the rules their windows")
 add_custom_target(house_rules ALL DEPENDS "${PROJECT_BINARY_DIR}/house_rules.stamp")

@@ -25,8 +25,10 @@
 #include "runtime/base/clock.h"
 #include "runtime/base/command_line.h"
 #include "runtime/base/files.h"
+#include "runtime/qt/attention.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
+#include "runtime/qt/network.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
 #include "runtime/qt/session_end.h"
@@ -90,8 +92,11 @@ int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const 
   }
   if (!network.host && network.join.empty()) return console.Run(std::cin);
   QCoreApplication app(argc, argv);
-  if (network.host) return HostOnConsole(form, console, network.hosting, std::cout);
-  return JoinOnConsole(form, console, network.join, network.code, std::cout);
+  rt::QtNetwork qtNetwork;
+  rt::RealTimeClock linkTime;
+  const NetworkConsole playing{qtNetwork, linkTime.Time(), [&linkTime] { linkTime.Touch(); }};
+  if (network.host) return HostOnConsole(form, console, playing, network.hosting, std::cout);
+  return JoinOnConsole(form, console, playing, network.join, network.code, std::cout);
 }
 
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath,
@@ -116,8 +121,14 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
     return std::make_shared<rt::Presenter>(box);
   };
   // Hosting or joining a war over the network, from the File menu or the command line.
-  NetworkPlay network(form);
+  rt::QtNetwork qtNetwork;
+  NetworkPlay network(form, qtNetwork);
   network.refresh = [] { rt::Presenter::SyncAll(); };
+  network.touchClock = [&driver] { driver.Touch(); };
+  std::unique_ptr<rt::Presenter> window;
+  network.onYourTurn = [&window](const std::string& title, const std::string& text) {
+    rt::AskAttention(window ? window->Window() : nullptr, title, text);
+  };
   network.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };
@@ -138,7 +149,6 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
     }
     network.Join(host, port, flags.code);
   }
-  std::unique_ptr<rt::Presenter> window;
   help.owner = [&window]() -> QWidget* { return window ? window->Window() : nullptr; };
   // The user's settings, read once the window has loaded and written when the
   // game ends; a picture for a script (--screenshot) shows the defaults.
@@ -290,10 +300,18 @@ int main(int argc, char** argv) {
          "--rate-limit", network.hosting.rateLimit,
          "Lines a joined program may send a second (default 50; scripts on one machine may need more)")
       ->check(CLI::Range(1, 1000000));
+  cli.add_option(
+         "--stand-in", network.hosting.standInSeconds,
+         "Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)")
+      ->check(CLI::Range(0, 86400));
+  bool expertStandIn = false;
+  cli.add_flag("--stand-in-expert", expertStandIn,
+               "The computer that plays a seat left waiting is an expert");
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
   cli.add_option("war", warFile, "A war file to open, as File, Open War does");
   if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv)) return *status;
+  if (expertStandIn) network.hosting.standInKind = kExpertComputer;
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';
     return 0;

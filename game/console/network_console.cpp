@@ -2,11 +2,6 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 
@@ -25,35 +20,33 @@ void Print(std::ostream& out, const nlohmann::json& line) {
   out.flush();
 }
 
-// Takes the program's events until `done` holds or `ms` have passed.
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.start(ms);
-  while (!done()) {
-    if (elapsed.elapsed() >= ms) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
-  }
-  return true;
+// {"seat": {"army", "joined"}} as players come and go, {"standin": {"army",
+// "computer"}} as a computer takes a seat for its player and gives it back.
+void PrintSeat(std::ostream& out, Int16 army, net::SeatNews news) {
+  if (news == net::SeatNews::Joined || news == net::SeatNews::Left)
+    Print(out, {{"seat", {{"army", army}, {"joined", news == net::SeatNews::Joined}}}});
+  else
+    Print(out, {{"standin", {{"army", army}, {"computer", news == net::SeatNews::ComputerPlays}}}});
 }
 
-// Standard input, line by line as it comes, into the console; the event loop
-// ends with the input or at quit. No line is read while one is running.
+// Standard input, line by line as it comes, into the console; the loop ends
+// with the input or at quit. No line is read while one is running.
 class InputPump {
  public:
-  explicit InputPump(Console& console) : console_(console), notifier_(STDIN_FILENO, QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Read(); });
+  InputPump(rt::net::Network& network, Console& console) : network_(network), console_(console) {
+    network_.WatchInput(STDIN_FILENO, [this] { Read(); });
   }
+  ~InputPump() { network_.StopWatching(STDIN_FILENO); }
+  InputPump(const InputPump&) = delete;
+  InputPump& operator=(const InputPump&) = delete;
 
   void Run() {
-    if (!done_) QCoreApplication::exec();
+    if (!done_) network_.Run();
   }
 
  private:
   void Read() {
-    notifier_.setEnabled(false);
+    if (done_) return;
     char chunk[4096];
     const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
     if (got <= 0) {
@@ -67,27 +60,30 @@ class InputPump {
       pending_.erase(0, end + 1);
       if (!console_.Execute(line)) Finish();
     }
-    if (!done_) notifier_.setEnabled(true);
   }
 
   void Finish() {
     done_ = true;
-    QCoreApplication::exit(0);
+    network_.StopWatching(STDIN_FILENO);
+    network_.Quit();
   }
 
+  rt::net::Network& network_;
   Console& console_;
-  QSocketNotifier notifier_;
   std::string pending_;
   bool done_ = false;
 };
 
 }  // namespace
 
-int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options, std::ostream& out) {
-  link::HostLink link(form.war);
+int HostOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& network,
+                  const HostOptions& options, std::ostream& out) {
+  link::HostLink link(network.network, form.war, network.linkClock);
+  link.touch = network.touchClock;
   net::Host& host = link.Host();
   link.SeatRemote(options.remote);
   if (options.rateLimit > 0) host.SetRateLimit(options.rateLimit);
+  host.SetStandIn(options.standInSeconds * 1000LL, options.standInKind);
   std::string error;
   if (!link.Listen(options.port, error)) {
     Print(out, {{"error", "cannot listen: " + error}});
@@ -95,15 +91,19 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
   }
   nlohmann::json codes = nlohmann::json::object();
   for (Int16 army : options.remote)
-    if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = host.SeatOf(army).code;
-  Print(out,
-        {{"host", {{"port", link.Port()}, {"addresses", link::HostLink::Addresses()}, {"seats", codes}}}});
+    if (army >= 1 && army <= kArmies) codes[std::to_string(army)] = link.JoinCode(army);
+  Print(out, {{"host",
+               {{"port", link.Port()},
+                {"addresses", link.Addresses()},
+                {"seats", codes},
+                {"watch", link.WatchCode()}}}});
 
   net::HostCommands commands(form.war, host);
   form.commands = &commands;
   host.onChat = [&out](Int16 army, const std::string& text) {
     Print(out, {{"chat", {{"army", army}, {"text", text}}}});
   };
+  host.onSeat = [&out](Int16 army, net::SeatNews news) { PrintSeat(out, army, news); };
   console.SetAfterCommand([&host] { host.Publish(); });
   console.moreCommands = [&host](const std::string& command, const rt::console::Args& args) {
     if (command == "chat") {
@@ -123,22 +123,25 @@ int HostOnConsole(ZarvoForm1& form, Console& console, const HostOptions& options
     }
     return true;
   };
-  InputPump pump(console);
+  InputPump pump(network.network, console);
   pump.Run();
   host.End("The host has closed the war.");
   form.TakeOwnCommands();
   return form.ExitCode();
 }
 
-int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address, const std::string& code,
-                  std::ostream& out) {
+int JoinOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& network,
+                  const std::string& address, const std::string& code, std::ostream& out) {
   std::string hostName;
   std::uint16_t port = 0;
   if (!link::SplitAddress(address, hostName, port)) {
     Print(out, {{"error", "--join takes HOST:PORT"}});
     return 2;
   }
-  link::JoinLink link(form.war);
+  link::JoinLink link(network.network, form.war);
+  const auto WaitFor = [&network](const std::function<bool()>& done, int ms) {
+    return network.network.RunUntil(done, ms);
+  };
   net::Follower& follower = link.Follower();
   follower.onWar = [&form] {
     form.warFromElsewhere = true;
@@ -153,6 +156,7 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
   };
   follower.onError = [&out](const std::string& text) { Print(out, {{"error", text}}); };
   follower.onEnd = [&out](const std::string& why) { Print(out, {{"ended", why}}); };
+  follower.onSeat = [&out](Int16 army, net::SeatNews news) { PrintSeat(out, army, news); };
   form.commands = &follower;
   link.Join(hostName, port, code);
   WaitFor([&follower] { return follower.Joined() || follower.Ended(); }, kAnswerWaitMs);
@@ -162,9 +166,12 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
     return 1;
   }
   Print(out, {{"joined", {{"army", follower.Army()}}}});
-  // Each command waits for the host's answer, so the next line acts on the war it left.
-  console.SetAfterCommand([&follower] {
-    WaitFor([&follower] { return follower.Unanswered() == 0 || follower.Ended(); }, kAnswerWaitMs);
+  // Each command waits for the host's answer, so the next line acts on the war
+  // it left. An answer lost on the way is waited for once: the next command
+  // waits only for its own.
+  console.SetAfterCommand([&follower, &out, WaitFor] {
+    if (!WaitFor([&follower] { return follower.Unanswered() == 0 || follower.Ended(); }, kAnswerWaitMs))
+      Print(out, {{"error", "The host did not answer."}});
   });
   console.moreCommands = [&follower](const std::string& command, const rt::console::Args& args) {
     if (command == "sync") {
@@ -177,7 +184,7 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
     }
     return true;
   };
-  InputPump pump(console);
+  InputPump pump(network.network, console);
   pump.Run();
   form.TakeOwnCommands();
   return form.ExitCode();

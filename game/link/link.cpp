@@ -1,27 +1,20 @@
 #include "game/link/link.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <charconv>
 
 #include "runtime/forbidden.h"
 
 namespace kavlor::link {
 
-HostLink::HostLink(War& war)
-    : host_(
-          war, [this](int client, const std::string& line) { Send(client, line); },
-          [this](int client) { Close(client); }) {
-  realTime_.start();
-  QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
-}
+HostLink::HostLink(rt::net::Network& network, War& war, rt::Clock& clock)
+    : network_(network),
+      host_(
+          war, clock, [this](int client, const std::string& line) { Send(client, line); },
+          [this](int client) { Close(client); }) {}
 
 HostLink::~HostLink() {
-  for (auto& [client, socket] : sockets_) {
-    socket->disconnect(this);
-    socket->deleteLater();
-  }
+  *alive_ = false;
+  for (auto& [client, connection] : connections_) connection->Close();
 }
 
 void HostLink::SeatRemote(const std::vector<Int16>& remote) {
@@ -30,107 +23,179 @@ void HostLink::SeatRemote(const std::vector<Int16>& remote) {
   for (Int16 army : remote)
     if (army >= 1 && army <= kArmies) seats[army] = net::SeatKind::Remote;
   host_.SetSeats(seats, NewJoinCode);
+  host_.SetWatchCode(NewJoinCode());
 }
 
 bool HostLink::Listen(std::uint16_t port, std::string& error) {
-  if (server_.listen(QHostAddress::Any, port)) return true;
-  error = server_.errorString().toStdString();
-  return false;
+  if (!network_.MakeIdentity(identity_, error)) return false;
+  listener_ = network_.Listen(port, identity_, error);
+  if (!listener_) return false;
+  listener_->onAccepted = [this](std::unique_ptr<rt::net::Connection> connection) {
+    Accept(std::move(connection));
+  };
+  return true;
 }
 
-std::vector<std::string> HostLink::Addresses() {
-  std::vector<std::string> found;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses())
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-      found.push_back(address.toString().toStdString());
-  if (found.empty()) found.push_back("127.0.0.1");
-  return found;
+namespace {
+std::string WithFingerprint(const std::string& code, const rt::net::Identity& identity) {
+  return code.empty() || identity.digest.empty() ? code : code + "-" + Fingerprint(identity.digest);
 }
+}  // namespace
 
-void HostLink::Accept() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    const int client = host_.Connect();
-    sockets_[client] = socket;
-    // A click's answer goes at once, not when the next one would fill a packet.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, client, socket] {
-      const QByteArray bytes = socket->readAll();
-      host_.Receive(client, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), realTime_.elapsed());
-      if (onReceived) onReceived();
-    });
-    QObject::connect(socket, &QTcpSocket::disconnected, this, [this, client] {
-      host_.Disconnect(client);
-      if (const auto found = sockets_.find(client); found != sockets_.end()) {
-        found->second->deleteLater();
-        sockets_.erase(found);
-      }
-    });
+std::string HostLink::JoinCode(Int16 army) const {
+  return WithFingerprint(host_.SeatOf(army).code, identity_);
+}
+std::string HostLink::WatchCode() const { return WithFingerprint(host_.WatchCode(), identity_); }
+
+void HostLink::Accept(std::unique_ptr<rt::net::Connection> connection) {
+  if (touch) touch();
+  std::string refusal;
+  const int client = host_.Connect(connection->Peer(), refusal);
+  if (client == 0) {
+    // Refused at the door: told why, and closed at once.
+    connection->Send(refusal);
+    connection->Close();
+    ended_.push_back(std::move(connection));
+    Drop(0);
+    return;
   }
+  rt::net::Connection& c = *connection;
+  connections_[client] = std::move(connection);
+  c.onReceived = [this, client](std::string_view bytes) {
+    if (touch) touch();
+    host_.Receive(client, bytes);
+    if (onReceived) onReceived();
+  };
+  c.onClosed = [this, client](const std::string&) {
+    host_.Disconnect(client);
+    Drop(client);
+  };
+}
+
+// A connection is freed from the loop, never inside one of its own events.
+void HostLink::Drop(int client) {
+  if (const auto found = connections_.find(client); found != connections_.end()) {
+    ended_.push_back(std::move(found->second));
+    connections_.erase(found);
+  }
+  network_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+    if (!alive.expired()) ended_.clear();
+  });
 }
 
 void HostLink::Send(int client, const std::string& line) {
-  const auto found = sockets_.find(client);
-  if (found == sockets_.end()) return;
-  QTcpSocket* socket = found->second;
-  if (socket->bytesToWrite() > kMostUnsent) {
+  const auto found = connections_.find(client);
+  if (found == connections_.end()) return;
+  if (found->second->Unsent() > kMostUnsent) {
+    // The host may be sending to every player: it carries on without this one.
     Close(client);
     host_.Disconnect(client);
     return;
   }
-  socket->write(line.data(), static_cast<qint64>(line.size()));
+  found->second->Send(line);
 }
 
 void HostLink::Close(int client) {
-  const auto found = sockets_.find(client);
-  if (found == sockets_.end()) return;
-  QTcpSocket* socket = found->second;
-  sockets_.erase(found);
-  socket->disconnect(this);
-  socket->flush();
-  socket->disconnectFromHost();
-  socket->deleteLater();
+  const auto found = connections_.find(client);
+  if (found == connections_.end()) return;
+  found->second->Close();
+  Drop(client);
 }
 
-JoinLink::JoinLink(War& war)
-    : follower_(war, [this](const std::string& line) {
-        socket_.write(line.data(), static_cast<qint64>(line.size()));
-      }) {
-  QObject::connect(&socket_, &QTcpSocket::connected, this, [this] {
-    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    follower_.Hello(code_);
+JoinLink::JoinLink(rt::net::Network& network, War& war)
+    : network_(network), follower_(war, [this](const std::string& line) {
+        if (connection_) connection_->Send(line);
+      }) {}
+
+JoinLink::~JoinLink() {
+  if (connection_) connection_->Close();
+}
+
+void JoinLink::Join(const std::string& host, std::uint16_t port, const std::string& joinCode) {
+  std::string fingerprint;
+  if (!ReadJoinCode(joinCode, code_, fingerprint)) {
+    network_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired()) return;
+      follower_.Lost(
+          "That join code cannot be right: a code is 25 letters and digits, as "
+          "XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. "
+          "Ask the host for it again.");
+    });
+    return;
+  }
+  connection_ = network_.Connect(host, port, [this, fingerprint](const std::string& digest) {
+    untrusted_ = Fingerprint(digest) != fingerprint;
+    return !untrusted_;
   });
-  QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] {
-    const QByteArray bytes = socket_.readAll();
-    follower_.Receive(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  connection_->onConnected = [this] { follower_.Hello(code_); };
+  connection_->onReceived = [this](std::string_view bytes) {
+    follower_.Receive(bytes);
     if (onReceived) onReceived();
-  });
-  QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { follower_.Lost(); });
-  QObject::connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-    if (socket_.state() != QAbstractSocket::ConnectedState) follower_.Lost();
-  });
+  };
+  connection_->onClosed = [this, host, port](const std::string&) {
+    if (untrusted_)
+      follower_.Lost("The program at " + host + ":" + std::to_string(port) +
+                     " is not the host whose join code you typed: its certificate does not match the code. "
+                     "Nothing was sent to it. Check the address and the code with the host.");
+    else
+      follower_.Lost();
+  };
 }
 
-JoinLink::~JoinLink() { socket_.disconnect(this); }
+namespace {
+constexpr char kLetters[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+constexpr int kSeatLetters = 10, kFingerprintLetters = 15;
 
-void JoinLink::Join(const std::string& host, std::uint16_t port, const std::string& code) {
-  code_ = code;
-  socket_.connectToHost(QString::fromStdString(host), port);
+// Groups of five letters, joined by dashes.
+std::string Grouped(std::string_view letters) {
+  std::string text;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (i > 0 && i % 5 == 0) text += '-';
+    text += letters[i];
+  }
+  return text;
+}
+}  // namespace
+
+std::string Fingerprint(std::string_view digest) {
+  std::string letters;
+  for (int i = 0; i < kFingerprintLetters; ++i) {
+    int value = 0;
+    for (int bit = i * 5; bit < i * 5 + 5; ++bit) {
+      const auto byte =
+          static_cast<unsigned char>(static_cast<std::size_t>(bit / 8) < digest.size() ? digest[bit / 8] : 0);
+      value = value << 1 | ((byte >> (7 - bit % 8)) & 1);
+    }
+    letters += kLetters[value];
+  }
+  return Grouped(letters);
+}
+
+bool ReadJoinCode(std::string_view typed, std::string& seat, std::string& fingerprint) {
+  std::string letters;
+  for (char c : typed) {
+    if (c == '-' || c == ' ') continue;
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (std::string_view(kLetters).find(upper) == std::string_view::npos) return false;
+    letters += upper;
+  }
+  if (letters.size() != kSeatLetters + kFingerprintLetters) return false;
+  seat = Grouped(std::string_view(letters).substr(0, kSeatLetters));
+  fingerprint = Grouped(std::string_view(letters).substr(kSeatLetters));
+  return true;
 }
 
 std::string NewJoinCode() {
-  constexpr char kLetters[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
-  std::string code;
-  for (int i = 0; i < 10; ++i) {
-    if (i == 5) code += '-';
-    code += kLetters[QRandomGenerator::system()->bounded(32)];
-  }
-  return code;
+  std::string letters;
+  for (int i = 0; i < kSeatLetters; ++i) letters += kLetters[rt::net::SecretNumber(32)];
+  return Grouped(letters);
 }
 
 std::optional<std::uint16_t> PortNumber(std::string_view text) {
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 65535) return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 65535)
+    return std::nullopt;
   return static_cast<std::uint16_t>(value);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
-// game/link: the network under a war played over it, on Qt Network (TCP in
-// the program's own Qt event loop, which already runs its windows and
-// timers). The host's end listens and hands every connection's bytes to the
-// Host; the joining end connects and hands the host's bytes to its Follower.
+// game/link: the network under a war played over it, on the network seam
+// (runtime/net/transport.h). The host's end listens and hands every
+// connection's bytes to the Host; the joining end connects and hands the
+// host's bytes to its Follower.
 //
-// May see: game/net and Qt Core and Network. Knows no window.
+// Nothing of a war goes in the clear: the host makes a certificate for each
+// war it hosts, and a seat's join code carries the certificate's
+// fingerprint after the seat's own code, as XXXXX-XXXXX-FFFFF-FFFFF-FFFFF
+// (25 letters and digits that are hard to mistake, read out in groups of
+// five). The joining end trusts exactly that certificate, and says hello
+// only to it; the seat's code goes to the host inside the encryption.
+//
+// May see: game/net and runtime/net. Knows no window and no binding.
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,19 +24,21 @@
 
 #include "game/net/follower.h"
 #include "game/net/host.h"
+#include "runtime/net/transport.h"
 
 namespace kavlor::link {
 
 // A client that leaves more than this unread lags too far behind and is let
 // go: room for the longest war the host sends, and another.
-inline constexpr qint64 kMostUnsent = 2 * static_cast<qint64>(net::kLongestHostLine);
+inline constexpr std::int64_t kMostUnsent = 2 * static_cast<std::int64_t>(net::kLongestHostLine);
 
-class HostLink : public QObject {
+class HostLink {
  public:
-  // The host's flood limit goes by real time: a flood is real, whatever the
-  // war's clock says.
-  explicit HostLink(War& war);
-  ~HostLink() override;
+  // The link's time (flood limits, time-outs) goes by `clock`.
+  HostLink(rt::net::Network& network, War& war, rt::Clock& clock);
+  ~HostLink();
+  HostLink(const HostLink&) = delete;
+  HostLink& operator=(const HostLink&) = delete;
 
   net::Host& Host() { return host_; }
   const net::Host& Host() const { return host_; }
@@ -42,44 +47,64 @@ class HostLink : public QObject {
   // The `remote` armies (1 to 6) are played from elsewhere, each with a fresh
   // join code; the others at this screen.
   void SeatRemote(const std::vector<Int16>& remote);
-  std::uint16_t Port() const { return server_.serverPort(); }
-  // The addresses other machines may reach this one at (loopback when none).
-  static std::vector<std::string> Addresses();
+  std::uint16_t Port() const { return listener_ ? listener_->Port() : 0; }
+  // What the player of a remote seat types to join it, once listening; and
+  // what watchers type.
+  std::string JoinCode(Int16 army) const;
+  std::string WatchCode() const;
+  std::vector<std::string> Addresses() const { return network_.Addresses(); }
   // After a client's bytes were taken: the war may have changed.
   std::function<void()> onReceived;
+  // Brings the link's clock up to real time before a connection's news is taken.
+  std::function<void()> touch;
 
  private:
-  void Accept();
+  void Accept(std::unique_ptr<rt::net::Connection> connection);
   void Send(int client, const std::string& line);
   void Close(int client);
+  void Drop(int client);
 
+  rt::net::Network& network_;
   net::Host host_;
-  QElapsedTimer realTime_;
-  QTcpServer server_;
-  std::map<int, QTcpSocket*> sockets_;
+  rt::net::Identity identity_;
+  std::unique_ptr<rt::net::Listener> listener_;
+  std::map<int, std::unique_ptr<rt::net::Connection>> connections_;
+  std::vector<std::unique_ptr<rt::net::Connection>> ended_;  // gone, to be freed outside their own events
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-class JoinLink : public QObject {
+class JoinLink {
  public:
-  explicit JoinLink(War& war);
-  ~JoinLink() override;
+  JoinLink(rt::net::Network& network, War& war);
+  ~JoinLink();
+  JoinLink(const JoinLink&) = delete;
+  JoinLink& operator=(const JoinLink&) = delete;
 
   net::Follower& Follower() { return follower_; }
-  // Connects and says hello with `code`; the follower hears the rest.
-  void Join(const std::string& host, std::uint16_t port, const std::string& code);
-  bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+  // Connects and says hello with the seat's code of `joinCode`, to the host
+  // whose certificate it names; the follower hears the rest.
+  void Join(const std::string& host, std::uint16_t port, const std::string& joinCode);
   // After the host's bytes were taken: the war may have changed.
   std::function<void()> onReceived;
 
  private:
+  rt::net::Network& network_;
   net::Follower follower_;
-  QTcpSocket socket_;
+  std::unique_ptr<rt::net::Connection> connection_;
   std::string code_;
+  bool untrusted_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // A fresh join code from the system's random source, never from a war's
 // generator: ten letters and digits that are hard to mistake, as XXXXX-XXXXX.
 std::string NewJoinCode();
+
+// The first 75 bits of a certificate's SHA-256 digest, as FFFFF-FFFFF-FFFFF.
+std::string Fingerprint(std::string_view digest);
+// A join code as typed (any case; dashes and spaces anywhere) as the seat's
+// code (XXXXX-XXXXX) and the fingerprint; false when it cannot be one.
+bool ReadJoinCode(std::string_view typed, std::string& seat, std::string& fingerprint);
 
 // A port as typed: a whole number from 0 to 65535, or nothing.
 std::optional<std::uint16_t> PortNumber(std::string_view text);

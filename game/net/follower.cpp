@@ -1,7 +1,9 @@
 #include "game/net/follower.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "game/net/patch.h"
 #include "game/war/war_file.h"
 
 #include "runtime/forbidden.h"
@@ -11,8 +13,8 @@ namespace kavlor::net {
 Follower::Follower(War& war, Send send) : war_(war), send_(std::move(send)) {}
 
 void Follower::Hello(const std::string& code) {
-  ++unanswered_;  // by the welcome, or an error
-  send_(Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}}));
+  // Answered by the welcome, or an error.
+  send_(Line({{"type", "hello"}, {"version", kProtocolVersion}, {"code", code}, {"n", ++sent_}}));
 }
 
 bool Follower::MyTurn() const {
@@ -22,9 +24,16 @@ bool Follower::MyTurn() const {
 
 void Follower::Command(const nlohmann::json& command) {
   if (ended_) return;
-  // Chat is not answered; every other message is.
-  if (command.value("type", "") != "chat") ++unanswered_;
-  send_(Line(command));
+  nlohmann::json message = command;
+  // Chat is answered only when refused; every other message is.
+  if (command.value("type", "") != "chat") message["n"] = ++sent_;
+  send_(Line(message));
+}
+
+void Follower::Answered(const nlohmann::json& answer) {
+  const auto n = answer.find("n");
+  if (n == answer.end() || !n->is_number_integer()) return;  // said unasked
+  answered_ = std::clamp(n->get<std::int64_t>(), answered_, sent_);
 }
 
 void Follower::Chat(const std::string& text) { Command({{"type", "chat"}, {"text", text}}); }
@@ -38,7 +47,7 @@ void Follower::Give(const kavlor::Command& command) {
   Command(CommandMessage(command));
 }
 
-void Follower::Ping() { Command({{"type", "ping"}, {"n", ++pings_}}); }
+void Follower::Ping() { Command({{"type", "ping"}}); }
 
 void Follower::Receive(std::string_view bytes) {
   if (ended_) return;
@@ -60,23 +69,24 @@ void Follower::Receive(std::string_view bytes) {
 void Follower::Take(const nlohmann::json& message) {
   const std::string type = message["type"].get<std::string>();
   if (type == "welcome") {
-    army_ = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
-    if (unanswered_ > 0) --unanswered_;
+    watching_ = message.value("watching", false);
+    army_ = static_cast<Int16>(IntegerField(message, "army", watching_ ? 0 : 1, watching_ ? 0 : kArmies));
+    Answered(message);
   } else if (type == "war") {
-    const bool victoryShown = war_.State().victoryShown;
+    resending_ = false;
+    TakeWar(FromBase64(TextField(message, "war", kLongestHostLine)));
+  } else if (type == "warpatch") {
+    if (resending_) return;
+    std::optional<std::string> bytes =
+        ApplyPatch(seen_, FromBase64(TextField(message, "patch", kLongestHostLine)), kLongestHostLine);
     try {
-      OpenWar(war_, FromBase64(TextField(message, "war", kLongestHostLine)), "The host's war",
-              Taking::Follow);
-    } catch (const WarFileError& error) {
-      throw ProtocolError(error.what());
+      if (!bytes) throw ProtocolError("the patch does not fit");
+      TakeWar(std::move(*bytes));
+    } catch (const ProtocolError&) {
+      // Out of step with the host: the whole war, please, and nothing until it comes.
+      resending_ = true;
+      send_(Line({{"type", "resend"}}));
     }
-    if (onWar) {
-      onWar();
-    } else {
-      war_.ShowAll();
-    }
-    // The victory comes up here as at the host, once, when it is won while followed.
-    if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);
@@ -85,10 +95,24 @@ void Follower::Take(const nlohmann::json& message) {
     const std::string text = TextField(message, "text", kLongestLine);
     const std::string title = TextField(message, "title", kLongestLine);
     if (onMessage) onMessage(text, title);
-  } else if (type == "done" || type == "pong") {
-    if (unanswered_ > 0) --unanswered_;
+  } else if (type == "done") {
+    Answered(message);
+  } else if (type == "pong") {
+    Answered(message);
+  } else if (type == "seat") {
+    const auto army = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+    const auto joined = message.find("joined");
+    if (joined == message.end() || !joined->is_boolean())
+      throw ProtocolError("\"joined\" must be true or false");
+    if (onSeat) onSeat(army, joined->get<bool>() ? SeatNews::Joined : SeatNews::Left);
+  } else if (type == "standin") {
+    const auto army = static_cast<Int16>(IntegerField(message, "army", 1, kArmies));
+    const auto computer = message.find("computer");
+    if (computer == message.end() || !computer->is_boolean())
+      throw ProtocolError("\"computer\" must be true or false");
+    if (onSeat) onSeat(army, computer->get<bool>() ? SeatNews::ComputerPlays : SeatNews::PlayerPlays);
   } else if (type == "error") {
-    if (unanswered_ > 0) --unanswered_;
+    Answered(message);
     const std::string text = TextField(message, "message", kLongestLine);
     if (onError) onError(text);
   } else if (type == "bye") {
@@ -97,8 +121,25 @@ void Follower::Take(const nlohmann::json& message) {
   // Messages of later versions are passed over.
 }
 
-void Follower::Lost() {
-  if (!ended_) End("The host has gone: the war has ended.");
+void Follower::TakeWar(std::string bytes) {
+  const bool victoryShown = war_.State().victoryShown;
+  try {
+    OpenWar(war_, bytes, "The host's war", Taking::Follow);
+  } catch (const WarFileError& error) {
+    throw ProtocolError(error.what());
+  }
+  seen_ = std::move(bytes);
+  if (onWar) {
+    onWar();
+  } else {
+    war_.ShowAll();
+  }
+  // The victory comes up here as at the host, once, when it is won while followed.
+  if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
+}
+
+void Follower::Lost(const std::string& why) {
+  if (!ended_) End(why.empty() ? "The host has gone: the war has ended." : why);
 }
 
 void Follower::End(const std::string& why) {

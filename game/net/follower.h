@@ -24,11 +24,12 @@ class Follower : public Commands {
   void Hello(const std::string& code);
   // Bytes from the host, as they came.
   void Receive(std::string_view bytes);
-  // The connection to the host has gone.
-  void Lost();
+  // The connection to the host has gone (or never came, for `why`).
+  void Lost(const std::string& why = "");
 
-  Int16 Army() const { return army_; }
-  bool Joined() const { return army_ != 0; }
+  Int16 Army() const { return army_; }  // 0 for a watcher
+  bool Joined() const { return army_ != 0 || watching_; }
+  bool Watching() const { return watching_; }
   bool Ended() const { return ended_; }
   const std::string& EndReason() const { return endReason_; }
   bool MyTurn() const;
@@ -38,32 +39,42 @@ class Follower : public Commands {
   void Chat(const std::string& text);
   // Asks the host to answer after everything it has sent so far.
   void Ping();
-  // Messages sent and not yet answered (a command's "done" or "error", a "pong").
-  int Unanswered() const { return unanswered_; }
+  // Messages sent whose answer (a command's "done" or "error", a "pong") has
+  // not come, nor that of any later one: an answer lost on the way counts no
+  // more once a later message is answered.
+  int Unanswered() const { return static_cast<int>(sent_ - answered_); }
   // The screen's clicks and presses, sent to the host in the player's own
   // turn; the player is asked here, as at the host's screen, before a trade
   // is sent.
   void Give(const kavlor::Command& command) override;
-  bool PlaysHere(Int16 army) const override { return Joined() && army == army_; }
+  bool PlaysHere(Int16 army) const override { return army_ != 0 && army == army_; }
 
   std::function<void()> onWar;  // the war changed: show it (unset: the war's ShowAll)
   std::function<void(Int16 army, const std::string&)> onChat;  // a line of chat (army 0: the host)
   std::function<void(const std::string& text, const std::string& title)> onMessage;  // the war says something
   std::function<void(const std::string&)> onError;  // the host refused something
   std::function<void(const std::string&)> onEnd;    // the war is over for this program
+  // A seat's player has joined or come back, or has gone (its seat waits),
+  // or a computer plays the seat for its player, or has given it back.
+  std::function<void(Int16 army, SeatNews news)> onSeat;
 
  private:
   void Take(const nlohmann::json& message);
   void End(const std::string& why);
+  void Answered(const nlohmann::json& answer);
+  void TakeWar(std::string bytes);
 
   War& war_;
   Send send_;
   LineSplitter lines_{kLongestHostLine};
+  std::string seen_;        // the war as last received, which patches apply to
+  bool resending_ = false;  // the whole war was asked for: patches wait for it
   Int16 army_ = 0;
+  bool watching_ = false;
   bool ended_ = false;
   std::string endReason_;
-  int unanswered_ = 0;
-  std::int64_t pings_ = 0;
+  std::int64_t sent_ = 0;      // the "n" of the last message that wants an answer
+  std::int64_t answered_ = 0;  // the "n" of the last one answered
 };
 
 }  // namespace kavlor::net

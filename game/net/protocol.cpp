@@ -26,6 +26,12 @@ bool LineSplitter::Feed(std::string_view bytes, std::vector<std::string>& lines)
 }
 
 bool RateLimit::Allow(std::int64_t nowMs) {
+  if (!Available(nowMs)) return false;
+  tokens_ -= 1;
+  return true;
+}
+
+bool RateLimit::Available(std::int64_t nowMs) {
   if (!started_) {
     started_ = true;
     last_ = nowMs;
@@ -33,9 +39,7 @@ bool RateLimit::Allow(std::int64_t nowMs) {
   const double elapsed = static_cast<double>(std::max<std::int64_t>(0, nowMs - last_)) / 1000.0;
   last_ = std::max(last_, nowMs);
   tokens_ = std::min(2.0 * perSecond_, tokens_ + elapsed * perSecond_);
-  if (tokens_ < 1) return false;
-  tokens_ -= 1;
-  return true;
+  return tokens_ >= 1;
 }
 
 nlohmann::json ParseMessage(std::string_view line) {

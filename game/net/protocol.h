@@ -35,6 +35,10 @@ inline constexpr std::size_t kLongestLine = 64 * 1024;  // what a client may sen
 inline constexpr std::size_t kLongestHostLine = 8 * 1024 * 1024;
 inline constexpr int kLinesPerSecond = 50;  // a player's clicks, with room to spare
 
+// What the players hear of a seat: its player has joined (or come back), or
+// has gone; a computer stands in for the player, or has given the army back.
+enum class SeatNews { Joined, Left, ComputerPlays, PlayerPlays };
+
 // A message that cannot be taken: its text answers the sender.
 class ProtocolError : public std::runtime_error {
  public:
@@ -46,6 +50,7 @@ class ProtocolError : public std::runtime_error {
 class LineSplitter {
  public:
   explicit LineSplitter(std::size_t longest = kLongestLine) : longest_(longest) {}
+  void SetLongest(std::size_t longest) { longest_ = longest; }
   // Appends the lines `bytes` completes to `lines`; false when a line grew
   // too long, after which the stream is beyond repair.
   bool Feed(std::string_view bytes, std::vector<std::string>& lines);
@@ -60,6 +65,8 @@ class RateLimit {
  public:
   explicit RateLimit(int perSecond = kLinesPerSecond) : perSecond_(perSecond), tokens_(2.0 * perSecond) {}
   bool Allow(std::int64_t nowMs);
+  // Whether a line would be allowed now, without counting one.
+  bool Available(std::int64_t nowMs);
 
  private:
   int perSecond_;

@@ -67,6 +67,12 @@ void War::HandToComputer(Int16 army, Int16 kind) {
   if (currentArmy == army && InProgress() && gameState != stSetup) StartComputerTurn();
 }
 
+bool War::HandToPlayer(Int16 army) {
+  if (currentArmy == army && InProgress() && gameState != stSetup) return false;
+  armies[army].kind = kHuman;
+  return true;
+}
+
 // A declared war deals every country at once, before the deal is shown.
 bool War::Dealt() const {
   return std::any_of(owner.begin() + 1, owner.begin() + kCountries + 1, [](Int16 army) { return army != 0; });

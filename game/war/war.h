@@ -209,7 +209,7 @@ struct WarData : WorldTables,
 void HideSecretsFrom(WarData& war, Int16 army);
 
 class War;
-enum class Taking;   // war_file.h
+enum class Taking;  // war_file.h
 struct CommandRow;  // commands.h
 
 // Who plays the computer armies: the card check that opens their turn, and
@@ -328,6 +328,9 @@ class War : private WarData {
   // An army's seat is handed to a computer player of strength `kind` (smart
   // or expert), which takes up the turn at once when it is that army's.
   void HandToComputer(Int16 army, Int16 kind = kSmartComputer);
+  // The army is a human player's again; false (and nothing changes) while a
+  // computer plays its turn, which it finishes first.
+  bool HandToPlayer(Int16 army);
 
   // --- The computer door: what the computer player on turn does, and how it
   // paces itself on Timer2.

@@ -36,12 +36,18 @@ void ZarvoForm1::pctCards_MouseMove(const rt::MouseEvent& e) { cardMouseX = ToIn
 
 void ZarvoForm1::pctCards_Click() { commands->Give({CommandKind::ClickCards, cardMouseX}); }
 
-// Each button of the table is greyed, or hidden, while its command may not be given.
+// Each button of the table is greyed, or hidden, while its command may not be
+// given. In a war played over the network the turn buttons are greyed too in
+// the turns of the armies played at other screens: this one may not press them.
 void ZarvoForm1::ShowButtons() {
+  const bool here = commands->PlaysHere(war.State().currentArmy);
   for (const CommandRow& row : CommandTable()) {
     if (row.button == nullptr) continue;
     rt::Control& button = *FindControl(row.control);
-    (row.hides ? button.visible : button.enabled) = war.State().buttons.*row.button;
+    if (row.hides)
+      button.visible = war.State().buttons.*row.button;
+    else
+      button.enabled = war.State().buttons.*row.button && here;
   }
 }
 

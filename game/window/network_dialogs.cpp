@@ -15,13 +15,13 @@ constexpr std::size_t kLongestChat = 500;  // as the host takes it
 
 frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
   const int below = kRowTop + kArmies * kRowStep;
-  DeclareForm("frmHostWar", "Host a War", 460, below + 104);
+  DeclareForm("frmHostWar", "Host a War", 580, below + 136);
   desktopLook = true;
   borderStyle = rt::BorderStyle::Dialog;
   captionButtons.minimize = captionButtons.maximize = false;
   startPosition = rt::StartPosition::OwnerCenter;
   icon = art::Load(art::kIcon);
-  Declare(lblIntro, "lblIntro", nullptr, {12, 8, 436, 36},
+  Declare(lblIntro, "lblIntro", nullptr, {12, 8, 556, 36},
           "Tick the armies whose players join from their own screens, then press Host. Each of them "
           "needs the address and the code of its army.");
   lblIntro.wordWrap = true;
@@ -29,10 +29,10 @@ frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
     const int top = kRowTop + (k - 1) * kRowStep;
     const std::string n = std::to_string(k);
     Declare(chkRemote[k], "chkRemote" + n, nullptr, {12, top, 124, 22});
-    Declare(txtCode[k], "txtCode" + n, nullptr, {140, top, 104, 22});
-    txtCode[k].locked = true;  // to be read and copied, not typed
-    Declare(lblSeat[k], "lblSeat" + n, nullptr, {250, top + 3, 196, 18});
-    Declare(cmdComputer[k], "cmdComputer" + n, nullptr, {364, top - 1, 84, 24}, "Computer");
+    Declare(txtCode[k], "txtCode" + n, nullptr, {140, top, 224, 22});  // a whole join code
+    txtCode[k].locked = true;                                          // to be read and copied, not typed
+    Declare(lblSeat[k], "lblSeat" + n, nullptr, {370, top + 3, 196, 18});
+    Declare(cmdComputer[k], "cmdComputer" + n, nullptr, {484, top - 1, 84, 24}, "Computer");
     cmdComputer[k].enabled = false;
   }
   Declare(lblPort, "lblPort", nullptr, {12, below + 6, 124, 18}, "&Port (0: any):");
@@ -40,32 +40,35 @@ frmHostWar::frmHostWar(rt::Environment& env) : rt::Form(env) {
   txtPort.maxLength = 5;
   txtPort.SetText("0");
   Declare(lblAddress, "lblAddress", nullptr, {12, below + 38, 124, 18}, "Join at:");
-  Declare(txtAddress, "txtAddress", nullptr, {140, below + 35, 308, 22});
+  Declare(txtAddress, "txtAddress", nullptr, {140, below + 35, 428, 22});
   txtAddress.locked = true;
-  Declare(cmdHost, "cmdHost", nullptr, {172, below + 70, 88, 26}, "&Host");
+  Declare(lblWatch, "lblWatch", nullptr, {12, below + 70, 124, 18}, "To watch:");
+  Declare(txtWatch, "txtWatch", nullptr, {140, below + 67, 224, 22});
+  txtWatch.locked = true;
+  Declare(cmdHost, "cmdHost", nullptr, {292, below + 102, 88, 26}, "&Host");
   cmdHost.isDefault = true;
-  Declare(cmdStop, "cmdStop", nullptr, {266, below + 70, 88, 26}, "&Stop Hosting");
+  Declare(cmdStop, "cmdStop", nullptr, {386, below + 102, 88, 26}, "&Stop Hosting");
   cmdStop.enabled = false;
-  Declare(cmdClose, "cmdClose", nullptr, {360, below + 70, 88, 26}, "Close");
+  Declare(cmdClose, "cmdClose", nullptr, {480, below + 102, 88, 26}, "Close");
   cmdClose.isCancel = true;
   cmdClose.onClick = [this] { Close(); };
 }
 
 frmJoinWar::frmJoinWar(rt::Environment& env) : rt::Form(env) {
-  DeclareForm("frmJoinWar", "Join a War", 380, 118);
+  DeclareForm("frmJoinWar", "Join a War", 440, 118);
   desktopLook = true;
   borderStyle = rt::BorderStyle::Dialog;
   captionButtons.minimize = captionButtons.maximize = false;
   startPosition = rt::StartPosition::OwnerCenter;
   icon = art::Load(art::kIcon);
   Declare(lblAddress, "lblAddress", nullptr, {12, 13, 140, 18}, "&Address (host:port):");
-  Declare(txtAddress, "txtAddress", nullptr, {156, 10, 212, 22});
+  Declare(txtAddress, "txtAddress", nullptr, {156, 10, 272, 22});
   Declare(lblCode, "lblCode", nullptr, {12, 45, 140, 18}, "&Code:");
-  Declare(txtCode, "txtCode", nullptr, {156, 42, 212, 22});
+  Declare(txtCode, "txtCode", nullptr, {156, 42, 272, 22});
   txtCode.maxLength = 40;
-  Declare(cmdJoin, "cmdJoin", nullptr, {186, 80, 88, 26}, "&Join");
+  Declare(cmdJoin, "cmdJoin", nullptr, {246, 80, 88, 26}, "&Join");
   cmdJoin.isDefault = true;
-  Declare(cmdCancel, "cmdCancel", nullptr, {280, 80, 88, 26}, "Cancel");
+  Declare(cmdCancel, "cmdCancel", nullptr, {340, 80, 88, 26}, "Cancel");
   cmdCancel.isCancel = true;
   cmdCancel.onClick = [this] { SetModalResult(static_cast<int>(rt::MsgResult::Cancel)); };
 }

@@ -25,6 +25,8 @@ class frmHostWar : public rt::Form {
   rt::TextBox txtPort;
   rt::Label lblAddress;
   rt::TextBox txtAddress;
+  rt::Label lblWatch;
+  rt::TextBox txtWatch;  // the code for watchers, who join without a seat
   rt::CommandButton cmdHost, cmdStop, cmdClose;
 };
 

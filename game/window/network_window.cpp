@@ -20,27 +20,34 @@ std::string Trim(const std::string& text) {
 bool WarOnScreen(const ZarvoForm1& form) { return form.war.InProgress() && !form.Setup.visible; }
 }  // namespace
 
-WindowHost::WindowHost(ZarvoForm1& form, const HostOptions& options)
-    : form_(form), options_(options), link_(form.war), commands_(form.war, link_.Host()) {
+WindowHost::WindowHost(rt::net::Network& network, ZarvoForm1& form, const HostOptions& options)
+    : form_(form),
+      options_(options),
+      link_(network, form.war, form.Env().clock),
+      commands_(form.war, link_.Host()),
+      publish_(form.Env().clock) {
   link_.SeatRemote(options_.remote);
   if (options_.rateLimit > 0) link_.Host().SetRateLimit(options_.rateLimit);
+  link_.Host().SetStandIn(options_.standInSeconds * 1000LL, options_.standInKind);
   form_.commands = &commands_;
-  QObject::connect(&publish_, &QTimer::timeout, [this] {
+  publish_.name = "Publish";
+  publish_.onTimer = [this] {
     link_.Host().Publish();
     if (onPublished) onPublished();
-  });
-  publish_.start(kPublishMs);
+  };
+  publish_.SetInterval(kPublishMs);
+  publish_.SetEnabled(true);
 }
 
 WindowHost::~WindowHost() {
-  publish_.stop();
+  publish_.SetEnabled(false);
   link_.Host().End("The host has closed the war.");
   form_.TakeOwnCommands();
 }
 
 bool WindowHost::Listen(std::string& error) {
   if (!link_.Listen(options_.port, error)) return false;
-  for (const std::string& address : link::HostLink::Addresses())
+  for (const std::string& address : link_.Addresses())
     joinAt_.push_back(address + ":" + std::to_string(link_.Port()));
   return true;
 }
@@ -51,20 +58,22 @@ std::string WindowHost::Invitation() const {
   text += "\r\n";
   for (Int16 army : options_.remote)
     if (army >= 1 && army <= kArmies)
-      text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.Host().SeatOf(army).code;
+      text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.JoinCode(army);
+  text += "\r\nTo watch: " + link_.WatchCode();
   return text;
 }
 
-WindowJoin::WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t port, const std::string& code)
-    : form_(form), link_(form.war) {
+WindowJoin::WindowJoin(rt::net::Network& network, ZarvoForm1& form, const std::string& host,
+                       std::uint16_t port, const std::string& code)
+    : form_(form), link_(network, form.war) {
   form_.commands = &link_.Follower();
   link_.Join(host, port, code);
 }
 
 WindowJoin::~WindowJoin() { form_.TakeOwnCommands(); }
 
-NetworkPlay::NetworkPlay(ZarvoForm1& form)
-    : hostForm(form.Env()), joinForm(form.Env()), chat(form.Env()), form_(form) {
+NetworkPlay::NetworkPlay(ZarvoForm1& form, rt::net::Network& network)
+    : hostForm(form.Env()), joinForm(form.Env()), chat(form.Env()), form_(form), network_(network) {
   form_.mnuFileHost.onClick = [this] { HostDialog(); };
   form_.mnuFileJoin.onClick = [this] { JoinDialog(); };
   form_.mnuFileChat.onClick = [this] { ShowChat(); };
@@ -84,6 +93,7 @@ NetworkPlay::NetworkPlay(ZarvoForm1& form)
       if (!host_) return;
       host_->Host().HandToComputer(k, form_.mnuOptExpert.checked ? kExpertComputer : kSmartComputer);
       form_.optAuto2[k].SetValue(true);  // so a war declared later keeps it a computer's
+      form_.ShowButtons();
       ShowHostForm();
     };
   joinForm.cmdJoin.onClick = [this] { PressJoin(); };
@@ -106,20 +116,28 @@ NetworkPlay::~NetworkPlay() {
   join_.reset();
 }
 
-void NetworkPlay::Later(std::function<void()> work) { QTimer::singleShot(0, &context_, std::move(work)); }
+void NetworkPlay::Later(std::function<void()> work) {
+  network_.Post([alive = std::weak_ptr<bool>(alive_), work = std::move(work)] {
+    if (!alive.expired()) work();
+  });
+}
 
 bool NetworkPlay::Host(const HostOptions& options, std::string& error) {
-  host_ = std::make_unique<WindowHost>(form_, options);
+  host_ = std::make_unique<WindowHost>(network_, form_, options);
+  host_->TouchClock(touchClock);
   if (!host_->Listen(error)) {
     host_.reset();
     return false;
   }
   host_->Host().onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  host_->Host().onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
   host_->OnChange([this] {
+    CheckTurn();
     if (refresh) refresh();
   });
   // The dialog tells how the seats stand as players come and go.
   host_->onPublished = [this] {
+    CheckTurn();
     if (!hostForm.visible) return;
     std::string seats;
     for (Int16 k = 1; k <= kArmies; ++k) {
@@ -154,10 +172,20 @@ void NetworkPlay::StopHosting() {
 }
 
 void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::string& code) {
+  // Started with --join, the window joins once its world is loaded: the war
+  // the host sends is a war on that world.
+  if (!form_.Loaded()) {
+    std::function<void()> load = form_.onLoad;
+    form_.onLoad = [this, load, host, port, code] {
+      if (load) load();
+      if (form_.ExitCode() == 0) Join(host, port, code);
+    };
+    return;
+  }
   // The panel of a war of this window's own gives way to the host's war.
   if (form_.Setup.visible) form_.cmdSUPcncl_Click();
   join_.reset();  // a war followed before, and ended
-  join_ = std::make_unique<WindowJoin>(form_, host, port, code);
+  join_ = std::make_unique<WindowJoin>(network_, form_, host, port, code);
   // Until the host's war comes (once the host has declared it).
   form_.pctInfo.Cls();
   form_.pctInfo.Print("Waiting for the war hosted at " + host + ":" + std::to_string(port) + "...");
@@ -166,8 +194,10 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
     form_.warFromElsewhere = true;
     form_.ShowTakenUpWar();
     ShowMenus();
+    CheckTurn();
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  follower.onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
   // Boxes are put off to the event loop: a box opened while a connection's
   // bytes are being taken would take the next bytes inside it.
   follower.onError = [this](const std::string& text) {
@@ -186,7 +216,9 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   // The caption names the army played here, once the host has taken the player in.
   join_->OnChange([this] {
     net::Follower& follower = join_->Follower();
-    if (Following() && follower.Joined())
+    if (Following() && follower.Watching())
+      form_.caption = "Kavlor: Watching";
+    else if (Following() && follower.Joined())
       form_.caption = "Kavlor: " + Trimmed(form_.war.State().armies[follower.Army()].name);
     if (refresh) refresh();
   });
@@ -228,7 +260,7 @@ void NetworkPlay::ShowHostForm() {
     const bool remote = seat && seat->kind == net::SeatKind::Remote;
     if (host_) f.chkRemote[k].SetValue(remote ? rt::kChecked : rt::kUnchecked);
     f.txtCode[k].visible = f.cmdComputer[k].visible = remote;
-    f.txtCode[k].SetText(remote ? seat->code : "");
+    f.txtCode[k].SetText(remote ? host_->JoinCode(k) : "");
     f.lblSeat[k].caption = !seat                                   ? ""
                            : seat->kind == net::SeatKind::Computer ? "played by the computer"
                            : !remote                               ? ""
@@ -242,6 +274,7 @@ void NetworkPlay::ShowHostForm() {
   if (host_)
     for (const std::string& address : host_->JoinAt()) addresses += (addresses.empty() ? "" : "  ") + address;
   f.txtAddress.SetText(addresses);
+  f.txtWatch.SetText(host_ ? host_->WatchCode() : "");
   f.cmdHost.enabled = !host_;
   f.cmdStop.enabled = host_ != nullptr;
 }
@@ -256,6 +289,8 @@ void NetworkPlay::PressHost() {
   }
   HostOptions options;
   options.port = *port;
+  // A seat left too long is played by the strength the host plays against.
+  options.standInKind = form_.mnuOptExpert.checked ? kExpertComputer : kSmartComputer;
   for (Int16 k = 1; k <= kArmies; ++k)
     if (f.chkRemote[k].Value() == rt::kChecked) options.remote.push_back(k);
   if (options.remote.empty()) {
@@ -319,6 +354,13 @@ void NetworkPlay::PressJoin() {
     joinForm.MsgBox("Type the code the host gave you for your army.", rt::MsgButtons::Ok, "Join a War");
     return;
   }
+  std::string seat, fingerprint;
+  if (!link::ReadJoinCode(joinForm.txtCode.Text(), seat, fingerprint)) {
+    joinForm.MsgBox(
+        "A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.",
+        rt::MsgButtons::Ok, "Join a War");
+    return;
+  }
   joinForm.SetModalResult(static_cast<int>(rt::MsgResult::Ok));
 }
 
@@ -337,6 +379,39 @@ void NetworkPlay::SendChat(const std::string& text) {
     host_->Host().Chat(0, line);
   else if (Following())
     join_->Follower().Chat(line);
+}
+
+void NetworkPlay::CheckTurn() {
+  const War& war = form_.war;
+  const Int16 army = war.State().currentArmy;
+  const bool here = (Hosting() || Following()) && war.InProgress() && war.State().gameState != stSetup &&
+                    army >= 1 && army <= kArmies && form_.commands->PlaysHere(army) &&
+                    war.State().armies[army].kind == kHuman;
+  const Int16 turn = here ? army : 0;
+  if (turn != 0 && turn != turnHere_ && onYourTurn)
+    onYourTurn("Kavlor", "It is your turn: " + Trimmed(war.State().armies[army].name) + ".");
+  turnHere_ = turn;
+}
+
+// Who comes and goes is said in the chat window, which opens to say it.
+void NetworkPlay::SeatChanged(Int16 army, net::SeatNews news) {
+  const std::string name = Trimmed(form_.war.State().armies[army].name);
+  switch (news) {
+    case net::SeatNews::Joined:
+      chat.Add("Kavlor", name + " has joined the war.");
+      break;
+    case net::SeatNews::Left:
+      chat.Add("Kavlor", name + " has left the war: its seat waits.");
+      break;
+    case net::SeatNews::ComputerPlays:
+      chat.Add("Kavlor", "The computer plays " + name + " until its player comes back.");
+      break;
+    case net::SeatNews::PlayerPlays:
+      chat.Add("Kavlor", name + " is played by its player again.");
+      break;
+  }
+  if (!chat.visible) ShowChat();
+  if (refresh) refresh();
 }
 
 void NetworkPlay::Chatted(Int16 army, const std::string& text) {

@@ -3,8 +3,6 @@
 // joining player's screen that follows a war hosted elsewhere. NetworkPlay
 // gives the File menu's Host a War..., Join a War... and Chat... their work.
 
-#include <QObject>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +13,8 @@
 #include "game/link/link.h"
 #include "game/window/network_dialogs.h"
 #include "game/window/zarvo_form.h"
+#include "runtime/base/clock.h"
+#include "runtime/net/transport.h"
 
 namespace kavlor {
 
@@ -23,11 +23,13 @@ namespace kavlor {
 // joined players whenever it changed.
 class WindowHost {
  public:
-  WindowHost(ZarvoForm1& form, const HostOptions& options);
+  WindowHost(rt::net::Network& network, ZarvoForm1& form, const HostOptions& options);
   ~WindowHost();
   bool Listen(std::string& error);
   net::Host& Host() { return link_.Host(); }
   std::uint16_t Port() const { return link_.Port(); }
+  std::string JoinCode(Int16 army) const { return link_.JoinCode(army); }
+  std::string WatchCode() const { return link_.WatchCode(); }
   // Where other machines join, as HOST:PORT, looked up once when listening began.
   const std::vector<std::string>& JoinAt() const { return joinAt_; }
   // Where to join and each seat's code, for the host to pass on.
@@ -36,20 +38,22 @@ class WindowHost {
   void OnChange(std::function<void()> refresh) { link_.onReceived = std::move(refresh); }
   // After every look at the war for the players (every few milliseconds).
   std::function<void()> onPublished;
+  void TouchClock(std::function<void()> touch) { link_.touch = std::move(touch); }
 
  private:
   ZarvoForm1& form_;
   HostOptions options_;
   link::HostLink link_;
   net::HostCommands commands_;
-  QTimer publish_;
+  rt::Timer publish_;
   std::vector<std::string> joinAt_;
 };
 
 // Follows a war hosted elsewhere in the window; its clicks go to the host.
 class WindowJoin {
  public:
-  WindowJoin(ZarvoForm1& form, const std::string& host, std::uint16_t port, const std::string& code);
+  WindowJoin(rt::net::Network& network, ZarvoForm1& form, const std::string& host, std::uint16_t port,
+             const std::string& code);
   ~WindowJoin();
   net::Follower& Follower() { return link_.Follower(); }
   // Brings the window up to date after the network changed the war.
@@ -62,8 +66,8 @@ class WindowJoin {
 
 class NetworkPlay {
  public:
-  // Takes the File menu's network items of `form`.
-  explicit NetworkPlay(ZarvoForm1& form);
+  // Takes the File menu's network items of `form`; plays over `network`.
+  NetworkPlay(ZarvoForm1& form, rt::net::Network& network);
   ~NetworkPlay();
   NetworkPlay(const NetworkPlay&) = delete;
   NetworkPlay& operator=(const NetworkPlay&) = delete;
@@ -95,22 +99,31 @@ class NetworkPlay {
   std::function<void(const std::string& invitation)> onHosted;
   // Gives the chat window its presenter; unset, it lives without a window.
   std::function<std::shared_ptr<void>(rt::Form&)> present;
+  // Brings the window's clock up to real time (the link's time goes by it).
+  std::function<void()> touchClock;
+  // The war has given the turn to an army played at this screen, from
+  // another's: the desktop may call the player (when the window is not active).
+  std::function<void(const std::string& title, const std::string& text)> onYourTurn;
 
  private:
   void PressHost();
   void ShowHostForm();
   void PressJoin();
   void Chatted(Int16 army, const std::string& text);
+  void SeatChanged(Int16 army, net::SeatNews news);
+  void CheckTurn();
   void ShowMenus();
   void Later(std::function<void()> work);
   std::string CheckSetup(const WarSetup& setup) const;
 
   ZarvoForm1& form_;
+  rt::net::Network& network_;
   std::unique_ptr<WindowHost> host_;
   std::unique_ptr<WindowJoin> join_;
   std::shared_ptr<void> chatWindow_;
   std::string seatsShown_;  // how the seats stood when the host's dialog last showed them
-  QObject context_;  // work put off to the event loop goes with it
+  Int16 turnHere_ = 0;      // the army on turn when it is this screen's human's, else 0
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // work put off to the loop goes with it
 };
 
 }  // namespace kavlor

@@ -408,13 +408,15 @@ void Presenter::Impl::Sync() {
     const QKeySequence shortcut(QString::fromStdString(item->shortcut));
     if (action->shortcut() != shortcut) action->setShortcut(shortcut);
   }
-  // The model owns the keyboard focus.
+  SyncWindow();
+  // The model owns the keyboard focus, also in a window that has just been
+  // shown: Qt would otherwise give it to the first control when the window
+  // comes up.
   if (Control* focused = form.Focused()) {
     for (auto& [control, widget] : widgets)
       if (control == focused && !widget->hasFocus() && widget->isVisible()) widget->setFocus();
   }
   syncing = false;
-  SyncWindow();
 }
 
 void Presenter::Impl::SyncWindow() {

@@ -26,7 +26,7 @@ x_click "$dialog" 20 93      # Green's box
 x_key "$dialog" Return       # Host
 x_until "the host's invitation" grep -q "Join this war" "$hostOut"
 port=$(grep -o ':[0-9]*' "$hostOut" | head -1 | tr -d :)
-code=$(grep -ao "[A-Z0-9]\{5\}-[A-Z0-9]\{5\}" "$hostOut" | head -1)
+code=$(grep -ao "[A-Z0-9]\{5\}\(-[A-Z0-9]\{5\}\)\{4\}" "$hostOut" | head -1)
 [ -n "$port" ] && [ -n "$code" ] || x_fail "no address or code in the invitation"
 x_shot net-host-dialog
 x_key "$dialog" Escape
@@ -57,11 +57,25 @@ x_wait_of "$host" "Kavlor" >/dev/null
 echo "== chat from the player reaches the host"
 x_key "$window" ctrl+k
 chat=$(x_wait_of "$player" "Chat")
-x_click "$chat" 100 228      # the line to say
+# Typed at once: the chat window opens with the keys in its line.
 xdotool type --delay 10 "hello from Green"
 xdotool key Return
 x_wait_of "$host" "Chat" >/dev/null
 x_shot net-side-by-side
+
+echo "== the player leaves, and comes back with --join into the war under way"
+x_key "$window" alt+f x
+question=$(x_wait_of "$player" Kavlor)
+x_key "$question" Return     # Yes
+x_until "the player to end" x_ended "$player"
+x_shot net-host-told-left
+XDG_STATE_HOME=$X_TMP/player-state "$game" --join "127.0.0.1:$port" --code "$code" \
+  >"$X_TMP/player.out" 2>"$X_TMP/player.err" &
+player=$!
+X_APPS="$X_APPS $player"
+window=$(x_wait_of "$player" "Kavlor: The Green Army")
+xdotool windowmove "$window" 850 30
+x_shot net-back-under-way
 
 echo "== the host quits: the player is told"
 x_key "$main" alt+f x

@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   OpenWar(war, SavedWar(greenOnTurn));
   const std::string before = SaveWar(war);
   bool closed = false;
+  rt::Clock linkClock;
   Host host(
-      war, [](int, const std::string&) {}, [&](int) { closed = true; });
+      war, linkClock, [](int, const std::string&) {}, [&](int) { closed = true; });
   OneBased<SeatKind, kArmies> seats{};
   seats.fill(SeatKind::Computer);
   seats[2] = SeatKind::Remote;
@@ -71,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::size_t at = 0;
-  std::int64_t now = 0;
   while (at < bytes.size() && !closed) {
     const std::size_t piece = 1 + static_cast<unsigned char>(bytes[at]) % 64;
-    host.Receive(client, std::string_view(bytes).substr(at, piece), now += 7);
+    linkClock.Advance(7);
+    host.Receive(client, std::string_view(bytes).substr(at, piece));
     at += piece;
     host.Publish();
   }

@@ -18,89 +18,15 @@
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
+#include "tests/game/net/host_fixture.h"
 #include "tests/game/war/war_kit.h"
 #include "tests/game/war_edit.h"
 
 using namespace kavlor;
 using namespace kavlor::net;
+using namespace kavlor::net::fixture;
 
 namespace {
-
-struct Side {
-  explicit Side(std::uint64_t seed) : random(seed) { war.Start(test::BuildWorld()); }
-  rt::Clock clock;
-  rt::Random random;
-  War war{clock, random, nullptr, &TheComputerPlayers()};
-};
-
-WarSetup ThreeHumansTwoComputers() {
-  WarSetup setup;
-  setup.startCountries = {9, 9, 8, 8, 8, 0};
-  setup.kinds = {kHuman, kHuman, kHuman, kSmartComputer, kAverageComputer, kHuman};
-  setup.missions = true;
-  setup.fastWar = true;
-  return setup;
-}
-
-void Declare(War& war, const WarSetup& setup) {
-  war.OpenSetup();
-  war.Declare(setup);
-}
-
-// A host and its clients, joined by queues of lines that Pump delivers.
-struct Network {
-  explicit Network(Side& hostSide)
-      : side(hostSide),
-        host(
-            hostSide.war, [this](int client, const std::string& line) { toClient[client].push_back(line); },
-            [this](int client) { closed.push_back(client); }) {}
-
-  struct Remote {
-    int client = 0;
-    rt::Clock clock;
-    rt::Random random;
-    War war{clock, random};
-    std::unique_ptr<Follower> follower;
-    std::vector<std::string> errors;
-  };
-
-  Remote& Join(const std::string& code) {
-    auto remote = std::make_unique<Remote>();
-    remote->war.Start(test::BuildWorld());
-    const int client = host.Connect();
-    remote->client = client;
-    remote->follower = std::make_unique<Follower>(
-        remote->war, [this, client](const std::string& line) { toHost.emplace_back(client, line); });
-    remote->follower->onError = [r = remote.get()](const std::string& text) { r->errors.push_back(text); };
-    remote->follower->Hello(code);
-    Remote& joined = *remote;
-    remotes[client] = std::move(remote);
-    Pump();
-    return joined;
-  }
-
-  void Pump() {
-    while (!toHost.empty() || !toClient.empty()) {
-      while (!toHost.empty()) {
-        auto [client, line] = toHost.front();
-        toHost.pop_front();
-        host.Receive(client, line, now += 100);  // a player's pace: ten lines a second
-      }
-      for (auto& [client, lines] : toClient)
-        for (const std::string& line : lines)
-          if (const auto r = remotes.find(client); r != remotes.end()) r->second->follower->Receive(line);
-      toClient.clear();
-    }
-  }
-
-  Side& side;
-  Host host;
-  std::deque<std::pair<int, std::string>> toHost;
-  std::map<int, std::vector<std::string>> toClient;
-  std::map<int, std::unique_ptr<Remote>> remotes;
-  std::vector<int> closed;
-  std::int64_t now = 0;  // real time, as the host's flood limit sees it
-};
 
 nlohmann::json MessageOf(const test::Action& action) {
   using K = test::Action::Kind;
@@ -213,28 +139,6 @@ TEST(HostTest, AWarPlayedByAHostAndTwoRemoteSeatsGoesAsAtOneScreen) {
       << (green.errors.empty() ? blue.errors : green.errors)[0];
 }
 
-// A host with the Green Army's seat remote, the war dealt and waiting for
-// Green's move; the Blue and Red armies are computers.
-struct GreenAtTheHost : ::testing::Test {
-  GreenAtTheHost() : hosting(5), net(hosting) {
-    OneBased<SeatKind, kArmies> seats{};
-    seats.fill(SeatKind::Computer);
-    seats[2] = SeatKind::Remote;
-    net.host.SetSeats(seats, [] { return std::string("green-seat-code"); });
-    WarSetup setup;
-    setup.startCountries = {14, 14, 14, 0, 0, 0};
-    setup.kinds = {kSmartComputer, kHuman, kSmartComputer, kHuman, kHuman, kHuman};
-    setup.playerOneFirst = true;
-    setup.fastWar = true;
-    Declare(hosting.war, setup);
-    while (hosting.war.State().gameState == stSetup || hosting.war.State().currentArmy != 2) {
-      hosting.clock.AdvanceTo(*hosting.clock.NextDue());
-    }
-  }
-  Side hosting;
-  Network net;
-};
-
 TEST_F(GreenAtTheHost, AHostileClientChangesNothingAndIsAnsweredOrShownTheDoor) {
   const std::string before = SaveWar(hosting.war);
   const struct {
@@ -261,12 +165,10 @@ TEST_F(GreenAtTheHost, AHostileClientChangesNothingAndIsAnsweredOrShownTheDoor) 
     SCOPED_TRACE(c.what);
     const int client = net.host.Connect();
     if (c.joinsFirst)
-      net.host.Receive(client,
-                       R"({"type":"hello","version":1,"code":"green-seat-code"})"
-                       "\n",
-                       0);
+      net.host.Receive(client, R"({"type":"hello","version":1,"code":"green-seat-code"})"
+                               "\n");
     net.toClient.clear();
-    for (const std::string& line : c.lines) net.host.Receive(client, line + "\n", 0);
+    for (const std::string& line : c.lines) net.host.Receive(client, line + "\n");
     const std::vector<std::string>& answers = net.toClient[client];
     ASSERT_FALSE(answers.empty());
     EXPECT_NE(answers.front().find(R"("type":"error")"), std::string::npos) << answers.front();
@@ -308,9 +210,10 @@ TEST_F(GreenAtTheHost, CommandsOutOfTurnAndFloodsAreRefused) {
   for (int i = 0; i < 1000; ++i)
     flood += R"({"type":"chat","text":"spam"})"
              "\n";
-  net.host.Receive(green.client, flood, hosting.clock.Now());
+  net.host.Receive(green.client, flood);
   net.Pump();
-  EXPECT_EQ(green.errors, std::vector<std::string>{"Too many messages: some were dropped."});
+  EXPECT_EQ(green.errors, (std::vector<std::string>{"You are chatting too fast: some lines were not sent.",
+                                                    "Too many messages: some were dropped."}));
   EXPECT_TRUE(net.closed.empty());
   EXPECT_EQ(SaveWar(hosting.war), before);
 }
@@ -355,10 +258,8 @@ TEST_F(GreenAtTheHost, ASeatLeftWaitsForItsPlayerOrAComputer) {
   EXPECT_NE(hosting.war.State().currentArmy, 2) << "the computer did not finish Green's turn";
   // The code opens nothing now.
   const int late = net.host.Connect();
-  net.host.Receive(late,
-                   R"({"type":"hello","version":1,"code":"green-seat-code"})"
-                   "\n",
-                   0);
+  net.host.Receive(late, R"({"type":"hello","version":1,"code":"green-seat-code"})"
+                         "\n");
   EXPECT_NE(std::find(net.closed.begin(), net.closed.end(), late), net.closed.end());
 }
 
@@ -373,6 +274,33 @@ TEST_F(GreenAtTheHost, AWarOfThousandsOfTurnsStillReachesItsPlayer) {
   net.Pump();
   EXPECT_FALSE(green.follower->Ended()) << green.follower->EndReason();
   EXPECT_EQ(green.war.Statistics().board.size(), 5000u);
+
+  // A click then costs what it changed, not the war's length.
+  Int16 own = 1;
+  while (hosting.war.State().owner[own] != 2) ++own;
+  const auto click = [&] {
+    green.follower->Command({{"type", "click"}, {"country", own}});
+    auto [client, line] = net.toHost.front();
+    net.toHost.pop_front();
+    net.host.Receive(client, line);
+  };
+  click();
+  std::size_t sent = 0;
+  for (const std::string& answer : net.toClient[green.client]) sent += answer.size();
+  net.Pump();
+  EXPECT_LT(sent, 2048u);
+  EXPECT_TRUE(SaveWar(green.war) == WarSeenBy(hosting.war, 2));
+
+  // A patch lost on the way: the next does not fit, and the player asks for the whole war.
+  click();
+  std::erase_if(net.toClient[green.client], [](const std::string& line) {
+    return line.find(R"("type":"warpatch")") != std::string::npos;
+  });
+  net.Pump();
+  click();
+  net.Pump();
+  EXPECT_FALSE(green.follower->Ended()) << green.follower->EndReason();
+  EXPECT_TRUE(SaveWar(green.war) == WarSeenBy(hosting.war, 2));
 }
 
 struct Asking : View {

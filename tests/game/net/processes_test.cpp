@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -40,6 +43,7 @@ class Program {
     if (!process_.waitForFinished(kAnswerMs)) process_.kill();
   }
   bool Started() const { return started_; }
+  qint64 Pid() const { return process_.processId(); }
 
   void Send(const std::string& line) {
     const std::string text = line + "\n";
@@ -128,7 +132,10 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
         "--headless", "--join", QString::fromStdString(address), "--code", QString::fromStdString(code)});
     const nlohmann::json joined = players[army]->ReadJson();
     ASSERT_EQ(joined.value("joined", nlohmann::json{}).value("army", 0), army) << joined.dump();
+    // The host is told who came, and so are the players there already.
+    EXPECT_EQ(host.ReadLine(), R"({"seat":{"army":)" + std::to_string(army) + R"(,"joined":true}})");
   }
+  EXPECT_EQ(players[2]->ReadLine(), R"({"seat":{"army":3,"joined":true}})");
 
   // The same war here: Red, Green and Blue human, Yellow and Grey smart,
   // Purple average, a fast war with the first army drawn.
@@ -205,6 +212,40 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
     const nlohmann::json ended = player->ReadJson();
     EXPECT_EQ(ended.value("ended", ""), "The host has closed the war.") << ended.dump();
   }
+}
+
+// Open files of a process, as the system counts them.
+std::size_t OpenFiles(qint64 pid) {
+  const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// Strangers that connect and never say hello, far more than a host lets
+// wait: the host keeps only a few of their files open, and a player still
+// joins among them.
+TEST(NetworkProcessesTest, HundredsOfSilentConnectionsNeitherFillTheHostsFilesNorKeepAPlayerOut) {
+  Program host({"--headless", "--host", "--remote", "2"});
+  ASSERT_TRUE(host.Started());
+  const nlohmann::json hosting = host.ReadJson();
+  ASSERT_TRUE(hosting.contains("host")) << hosting.dump();
+  const auto port = static_cast<quint16>(hosting["host"]["port"].get<int>());
+  const std::size_t before = OpenFiles(host.Pid());
+  std::vector<std::unique_ptr<QTcpSocket>> strangers;
+  for (int i = 0; i < 800; ++i) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(QHostAddress("127.0.0.2"));  // another address than the player's
+    socket->connectToHost("127.0.0.1", port);
+    if (!socket->waitForConnected(kAnswerMs)) break;
+    strangers.push_back(std::move(socket));
+  }
+  ASSERT_EQ(strangers.size(), 800u);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  const std::string code = hosting["host"]["seats"]["2"];
+  Program player(
+      {"--headless", "--join", "127.0.0.1:" + QString::number(port), "--code", QString::fromStdString(code)});
+  const nlohmann::json joined = player.ReadJson();
+  EXPECT_EQ(joined.value("joined", nlohmann::json{}).value("army", 0), 2) << joined.dump();
+  EXPECT_LT(OpenFiles(host.Pid()), before + 64) << "the strangers hold the host's files";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/window/network_window.h"
+#include "runtime/qt/network.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/war_edit.h"
 
@@ -42,9 +43,10 @@ struct OtherWindow : kit::Headless<> {
 
 class NetworkWindowTest : public GameTest {
  protected:
-  NetworkPlay hosting{form};
+  rt::QtNetwork network;  // real sockets on loopback
+  NetworkPlay hosting{form, network};
   OtherWindow other;
-  NetworkPlay joining{other.form};
+  NetworkPlay joining{other.form, network};
   std::string code, port;
 
   // The host ticks Green in Host a War, hosts on any port and reads the code.
@@ -61,7 +63,7 @@ class NetworkWindowTest : public GameTest {
     });
     form.mnuFileHost.Press();
     ASSERT_TRUE(hosting.Hosting());
-    ASSERT_EQ(code.size(), 11u);
+    ASSERT_EQ(code.size(), 29u);
   }
 
   // The other window joins through Join a War with `code`.
@@ -129,6 +131,8 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
        {&other.form.mnuFileNew, &other.form.mnuFileOpen, &other.form.mnuFileSave, &other.form.mnuFileSaveAs,
         &other.form.mnuFileHost, &other.form.mnuFileJoin, &other.form.mnuOptDiceOff})
     EXPECT_FALSE(item->enabled) << item->Name() << " while following";
+  ASSERT_EQ(hosting.chat.lstLines.Count(), 1) << "the host is told who came";
+  EXPECT_EQ(hosting.chat.lstLines.Item(0), "Kavlor: The Green Army has joined the war.");
   hosting.HostDialog();  // it tells how the seats stand
   EXPECT_EQ(hosting.hostForm.lblSeat[2].caption, "joined");
   EXPECT_FALSE(hosting.hostForm.cmdComputer[2].enabled);
@@ -152,13 +156,26 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   form.commands->Give({CommandKind::ClickMap, OwnCountry(form.war, 2)});
   EXPECT_TRUE(form.war.State().units == greenUnits);
 
-  // Green plays from its window and wins a card.
+  // Green plays from its window and wins a card. Its turn buttons are not
+  // the host's to press. Its screen was called when its turn came, once.
+  std::vector<std::string> called;
+  joining.onYourTurn = [&](const std::string& title, const std::string& text) {
+    called.push_back(title + ": " + text);
+  };
   ASSERT_TRUE(CaughtUp());
+  ASSERT_TRUE(CaughtUp());
+  EXPECT_EQ(called, std::vector<std::string>{"Kavlor: It is your turn: The Green Army."});
   PlaceAll(other.form);
+  EXPECT_TRUE(other.form.cmdEnd.enabled);
+  EXPECT_FALSE(form.cmdEnd.enabled || form.cmdAttack.enabled) << "Green's buttons look pressable at the host";
   test::Edit(form.war)->conqueredThisTurn = true;
+  std::vector<std::string> calledAtHost;
+  hosting.onYourTurn = [&](const std::string&, const std::string& text) { calledAtHost.push_back(text); };
   other.form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
   ASSERT_EQ(form.war.State().currentArmy, 1);
+  EXPECT_EQ(calledAtHost, std::vector<std::string>{"It is your turn: The Red Army."});
+  EXPECT_EQ(called.size(), 1u);
   PlaceAll(form);
   form.cmdEnd.Press();
   ASSERT_TRUE(CaughtUp());
@@ -175,8 +192,8 @@ TEST_F(NetworkWindowTest, JoinedWindowPlaysItsArmyAndTheHostKeepsItsCardsHidden)
   other.form.mnuFileChat.Press();
   joining.chat.txtLine.Type("hello from Green");
   joining.chat.cmdSend.Press();
-  ASSERT_TRUE(Pump([&] { return hosting.chat.lstLines.Count() == 1; }));
-  EXPECT_EQ(hosting.chat.lstLines.Item(0), "The Green Army: hello from Green");
+  ASSERT_TRUE(Pump([&] { return hosting.chat.lstLines.Count() == 2; }));
+  EXPECT_EQ(hosting.chat.lstLines.Item(1), "The Green Army: hello from Green");
   hosting.SendChat("  hello Green ");
   ASSERT_TRUE(Pump([&] { return joining.chat.lstLines.Count() == 2; }));
   EXPECT_EQ(joining.chat.lstLines.Item(0), "The Green Army: hello from Green");
@@ -215,10 +232,54 @@ TEST_F(NetworkWindowTest, PlayerJoinsAgainWhenTheHostHostsAgain) {
   std::string error;
   ASSERT_TRUE(hosting.Host({0, {2}, 0}, error)) << error;
   // Nothing of the player's own is lost: no question before joining again.
-  Join("127.0.0.1:" + std::to_string(hosting.Hosted()->Port()), hosting.Hosted()->Host().SeatOf(2).code);
+  Join("127.0.0.1:" + std::to_string(hosting.Hosted()->Port()), hosting.Hosted()->JoinCode(2));
   ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Joined(); }));
   EXPECT_EQ(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
   EXPECT_FALSE(other.form.mnuFileNew.enabled);
+}
+
+// `kavlor --join` asks to join before the window has loaded its world: the
+// war under way that the host sends must not come before it.
+TEST_F(NetworkWindowTest, AWindowStartedToJoinAWarUnderWayTakesIt) {
+  Start();
+  Host();
+  Declare();
+  struct NotYetShown : kit::Headless<> {
+    NotYetShown() : Headless(KAVLOR_BUILD_DIR, 78) {}
+    ZarvoForm1 form{env};
+  } late;
+  NetworkPlay lateJoin(late.form, network);
+  lateJoin.Join("127.0.0.1", static_cast<std::uint16_t>(std::stoi(port)), code);
+  // Whatever the network brings before the window shows.
+  ASSERT_TRUE(Pump([&] {
+    return !lateJoin.Joined() || lateJoin.Joined()->Follower().Ended() || late.form.warFromElsewhere ||
+           lateJoin.Joined()->Follower().Joined();
+  }));
+  late.form.Show();
+  ASSERT_TRUE(Pump([&] {
+    return late.form.warFromElsewhere || (lateJoin.Joined() && lateJoin.Joined()->Follower().Ended());
+  }));
+  ASSERT_TRUE(lateJoin.Following()) << lateJoin.Joined()->Follower().EndReason();
+  EXPECT_FALSE(late.form.Setup.visible);
+  EXPECT_EQ(late.form.war.State().owner, form.war.State().owner);
+  EXPECT_EQ(late.form.caption, "Kavlor: The Green Army");
+}
+
+TEST_F(NetworkWindowTest, AWatcherFollowsTheWarWithoutASeatAndPressesNothing) {
+  Start();
+  Host();
+  Declare();
+  hosting.HostDialog();
+  const std::string watch = hosting.hostForm.txtWatch.Text();
+  EXPECT_EQ(watch, hosting.Hosted()->WatchCode());
+  Join("127.0.0.1:" + port, watch);
+  ASSERT_TRUE(Pump([&] { return other.form.warFromElsewhere; }));
+  EXPECT_EQ(other.form.caption, "Kavlor: Watching");
+  EXPECT_TRUE(other.form.war.State().owner == form.war.State().owner);
+  EXPECT_FALSE(joining.Joined()->Follower().PlaysHere(form.war.State().currentArmy));
+  for (const rt::CommandButton* button : {&other.form.cmdAttack, &other.form.cmdMove, &other.form.cmdEnd})
+    EXPECT_FALSE(button->enabled) << button->Name();
+  EXPECT_EQ(hosting.Hosted()->Host().SeatOf(2).client, 0) << "Green's seat still waits for its player";
 }
 
 TEST_F(NetworkWindowTest, TheHostGivesAWaitingSeatToTheComputer) {
@@ -297,9 +358,12 @@ TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   EXPECT_TRUE(form.Setup.visible);
 
   // Join a War: the address and the code.
-  for (const auto& [address, withCode, message] : {std::tuple{"localhost", "AB", "Type the host's address"},
-                                                   std::tuple{"host:0", "AB", "Type the host's address"},
-                                                   std::tuple{"127.0.0.1:1", " ", "Type the code"}}) {
+  for (const auto& [address, withCode, message] :
+       {std::tuple{"localhost", "AB", "Type the host's address"},
+        std::tuple{"host:0", "AB", "Type the host's address"},
+        std::tuple{"127.0.0.1:1", " ", "Type the code"},
+        std::tuple{"127.0.0.1:1", "ABCDE-FGHJK", "A join code is 25"},
+        std::tuple{"127.0.0.1:1", "ABCDE-FGHJK-LMNPQ-RSTUV-WXYZ0", "A join code is 25"}}) {
     other.windows.scripts.push_back([&](rt::Form& dialog) {
       auto& join = static_cast<frmJoinWar&>(dialog);
       join.txtAddress.SetText(address);
@@ -314,7 +378,10 @@ TEST_F(NetworkWindowTest, DialogsRefuseWhatCannotWork) {
   }
 }
 
-TEST_F(NetworkWindowTest, WrongCodeLeavesTheJoiningWindowsWarAsItWas) {
+// A wrong seat's code is refused by the host; a wrong fingerprint by the
+// joining end itself, before it says anything. Either way the joining
+// window's own war is as it was.
+TEST_F(NetworkWindowTest, AWrongCodeOrFingerprintLeavesTheJoiningWindowsWarAsItWas) {
   Start();
   Host();
   other.form.optAuto2[2].Press();
@@ -322,16 +389,41 @@ TEST_F(NetworkWindowTest, WrongCodeLeavesTheJoiningWindowsWarAsItWas) {
   other.clock.Advance(kCountries * 100);
   const auto owner = other.form.war.State().owner;
   const auto units = other.form.war.State().units;
-  other.messages.Answer(rt::MsgResult::Yes);  // the war in progress may be lost
-  other.messages.Answer(rt::MsgResult::Ok);   // the host's refusal
-  other.messages.Answer(rt::MsgResult::Ok);   // the end
-  Join("127.0.0.1:" + port, "WRONG-CODE1");
-  ASSERT_TRUE(Pump([&] { return joining.Joined()->Follower().Ended() && other.messages.Unanswered() == 0; }));
-  EXPECT_TRUE(other.form.war.State().owner == owner && other.form.war.State().units == units);
-  EXPECT_FALSE(other.form.warFromElsewhere);
-  EXPECT_TRUE(other.form.mnuFileSaveAs.enabled && other.form.mnuFileNew.enabled);
-  // Its own war goes on from its own screen.
-  EXPECT_NE(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
+  const struct {
+    const char* what;
+    std::string code;
+    std::vector<std::string> said;  // the boxes the joining window shows
+  } cases[] = {
+      {"a wrong seat",
+       "WRNGC-DDDDD" + code.substr(11),
+       {"There is no seat with that join code.", "There is no seat with that join code."}},
+      {"a wrong fingerprint",
+       code.substr(0, 12) + "22222-22222-22222",
+       {"The program at 127.0.0.1:" + port +
+        " is not the host whose join code you typed: its certificate does not match the code. Nothing was "
+        "sent "
+        "to it. Check the address and the code with the host."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = other.messages.Shown().size();
+    other.messages.Answer(rt::MsgResult::Yes);  // the war in progress may be lost
+    for (std::size_t i = 0; i < c.said.size(); ++i) other.messages.Answer(rt::MsgResult::Ok);
+    Join("127.0.0.1:" + port, c.code);
+    ASSERT_TRUE(
+        Pump([&] { return joining.Joined()->Follower().Ended() && other.messages.Unanswered() == 0; }));
+    std::vector<std::string> said;
+    for (std::size_t i = before; i < other.messages.Shown().size(); ++i)
+      if (other.messages.Shown()[i].buttons == rt::MsgButtons::Ok)
+        said.push_back(other.messages.Shown()[i].text);
+    EXPECT_EQ(said, c.said);
+    EXPECT_TRUE(other.form.war.State().owner == owner && other.form.war.State().units == units);
+    EXPECT_FALSE(other.form.warFromElsewhere);
+    EXPECT_TRUE(other.form.mnuFileSaveAs.enabled && other.form.mnuFileNew.enabled);
+    // Its own war goes on from its own screen.
+    EXPECT_NE(other.form.commands, static_cast<Commands*>(&joining.Joined()->Follower()));
+  }
+  EXPECT_EQ(hosting.Hosted()->Host().SeatOf(2).client, 0);
 }
 
 }  // namespace
