@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "runtime/base/command_line.h"
 #include "runtime/base/random.h"
 #include "runtime/forms/app_path.h"
+#include "runtime/qt/catalogue.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
@@ -35,6 +37,7 @@ namespace {
 
 int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgramOptions options) {
   QApplication app(argc, argv);
+  rt::InstallQtTexts();
   rt::DressApplication();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     options.screenWidth = screen->geometry().width();
@@ -65,6 +68,7 @@ int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
     return 1;
   }
   QApplication app(argc, argv);
+  rt::InstallQtTexts();
   rt::DressApplication();
   rt::QtMessageBoxes messages;
   setup::ShowSetupMessage(messages, text, "", setup::mkCriticalError, rt::MsgButtons::Ok);
@@ -101,7 +105,12 @@ int main(int argc, char** argv) {
   app.add_flag("--no-icons", options.noIcons, "make no program icons");
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
   app.add_option("arguments", options.arguments, "/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium");
-  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
+  std::string language;
+  rt::AddLanguageOption(app, language);
+  std::unique_ptr<rt::QtCatalogue> catalogue;
+  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor-setup", language); };
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv, speak)) return *status;
+  speak();
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
   // A single file is this program with its medium appended; a medium named

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "runtime/base/files.h"
+#include "runtime/base/translation.h"
+#include "runtime/forms/shown_text.h"
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/adapters.h"
 #include "runtime/qt/services.h"
@@ -250,7 +252,7 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
   }
   action->setObjectName(QString::fromStdString(item.Name()));
   // Captioned now, so that the menu bar has its height when the window is sized.
-  if (!item.IsSeparator()) action->setText(QString::fromStdString(item.caption));
+  if (!item.IsSeparator()) action->setText(QString::fromStdString(Tr(item.caption)));
   parent->addAction(action);
   actions.emplace_back(&item, action);
 }
@@ -262,9 +264,9 @@ void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
   if (widget->geometry() != geometry) widget->setGeometry(geometry);
   if (widget->isVisibleTo(widget->parentWidget()) != control.visible) widget->setVisible(control.visible);
   if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
-  const QString tip = QString::fromStdString(control.toolTip);
+  const QString tip = QString::fromStdString(Tr(control.toolTip));
   if (widget->toolTip() != tip) widget->setToolTip(tip);
-  const QFont font = ToQFont(control.font);
+  const QFont font = ToQFont(ShownFont(control));
   if (widget->font() != font) widget->setFont(font);
   if (widget->cursor().shape() != ToCursorShape(control.mousePointer))
     widget->setCursor(ToCursorShape(control.mousePointer));
@@ -349,7 +351,7 @@ void Presenter::Sync() { impl_->Sync(); }
 
 void Presenter::Impl::Sync() {
   syncing = true;
-  const QString title = QString::fromStdString(form.caption);
+  const QString title = QString::fromStdString(Tr(form.caption));
   if (window.windowTitle() != title) window.setWindowTitle(title);
   if (!form.icon.Empty() && !iconSet) {
     iconSet = true;
@@ -366,7 +368,7 @@ void Presenter::Impl::Sync() {
   }
   for (auto& [control, widget] : widgets) SyncControl(*control, widget);
   for (auto& [item, action] : actions) {
-    const QString text = QString::fromStdString(item->caption);
+    const QString text = QString::fromStdString(Tr(item->caption));
     if (action->text() != text && !item->IsSeparator()) action->setText(text);
     action->setCheckable(item->checked);
     action->setChecked(item->checked);

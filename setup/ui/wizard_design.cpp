@@ -2,6 +2,7 @@
 // the texts it sets when it is made.
 #include <string>
 
+#include "runtime/base/translation.h"
 #include "setup/art/pictures.h"
 #include "setup/ui/wizard_form.h"
 
@@ -32,7 +33,7 @@ constexpr rt::Rect kTitle{44, 6, 293, 22};
 }  // namespace
 
 std::string ReplaceWizardPlaceholders(const std::string& text, const TSetupScript& script) {
-  std::string result = text;
+  std::string result = rt::Tr(text);
   Replace(result, "[name]", script.header.productName);
   Replace(result, "[name/ver]", script.header.productVersionName);
   Replace(result, "[kb]", std::to_string(script.totalSize / 1024));

@@ -1,0 +1,29 @@
+#pragma once
+// A control's caption as a person sees it: in the program's language, and in
+// a font small enough for the control. The forms were designed for their
+// English captions, which keep the design's font; a translation that does not
+// fit its control gets the largest smaller size that does (down to a floor).
+
+#include <string>
+
+#include "runtime/forms/control.h"
+
+namespace rt {
+
+std::string ShownCaption(const Control& control);
+
+// Where the caption of a kind lies in the control: the room it has across and
+// down, and whether it wraps. Zero width: the kind shows no caption.
+struct CaptionRoom {
+  int width = 0, height = 0;
+  bool wraps = false;
+};
+CaptionRoom RoomOf(const Control& control);
+
+// The font the caption is drawn with.
+Font ShownFont(const Control& control);
+
+// Whether `text` (access keys parsed) fits the room in `font`.
+bool Fits(const Font& font, const std::string& text, const CaptionRoom& room);
+
+}  // namespace rt

@@ -1,0 +1,130 @@
+// The catalogues: every one complete, each program's languages holding the
+// same source texts, and the game's forms with every caption fitting its
+// control in every language.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/window/network_dialogs.h"
+#include "game/window/statistics_form.h"
+#include "runtime/forms/shown_text.h"
+#include "runtime/qt/catalogue.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+const char* const kPrograms[] = {"kavlor", "kavlor-setup"};
+
+std::vector<std::string> Languages() {
+  std::vector<std::string> out;
+  std::string list = KAVLOR_LANGUAGES;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t end = std::min(list.find(',', at), list.size());
+    if (end > at) out.push_back(list.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+struct TsFile {
+  std::set<std::string> sources;    // "context|source"
+  std::vector<std::string> faults;  // unfinished or empty entries
+};
+
+TsFile ReadTs(const std::string& path) {
+  TsFile ts;
+  QFile file(QString::fromStdString(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+  QXmlStreamReader xml(&file);
+  std::string context, source;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto name = xml.name();
+    if (name == QLatin1String("name")) {
+      context = xml.readElementText().toStdString();
+    } else if (name == QLatin1String("source")) {
+      source = xml.readElementText().toStdString();
+      if (!ts.sources.insert(context + "|" + source).second) ts.faults.push_back("twice: " + source);
+    } else if (name == QLatin1String("translation")) {
+      const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished") ||
+                              xml.attributes().value("type") == QLatin1String("vanished");
+      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (unfinished || text.trimmed().isEmpty()) ts.faults.push_back("unfinished: " + source);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
+  return ts;
+}
+
+TEST(Catalogues, EveryLanguageIsCompleteAndHoldsEverySourceText) {
+  for (const char* program : kPrograms) {
+    std::map<std::string, TsFile> files;
+    for (const std::string& language : Languages()) {
+      const std::string path =
+          std::string(KAVLOR_SOURCE_DIR) + "/translations/" + program + "_" + language + ".ts";
+      files[language] = ReadTs(path);
+      EXPECT_EQ(files[language].faults, std::vector<std::string>{}) << path;
+    }
+    std::set<std::string> all;
+    for (const auto& [language, ts] : files) all.insert(ts.sources.begin(), ts.sources.end());
+    for (const auto& [language, ts] : files)
+      for (const std::string& source : all)
+        EXPECT_TRUE(ts.sources.count(source)) << program << "_" << language << " lacks " << source;
+  }
+}
+
+// A control whose translated caption is wider than its control, after
+// shrinking; the count of translated captions it saw.
+int ExpectCaptionsFit(const rt::Form& form, const std::string& language) {
+  int translated = 0;
+  for (const rt::Control* control : form.Controls()) {
+    const rt::CaptionRoom room = rt::RoomOf(*control);
+    if (room.width <= 0 || control->caption.empty()) continue;
+    const std::string shown = rt::ShownCaption(*control);
+    if (shown == control->caption) continue;  // the English design, as it was drawn
+    ++translated;
+    EXPECT_TRUE(rt::Fits(rt::ShownFont(*control), shown, room))
+        << language << ": " << form.Name() << "." << control->Name() << " \"" << shown << "\"";
+  }
+  return translated;
+}
+
+class TranslatedGame : public GameTest {};
+
+TEST_F(TranslatedGame, EveryCaptionFitsItsControlInEveryLanguage) {
+  for (const std::string& language : Languages()) {
+    rt::QtCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load("kavlor", {language}, KAVLOR_CATALOGUE_DIR)) << language;
+    const rt::ScopedCatalogue use(&catalogue);
+    form.Setup.visible = true;
+    EXPECT_GT(ExpectCaptionsFit(form, language), 30) << language;
+    ExpectCaptionsFit(form.statisticsWindow.Show(), language);
+    frmHostWar host(env);
+    frmJoinWar join(env);
+    frmChat chat(env);
+    for (const rt::Form* dialog : std::initializer_list<const rt::Form*>{&host, &join, &chat})
+      ExpectCaptionsFit(*dialog, language);
+  }
+}
+
+// The info panel speaks the language, countries by their own table.
+TEST_F(TranslatedGame, TheWarSpeaksGerman) {
+  rt::QtCatalogue catalogue;
+  ASSERT_TRUE(catalogue.Load("kavlor", {"de"}, KAVLOR_CATALOGUE_DIR));
+  const rt::ScopedCatalogue use(&catalogue);
+  EXPECT_EQ(rt::Tr("&Attack"), "&Angriff");
+  EXPECT_EQ(rt::WorldName(rt::kCountryContext, 5, "Lake Orvane"), "Orvane-See");
+  EXPECT_EQ(rt::TrN(false, "You have %n unit  to place.", "You have %n units to place.", 5, {}, " 5 "),
+            "Du hast  5  Einheiten zu setzen.");
+  EXPECT_EQ(rt::TrN(true, "You have %n unit  to place.", "You have %n units to place.", 1, {}, " 1 "),
+            "Du hast  1  Einheit zu setzen.");
+}
+
+}  // namespace
