@@ -1174,5 +1174,189 @@ einem dritten Kontinent.</translation>
         <source>Run without a window, reading commands from standard input</source>
         <translation>Ohne Fenster laufen und Befehle von der Standardeingabe lesen</translation>
     </message>
+    <message>
+        <source> Transfer</source>
+        <translation> Transfer</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>beigetreten</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>Attacker %1</source>
+        <translation>Angreifer %1</translation>
+    </message>
+    <message>
+        <source>Defender %1</source>
+        <translation>Verteidiger %1</translation>
+    </message>
+    <message>
+        <source>; defender %1</source>
+        <translation>; Verteidiger %1</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1, %n units</source>
+        <translation>
+            <numerusform>, %1, %n Einheit</numerusform>
+            <numerusform>, %1, %n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, borders %1</source>
+        <translation>, grenzt an %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n cards</source>
+        <translation>
+            <numerusform>%1: %n Karte</numerusform>
+            <numerusform>%1: %n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (on turn)</source>
+        <translation>%1 (am Zug)</translation>
+    </message>
+    <message>
+        <source>The world data file is damaged, so Kavlor cannot start.&#xd;
+&#xd;
+%1</source>
+        <translation>Die Weltdatendatei ist beschädigt, deshalb kann Kavlor nicht starten.&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the war hosted at %1...</source>
+        <translation>Warten auf den Krieg unter %1...</translation>
+    </message>
+    <message>
+        <source>Kavlor: %1</source>
+        <translation>Kavlor: %1</translation>
+    </message>
+    <message>
+        <source>%1 is played by the computer in this war: only a human army can be played from another screen.</source>
+        <translation>%1 wird in diesem Krieg vom Computer gespielt: nur eine menschliche Armee kann an einem anderen Bildschirm gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Kavlor cannot host a war on port %1:&#xd;
+%2</source>
+        <translation>Kavlor kann auf Port %1 keinen Krieg ausrichten:&#xd;
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is played from another screen, so it must be Human. Or stop hosting it in Host a War.</source>
+        <translation>%1 wird an einem anderen Bildschirm gespielt und muss deshalb menschlich sein. Oder beende das Ausrichten unter Krieg ausrichten.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Kavlor war.</source>
+        <translation>%1 ist kein Kavlor-Krieg.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete: the war in it cannot be opened.</source>
+        <translation>%1 ist unvollständig: der Krieg darin kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Kavlor (war file version %2). This Kavlor opens version %3.</source>
+        <translation>%1 wurde von einem neueren Kavlor gespeichert (Kriegsdatei-Version %2). Dieses Kavlor öffnet Version %3.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the war in it cannot be opened.</source>
+        <translation>%1 ist beschädigt: der Krieg darin kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds a war on another world map: it cannot be opened here.</source>
+        <translation>%1 enthält einen Krieg auf einer anderen Weltkarte: er kann hier nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This war holds more than a war file can: it cannot be saved.</source>
+        <translation>Dieser Krieg enthält mehr, als eine Kriegsdatei fassen kann: er kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The war cannot be saved to %1: %2.</source>
+        <translation>Der Krieg kann nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Could not find a browser.&#xd;
+&#xd;
+%1</source>
+        <translation>Es wurde kein Browser gefunden.&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Web Page &apos;%1&apos; not Opened</source>
+        <translation>Webseite &apos;%1&apos; nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1&#xd;
+&#xd;
+Quit anyway? The war in progress will be lost.</source>
+        <translation>%1&#xd;
+&#xd;
+Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Farbe der %1</translation>
+    </message>
+    <message>
+        <source>Number of countries the %1 starts with.</source>
+        <translation>Zahl der Startländer der %1.</translation>
+    </message>
+    <message>
+        <source>Countries the %1 starts with</source>
+        <translation>Startländer der %1</translation>
+    </message>
+    <message>
+        <source>Red Army</source>
+        <translation>Roten Armee</translation>
+    </message>
+    <message>
+        <source>Green Army</source>
+        <translation>Grünen Armee</translation>
+    </message>
+    <message>
+        <source>Blue Army</source>
+        <translation>Blauen Armee</translation>
+    </message>
+    <message>
+        <source>Yellow Army</source>
+        <translation>Gelben Armee</translation>
+    </message>
+    <message>
+        <source>Purple Army</source>
+        <translation>Violetten Armee</translation>
+    </message>
+    <message>
+        <source>Grey Army</source>
+        <translation>Grauen Armee</translation>
+    </message>
 </context>
 </TS>

@@ -1174,5 +1174,189 @@ un troisième continent.</translation>
         <source>Run without a window, reading commands from standard input</source>
         <translation>Tourner sans fenêtre, en lisant les commandes sur l&apos;entrée standard</translation>
     </message>
+    <message>
+        <source> Transfer</source>
+        <translation> Transfert</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>Attacker %1</source>
+        <translation>Attaquant %1</translation>
+    </message>
+    <message>
+        <source>Defender %1</source>
+        <translation>Défenseur %1</translation>
+    </message>
+    <message>
+        <source>; defender %1</source>
+        <translation>; défenseur %1</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1, %n units</source>
+        <translation>
+            <numerusform>, %1, %n unité</numerusform>
+            <numerusform>, %1, %n unités</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, borders %1</source>
+        <translation>, voisin de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n cards</source>
+        <translation>
+            <numerusform>%1 : %n carte</numerusform>
+            <numerusform>%1 : %n cartes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (on turn)</source>
+        <translation>%1 (à son tour)</translation>
+    </message>
+    <message>
+        <source>The world data file is damaged, so Kavlor cannot start.&#xd;
+&#xd;
+%1</source>
+        <translation>Le fichier des données du monde est endommagé : Kavlor ne peut pas démarrer.&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the war hosted at %1...</source>
+        <translation>En attente de la guerre hébergée à %1...</translation>
+    </message>
+    <message>
+        <source>Kavlor: %1</source>
+        <translation>Kavlor : %1</translation>
+    </message>
+    <message>
+        <source>%1 is played by the computer in this war: only a human army can be played from another screen.</source>
+        <translation>%1 est jouée par l&apos;ordinateur dans cette guerre : seule une armée humaine peut être jouée depuis un autre écran.</translation>
+    </message>
+    <message>
+        <source>Kavlor cannot host a war on port %1:&#xd;
+%2</source>
+        <translation>Kavlor ne peut pas héberger de guerre sur le port %1 :&#xd;
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is played from another screen, so it must be Human. Or stop hosting it in Host a War.</source>
+        <translation>%1 est jouée depuis un autre écran : elle doit donc être humaine. Sinon, arrête de l&apos;héberger dans Héberger une guerre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Kavlor war.</source>
+        <translation>%1 n&apos;est pas une guerre Kavlor.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete: the war in it cannot be opened.</source>
+        <translation>%1 est incomplet : la guerre qu&apos;il contient ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer Kavlor (war file version %2). This Kavlor opens version %3.</source>
+        <translation>%1 a été enregistré par un Kavlor plus récent (fichier de guerre version %2). Ce Kavlor ouvre la version %3.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the war in it cannot be opened.</source>
+        <translation>%1 est endommagé : la guerre qu&apos;il contient ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 holds a war on another world map: it cannot be opened here.</source>
+        <translation>%1 contient une guerre sur une autre carte du monde : elle ne peut pas être ouverte ici.</translation>
+    </message>
+    <message>
+        <source>This war holds more than a war file can: it cannot be saved.</source>
+        <translation>Cette guerre contient plus qu&apos;un fichier de guerre ne peut en tenir : elle ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The war cannot be saved to %1: %2.</source>
+        <translation>La guerre ne peut pas être enregistrée dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Could not find a browser.&#xd;
+&#xd;
+%1</source>
+        <translation>Aucun navigateur trouvé.&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
+        <source>Web Page &apos;%1&apos; not Opened</source>
+        <translation>La page web &apos;%1&apos; n&apos;a pas été ouverte</translation>
+    </message>
+    <message>
+        <source>%1&#xd;
+&#xd;
+Quit anyway? The war in progress will be lost.</source>
+        <translation>%1&#xd;
+&#xd;
+Quitter quand même ? La guerre en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Couleur de l&apos;%1</translation>
+    </message>
+    <message>
+        <source>Number of countries the %1 starts with.</source>
+        <translation>Nombre de pays de départ de l&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Countries the %1 starts with</source>
+        <translation>Pays de départ de l&apos;%1</translation>
+    </message>
+    <message>
+        <source>Red Army</source>
+        <translation>armée rouge</translation>
+    </message>
+    <message>
+        <source>Green Army</source>
+        <translation>armée verte</translation>
+    </message>
+    <message>
+        <source>Blue Army</source>
+        <translation>armée bleue</translation>
+    </message>
+    <message>
+        <source>Yellow Army</source>
+        <translation>armée jaune</translation>
+    </message>
+    <message>
+        <source>Purple Army</source>
+        <translation>armée violette</translation>
+    </message>
+    <message>
+        <source>Grey Army</source>
+        <translation>armée grise</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "game/shell/about.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -75,11 +76,11 @@ void OpenHomePage(const std::string& programDir, const std::string& address, rt:
   const std::string title(kAppTitle);
   std::string program;
   if (!shell.FindExecutable(page.Path(), program)) {
-    owner.MsgBox("Could not find a browser.\r\n\r\n" + address, rt::MsgButtons::Ok, title);
+    owner.MsgBox(rt::Tr("Could not find a browser.\r\n\r\n%1", {address}), rt::MsgButtons::Ok, title);
     return;
   }
   if (!shell.ShellExecute(TrimBlanks(program), address))
-    owner.MsgBox("Web Page '" + address + "' not Opened", rt::MsgButtons::Ok, title);
+    owner.MsgBox(rt::Tr("Web Page '%1' not Opened", {address}), rt::MsgButtons::Ok, title);
 }
 
 }  // namespace kavlor

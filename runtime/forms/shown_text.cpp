@@ -10,6 +10,8 @@ namespace rt {
 namespace {
 // The smallest a translation is shrunk to, as a share of the design's size.
 constexpr double kSmallestShare = 0.7;
+// A picture's printed lines have no room to wrap into, so they go smaller still.
+constexpr double kSmallestPrintShare = 0.6;
 constexpr double kStep = 0.25;  // points
 // Where an option button's or check box's caption starts, and a frame's.
 constexpr int kMarkCaptionLeft = 17, kFrameCaptionLeft = 8;
@@ -47,6 +49,19 @@ bool Fits(const Font& font, const std::string& text, const CaptionRoom& room) {
         room.width)
       return false;
   return !room.wraps || static_cast<long long>(lines.size()) * TextHeight(font) <= room.height;
+}
+
+Font FittingFont(const Font& font, std::string_view text, int width) {
+  const auto widest = [text](const Font& f) {
+    int most = 0;
+    for (const Line& line : LayOutLines(f, text, false, 0))
+      most = std::max(most, TextWidth(f, text.substr(line.begin, line.end - line.begin)));
+    return most;
+  };
+  Font fitted = font;
+  const double smallest = font.size * kSmallestPrintShare;
+  while (widest(fitted) > width && fitted.size - kStep >= smallest) fitted.size -= kStep;
+  return fitted;
 }
 
 Font ShownFont(const Control& control) {

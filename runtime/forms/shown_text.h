@@ -5,6 +5,7 @@
 // fit its control gets the largest smaller size that does (down to a floor).
 
 #include <string>
+#include <string_view>
 
 #include "runtime/forms/control.h"
 
@@ -22,6 +23,11 @@ CaptionRoom RoomOf(const Control& control);
 
 // The font the caption is drawn with.
 Font ShownFont(const Control& control);
+
+// A text printed into a picture (which has no caption to fit): `font`, or
+// the largest smaller size down to a floor in which every line of `text`
+// is at most `width` pixels wide.
+Font FittingFont(const Font& font, std::string_view text, int width);
 
 // Whether `text` (access keys parsed) fits the room in `font`.
 bool Fits(const Font& font, const std::string& text, const CaptionRoom& room);

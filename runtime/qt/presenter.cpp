@@ -485,9 +485,10 @@ void QtWindows::RunModal(Form& form) {
 // while it is open, as a message box does; the war's timers go on meanwhile.
 std::optional<std::string> QtWindows::ChooseFile(const FileRequest& request) {
   Presenter::SyncAll();
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(Tr(request.title)));
   dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setNameFilters({QString::fromStdString(request.filter), QStringLiteral("All files (*)")});
+  dialog.setNameFilters(
+      {QString::fromStdString(Tr(request.filter)), QString::fromStdString(Tr("All files (*)"))});
   const bool saving = request.purpose == FileRequest::Purpose::Save;
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

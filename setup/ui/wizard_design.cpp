@@ -200,7 +200,7 @@ void TWizardForm::SetTexts() {
   NoIconsCheck.caption = placed("Don't create any Program Icons");
   FinishedLabel.caption = placed("Setup has finished installing [name] on your computer.");
   if (context_.state.folderInUse)
-    FinishedLabel.caption += " You may now launch the program by clicking the program icons created.";
+    FinishedLabel.caption += rt::Tr(" You may now launch the program by clicking the program icons created.");
   ShowReadmeCheck.caption = placed("Yes, I would like to view the Readme file");
   YesRadio.caption = placed("&Yes, restart my computer now");
   NoRadio.caption = placed("&No, I will restart my computer later");

@@ -14,24 +14,15 @@
 
 #include "game/window/network_dialogs.h"
 #include "game/window/statistics_form.h"
-#include "runtime/forms/shown_text.h"
 #include "runtime/qt/catalogue.h"
 #include "tests/game/game_fixture.h"
+#include "tests/kit/caption_fit.h"
 
 namespace {
 
 const char* const kPrograms[] = {"kavlor", "kavlor-setup"};
 
-std::vector<std::string> Languages() {
-  std::vector<std::string> out;
-  std::string list = KAVLOR_LANGUAGES;
-  for (std::size_t at = 0; at <= list.size();) {
-    const std::size_t end = std::min(list.find(',', at), list.size());
-    if (end > at) out.push_back(list.substr(at, end - at));
-    at = end + 1;
-  }
-  return out;
-}
+std::vector<std::string> Languages() { return kit::SplitLanguages(KAVLOR_LANGUAGES); }
 
 struct TsFile {
   std::set<std::string> sources;    // "context|source"
@@ -80,21 +71,7 @@ TEST(Catalogues, EveryLanguageIsCompleteAndHoldsEverySourceText) {
   }
 }
 
-// A control whose translated caption is wider than its control, after
-// shrinking; the count of translated captions it saw.
-int ExpectCaptionsFit(const rt::Form& form, const std::string& language) {
-  int translated = 0;
-  for (const rt::Control* control : form.Controls()) {
-    const rt::CaptionRoom room = rt::RoomOf(*control);
-    if (room.width <= 0 || control->caption.empty()) continue;
-    const std::string shown = rt::ShownCaption(*control);
-    if (shown == control->caption) continue;  // the English design, as it was drawn
-    ++translated;
-    EXPECT_TRUE(rt::Fits(rt::ShownFont(*control), shown, room))
-        << language << ": " << form.Name() << "." << control->Name() << " \"" << shown << "\"";
-  }
-  return translated;
-}
+using kit::ExpectCaptionsFit;
 
 class TranslatedGame : public GameTest {};
 
