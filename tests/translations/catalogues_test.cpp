@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "game/console/autoplay.h"
 #include "game/window/network_dialogs.h"
 #include "game/window/statistics_form.h"
 #include "runtime/qt/catalogue.h"
@@ -102,6 +103,30 @@ TEST_F(TranslatedGame, TheWarSpeaksGerman) {
             "Du hast  5  Einheiten zu setzen.");
   EXPECT_EQ(rt::TrN(true, "You have %n unit  to place.", "You have %n units to place.", 1, {}, " 1 "),
             "Du hast  1  Einheit zu setzen.");
+}
+
+// The rules never read a text: a seeded war of computer armies, drawn in the
+// window, is the same war, turn by turn and die by die, in every language.
+TEST(TranslatedWar, ASeededWarIsTheSameWarInEveryLanguage) {
+  AutoplayOptions options;
+  options.missions = true;
+  const auto play = [&options]() {
+    AutoWar war(options, 11, KAVLOR_BUILD_DIR, AutoWar::Display::Window);
+    std::vector<std::vector<Int16>> owners;
+    const WarResult result = war.Play([&owners](const War& w, bool computerTick) {
+      if (computerTick) owners.emplace_back(w.State().owner.begin(), w.State().owner.end());
+    });
+    return std::make_tuple(result.winner, result.how, result.turns, result.battles, result.steps,
+                           war.GetWar().State().dice, owners);
+  };
+  const auto english = play();
+  EXPECT_GT(std::get<2>(english), 5);
+  for (const std::string& language : Languages()) {
+    rt::QtCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load("kavlor", {language}, KAVLOR_CATALOGUE_DIR));
+    const rt::ScopedCatalogue use(&catalogue);
+    EXPECT_TRUE(play() == english) << language;
+  }
 }
 
 }  // namespace
