@@ -30,6 +30,15 @@ struct TsFile {
   std::vector<std::string> faults;  // unfinished or empty entries
 };
 
+// The places a text's arguments go: a translation that loses one loses a name or a number.
+std::multiset<std::string> Marks(const QString& text) {
+  std::multiset<std::string> marks;
+  for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '%' && (text[i + 1] == 'n' || (text[i + 1] >= '1' && text[i + 1] <= '9')))
+      marks.insert(text.mid(i, 2).toStdString());
+  return marks;
+}
+
 TsFile ReadTs(const std::string& path) {
   TsFile ts;
   QFile file(QString::fromStdString(path));
@@ -47,8 +56,18 @@ TsFile ReadTs(const std::string& path) {
     } else if (name == QLatin1String("translation")) {
       const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished") ||
                               xml.attributes().value("type") == QLatin1String("vanished");
-      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-      if (unfinished || text.trimmed().isEmpty()) ts.faults.push_back("unfinished: " + source);
+      if (unfinished) ts.faults.push_back("unfinished: " + source);
+      // Plain text, or one form per plural the language has.
+      std::vector<QString> forms;
+      while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+        if (xml.isCharacters() && !xml.isWhitespace()) forms.push_back(xml.text().toString());
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) forms.push_back(xml.readElementText());
+        if (xml.atEnd()) break;
+      }
+      if (forms.empty()) ts.faults.push_back("empty: " + source);
+      for (const QString& form : forms)
+        if (form.trimmed().isEmpty() || Marks(form) != Marks(QString::fromStdString(source)))
+          ts.faults.push_back("arguments differ: " + source + " -> " + form.toStdString());
     }
   }
   EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
