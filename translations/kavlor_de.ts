@@ -509,27 +509,27 @@ für Computerspieler sein!</translation>
     </message>
     <message>
         <source>The Red Army</source>
-        <translation>Die Rote Armee</translation>
+        <translation>Rote Armee</translation>
     </message>
     <message>
         <source>The Green Army</source>
-        <translation>Die Grüne Armee</translation>
+        <translation>Grüne Armee</translation>
     </message>
     <message>
         <source>The Blue Army</source>
-        <translation>Die Blaue Armee</translation>
+        <translation>Blaue Armee</translation>
     </message>
     <message>
         <source>The Yellow Army</source>
-        <translation>Die Gelbe Armee</translation>
+        <translation>Gelbe Armee</translation>
     </message>
     <message>
         <source>The Purple Army</source>
-        <translation>Die Violette Armee</translation>
+        <translation>Violette Armee</translation>
     </message>
     <message>
         <source>The Grey Army</source>
-        <translation>Die Graue Armee</translation>
+        <translation>Graue Armee</translation>
     </message>
     <message>
         <source>Human player</source>
@@ -931,7 +931,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>%1attacks</source>
-        <translation>%1greift an</translation>
+        <translation>Die %1greift an</translation>
     </message>
     <message>
         <source>&lt;Click attacking country(s)&gt;</source>
@@ -991,7 +991,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>%1moves </source>
-        <translation>%1zieht </translation>
+        <translation>Die %1zieht </translation>
     </message>
     <message>
         <source>to </source>
@@ -1003,7 +1003,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>%1moves to </source>
-        <translation>%1zieht nach </translation>
+        <translation>Die %1zieht nach </translation>
     </message>
     <message>
         <source> from </source>
@@ -1023,7 +1023,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation>%1 ist am Zug.</translation>
+        <translation>Die %1 ist am Zug.</translation>
     </message>
     <message numerus="yes">
         <source>You have %n units to place.</source>
@@ -1038,7 +1038,7 @@ Fortfahren?</translation>
 has WON THE GAME!&#xd;
 &#xd;
 By dominating the world.</source>
-        <translation>%1&#xd;
+        <translation>Die %1&#xd;
 &#xd;
 hat DAS SPIEL GEWONNEN!&#xd;
 &#xd;
@@ -1050,7 +1050,7 @@ has WON THE GAME!&#xd;
 &#xd;
 By occupying and holding&#xd;
 %2</source>
-        <translation>%1&#xd;
+        <translation>Die %1&#xd;
 hat DAS SPIEL GEWONNEN!&#xd;
 &#xd;
 Durch Besetzen und Halten von&#xd;
@@ -1062,11 +1062,11 @@ has WON THE GAME!&#xd;
 &#xd;
 By wiping out &#xd;
 %2.</source>
-        <translation>%1&#xd;
+        <translation>Die %1&#xd;
 hat DAS SPIEL GEWONNEN!&#xd;
 &#xd;
-Durch die Vernichtung von&#xd;
-%2.</translation>
+Die %2&#xd;
+wurde vernichtet.</translation>
     </message>
     <message>
         <source>You must wipe out all other players and conquer the world.</source>
@@ -1074,7 +1074,7 @@ Durch die Vernichtung von&#xd;
     </message>
     <message>
         <source>Your mission is to wipe out %1.</source>
-        <translation>Deine Mission: Vernichte %1.</translation>
+        <translation>Deine Mission: Die %1 muss vernichtet werden.</translation>
     </message>
     <message>
         <source>You must conquer Asia and South America &#xd;
@@ -1215,7 +1215,7 @@ einem dritten Kontinent.</translation>
     </message>
     <message>
         <source>, borders %1</source>
-        <translation>, grenzt an %1</translation>
+        <translation>, grenzt an die %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n cards</source>
@@ -1246,7 +1246,7 @@ einem dritten Kontinent.</translation>
     </message>
     <message>
         <source>%1 is played by the computer in this war: only a human army can be played from another screen.</source>
-        <translation>%1 wird in diesem Krieg vom Computer gespielt: nur eine menschliche Armee kann an einem anderen Bildschirm gespielt werden.</translation>
+        <translation>Die %1 wird in diesem Krieg vom Computer gespielt: nur eine menschliche Armee kann an einem anderen Bildschirm gespielt werden.</translation>
     </message>
     <message>
         <source>Kavlor cannot host a war on port %1:&#xd;
@@ -1256,7 +1256,7 @@ einem dritten Kontinent.</translation>
     </message>
     <message>
         <source>%1 is played from another screen, so it must be Human. Or stop hosting it in Host a War.</source>
-        <translation>%1 wird an einem anderen Bildschirm gespielt und muss deshalb menschlich sein. Oder beende das Ausrichten unter Krieg ausrichten.</translation>
+        <translation>Die %1 wird an einem anderen Bildschirm gespielt und muss deshalb menschlich sein. Oder beende das Ausrichten unter Krieg ausrichten.</translation>
     </message>
     <message>
         <source>%1 is not a Kavlor war.</source>

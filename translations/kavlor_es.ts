@@ -485,51 +485,51 @@ para los jugadores ordenador.</translation>
     </message>
     <message>
         <source>Player 1 - The Red Army</source>
-        <translation>Jugador 1 - El ejército rojo</translation>
+        <translation>Jugador 1 - Ejército Rojo</translation>
     </message>
     <message>
         <source>Player 2 - The Green Army</source>
-        <translation>Jugador 2 - El ejército verde</translation>
+        <translation>Jugador 2 - Ejército Verde</translation>
     </message>
     <message>
         <source>Player 3 -The Blue Army</source>
-        <translation>Jugador 3 - El ejército azul</translation>
+        <translation>Jugador 3 - Ejército Azul</translation>
     </message>
     <message>
         <source>Player 4 - The Yellow Army</source>
-        <translation>Jugador 4 - El ejército amarillo</translation>
+        <translation>Jugador 4 - Ejército Amarillo</translation>
     </message>
     <message>
         <source>Player 5 - The Purple Army</source>
-        <translation>Jugador 5 - El ejército morado</translation>
+        <translation>Jugador 5 - Ejército Morado</translation>
     </message>
     <message>
         <source>Player 6 - The Grey Army</source>
-        <translation>Jugador 6 - El ejército gris</translation>
+        <translation>Jugador 6 - Ejército Gris</translation>
     </message>
     <message>
         <source>The Red Army</source>
-        <translation>El ejército rojo</translation>
+        <translation>Ejército Rojo</translation>
     </message>
     <message>
         <source>The Green Army</source>
-        <translation>El ejército verde</translation>
+        <translation>Ejército Verde</translation>
     </message>
     <message>
         <source>The Blue Army</source>
-        <translation>El ejército azul</translation>
+        <translation>Ejército Azul</translation>
     </message>
     <message>
         <source>The Yellow Army</source>
-        <translation>El ejército amarillo</translation>
+        <translation>Ejército Amarillo</translation>
     </message>
     <message>
         <source>The Purple Army</source>
-        <translation>El ejército morado</translation>
+        <translation>Ejército Morado</translation>
     </message>
     <message>
         <source>The Grey Army</source>
-        <translation>El ejército gris</translation>
+        <translation>Ejército Gris</translation>
     </message>
     <message>
         <source>Human player</source>
@@ -661,7 +661,7 @@ para los jugadores ordenador.</translation>
     </message>
     <message>
         <source>Player 1 - the Red Army is the first player.</source>
-        <translation>Jugador 1 - el ejército rojo empieza.</translation>
+        <translation>Jugador 1 - el Ejército Rojo empieza.</translation>
     </message>
     <message>
         <source>Declare &amp;War</source>
@@ -931,7 +931,7 @@ Go on?</source>
     </message>
     <message>
         <source>%1attacks</source>
-        <translation>%1ataca</translation>
+        <translation>El %1ataca</translation>
     </message>
     <message>
         <source>&lt;Click attacking country(s)&gt;</source>
@@ -991,7 +991,7 @@ Go on?</source>
     </message>
     <message>
         <source>%1moves </source>
-        <translation>%1mueve </translation>
+        <translation>El %1mueve </translation>
     </message>
     <message>
         <source>to </source>
@@ -1003,7 +1003,7 @@ Go on?</source>
     </message>
     <message>
         <source>%1moves to </source>
-        <translation>%1mueve a </translation>
+        <translation>El %1mueve a </translation>
     </message>
     <message>
         <source> from </source>
@@ -1023,7 +1023,7 @@ Go on?</source>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation>Turno de %1.</translation>
+        <translation>Turno del %1.</translation>
     </message>
     <message numerus="yes">
         <source>You have %n units to place.</source>
@@ -1038,7 +1038,7 @@ Go on?</source>
 has WON THE GAME!&#xd;
 &#xd;
 By dominating the world.</source>
-        <translation>%1&#xd;
+        <translation>El %1&#xd;
 &#xd;
 ¡HA GANADO LA PARTIDA!&#xd;
 &#xd;
@@ -1050,7 +1050,7 @@ has WON THE GAME!&#xd;
 &#xd;
 By occupying and holding&#xd;
 %2</source>
-        <translation>%1&#xd;
+        <translation>El %1&#xd;
 ¡HA GANADO LA PARTIDA!&#xd;
 &#xd;
 Ocupando y conservando&#xd;
@@ -1062,10 +1062,10 @@ has WON THE GAME!&#xd;
 &#xd;
 By wiping out &#xd;
 %2.</source>
-        <translation>%1&#xd;
+        <translation>El %1&#xd;
 ¡HA GANADO LA PARTIDA!&#xd;
 &#xd;
-Aniquilando a &#xd;
+Aniquilando al &#xd;
 %2.</translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@ Aniquilando a &#xd;
     </message>
     <message>
         <source>Your mission is to wipe out %1.</source>
-        <translation>Tu misión es aniquilar a %1.</translation>
+        <translation>Tu misión es aniquilar al %1.</translation>
     </message>
     <message>
         <source>You must conquer Asia and South America &#xd;
@@ -1215,7 +1215,7 @@ un tercer continente.</translation>
     </message>
     <message>
         <source>, borders %1</source>
-        <translation>, linda con %1</translation>
+        <translation>, linda con el %1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n cards</source>
@@ -1246,7 +1246,7 @@ un tercer continente.</translation>
     </message>
     <message>
         <source>%1 is played by the computer in this war: only a human army can be played from another screen.</source>
-        <translation>%1 lo juega el ordenador en esta guerra: solo un ejército humano puede jugarse desde otra pantalla.</translation>
+        <translation>En esta guerra, el %1 lo juega el ordenador: solo un ejército humano puede jugarse desde otra pantalla.</translation>
     </message>
     <message>
         <source>Kavlor cannot host a war on port %1:&#xd;
@@ -1256,7 +1256,7 @@ un tercer continente.</translation>
     </message>
     <message>
         <source>%1 is played from another screen, so it must be Human. Or stop hosting it in Host a War.</source>
-        <translation>%1 se juega desde otra pantalla, así que debe ser humano. O deja de organizarlo en Organizar una guerra.</translation>
+        <translation>El %1 se juega desde otra pantalla, así que debe ser humano. O deja de organizarlo en Organizar una guerra.</translation>
     </message>
     <message>
         <source>%1 is not a Kavlor war.</source>

@@ -485,51 +485,51 @@ pour les joueurs ordinateurs !</translation>
     </message>
     <message>
         <source>Player 1 - The Red Army</source>
-        <translation>Joueur 1 - L&apos;armée rouge</translation>
+        <translation>Joueur 1 - L&apos;Armée rouge</translation>
     </message>
     <message>
         <source>Player 2 - The Green Army</source>
-        <translation>Joueur 2 - L&apos;armée verte</translation>
+        <translation>Joueur 2 - L&apos;Armée verte</translation>
     </message>
     <message>
         <source>Player 3 -The Blue Army</source>
-        <translation>Joueur 3 - L&apos;armée bleue</translation>
+        <translation>Joueur 3 - L&apos;Armée bleue</translation>
     </message>
     <message>
         <source>Player 4 - The Yellow Army</source>
-        <translation>Joueur 4 - L&apos;armée jaune</translation>
+        <translation>Joueur 4 - L&apos;Armée jaune</translation>
     </message>
     <message>
         <source>Player 5 - The Purple Army</source>
-        <translation>Joueur 5 - L&apos;armée violette</translation>
+        <translation>Joueur 5 - L&apos;Armée violette</translation>
     </message>
     <message>
         <source>Player 6 - The Grey Army</source>
-        <translation>Joueur 6 - L&apos;armée grise</translation>
+        <translation>Joueur 6 - L&apos;Armée grise</translation>
     </message>
     <message>
         <source>The Red Army</source>
-        <translation>L&apos;armée rouge</translation>
+        <translation>Armée rouge</translation>
     </message>
     <message>
         <source>The Green Army</source>
-        <translation>L&apos;armée verte</translation>
+        <translation>Armée verte</translation>
     </message>
     <message>
         <source>The Blue Army</source>
-        <translation>L&apos;armée bleue</translation>
+        <translation>Armée bleue</translation>
     </message>
     <message>
         <source>The Yellow Army</source>
-        <translation>L&apos;armée jaune</translation>
+        <translation>Armée jaune</translation>
     </message>
     <message>
         <source>The Purple Army</source>
-        <translation>L&apos;armée violette</translation>
+        <translation>Armée violette</translation>
     </message>
     <message>
         <source>The Grey Army</source>
-        <translation>L&apos;armée grise</translation>
+        <translation>Armée grise</translation>
     </message>
     <message>
         <source>Human player</source>
@@ -661,7 +661,7 @@ pour les joueurs ordinateurs !</translation>
     </message>
     <message>
         <source>Player 1 - the Red Army is the first player.</source>
-        <translation>Joueur 1 - l&apos;armée rouge commence.</translation>
+        <translation>Joueur 1 - l&apos;Armée rouge commence.</translation>
     </message>
     <message>
         <source>Declare &amp;War</source>
@@ -931,7 +931,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1attacks</source>
-        <translation>%1attaque</translation>
+        <translation>L&apos;%1attaque</translation>
     </message>
     <message>
         <source>&lt;Click attacking country(s)&gt;</source>
@@ -991,7 +991,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1moves </source>
-        <translation>%1déplace </translation>
+        <translation>L&apos;%1se déplace </translation>
     </message>
     <message>
         <source>to </source>
@@ -1003,7 +1003,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1moves to </source>
-        <translation>%1déplace vers </translation>
+        <translation>L&apos;%1se déplace vers </translation>
     </message>
     <message>
         <source> from </source>
@@ -1023,7 +1023,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation>Au tour de %1.</translation>
+        <translation>Au tour de l&apos;%1.</translation>
     </message>
     <message numerus="yes">
         <source>You have %n units to place.</source>
@@ -1038,7 +1038,7 @@ Continuer ?</translation>
 has WON THE GAME!&#xd;
 &#xd;
 By dominating the world.</source>
-        <translation>%1&#xd;
+        <translation>L&apos;%1&#xd;
 &#xd;
 A GAGNÉ LA PARTIE !&#xd;
 &#xd;
@@ -1050,7 +1050,7 @@ has WON THE GAME!&#xd;
 &#xd;
 By occupying and holding&#xd;
 %2</source>
-        <translation>%1&#xd;
+        <translation>L&apos;%1&#xd;
 A GAGNÉ LA PARTIE !&#xd;
 &#xd;
 En occupant et en tenant&#xd;
@@ -1062,11 +1062,11 @@ has WON THE GAME!&#xd;
 &#xd;
 By wiping out &#xd;
 %2.</source>
-        <translation>%1&#xd;
+        <translation>L&apos;%1&#xd;
 A GAGNÉ LA PARTIE !&#xd;
 &#xd;
 En anéantissant &#xd;
-%2.</translation>
+l&apos;%2.</translation>
     </message>
     <message>
         <source>You must wipe out all other players and conquer the world.</source>
@@ -1074,7 +1074,7 @@ En anéantissant &#xd;
     </message>
     <message>
         <source>Your mission is to wipe out %1.</source>
-        <translation>Ta mission : anéantir %1.</translation>
+        <translation>Ta mission : anéantir l&apos;%1.</translation>
     </message>
     <message>
         <source>You must conquer Asia and South America &#xd;
@@ -1215,7 +1215,7 @@ un troisième continent.</translation>
     </message>
     <message>
         <source>, borders %1</source>
-        <translation>, voisin de %1</translation>
+        <translation>, voisin de l&apos;%1</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n cards</source>
@@ -1246,7 +1246,7 @@ un troisième continent.</translation>
     </message>
     <message>
         <source>%1 is played by the computer in this war: only a human army can be played from another screen.</source>
-        <translation>%1 est jouée par l&apos;ordinateur dans cette guerre : seule une armée humaine peut être jouée depuis un autre écran.</translation>
+        <translation>L&apos;%1 est jouée par l&apos;ordinateur dans cette guerre : seule une armée humaine peut être jouée depuis un autre écran.</translation>
     </message>
     <message>
         <source>Kavlor cannot host a war on port %1:&#xd;
@@ -1256,7 +1256,7 @@ un troisième continent.</translation>
     </message>
     <message>
         <source>%1 is played from another screen, so it must be Human. Or stop hosting it in Host a War.</source>
-        <translation>%1 est jouée depuis un autre écran : elle doit donc être humaine. Sinon, arrête de l&apos;héberger dans Héberger une guerre.</translation>
+        <translation>L&apos;%1 est jouée depuis un autre écran : elle doit donc être humaine. Sinon, arrête de l&apos;héberger dans Héberger une guerre.</translation>
     </message>
     <message>
         <source>%1 is not a Kavlor war.</source>

@@ -203,12 +203,13 @@ WarResult AutoWar::Play(const TickObserver& observer) {
     }
     clock_.AdvanceTo(*due);
   }
-  const std::string& text = war_->State().victoryText;
-  for (Int16 k = 1; k <= kArmies; ++k)
-    if (text.starts_with(war_->State().armies[k].name)) result_.winner = k;
-  // How it was won, from the board rather than from the victory's words,
-  // which are in the player's language.
+  // Who won and how, from the war's data rather than from the victory's
+  // words, which are in the player's language: every victory gives the info
+  // panel the winner's colour.
   const WarData& w = war_->State();
+  if (!w.victoryText.empty())
+    for (Int16 k = 1; k <= kArmies; ++k)
+      if (w.infoColor == w.armies[k].color) result_.winner = k;
   const auto holdsNothing = [&w](Int16 army) {
     return std::none_of(w.owner.begin() + 1, w.owner.begin() + 1 + kCountries,
                         [army](Int16 o) { return o == army; });
