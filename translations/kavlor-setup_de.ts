@@ -176,14 +176,6 @@
         <translation>Ordner existiert nicht</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>directory</source>
-        <translation>Verzeichnis</translation>
-    </message>
-    <message>
         <source>Please read the following License Agreement. Use the scroll bar or press the Page Down key to view the rest of the agreement.</source>
         <translation>Bitte lesen Sie die folgende Lizenzvereinbarung. Mit der Bildlaufleiste oder der Taste Bild ab sehen Sie den Rest der Vereinbarung.</translation>
     </message>
@@ -262,14 +254,26 @@ Klicken Sie auf Abbrechen, um Setup zu verlassen, und schließen Sie dann alle l
     <message>
         <source>Please insert Disk %1 and click OK.&#xd;
 &#xd;
-If the files on this disk can be found in a %2 other than the one displayed below, enter the correct path or click Browse.</source>
+If the files on this disk can be found in a folder other than the one displayed below, enter the correct path or click Browse.</source>
         <translation>Bitte legen Sie Diskette %1 ein und klicken Sie auf OK.&#xd;
 &#xd;
-Wenn die Dateien dieser Diskette in einem anderen %2 als dem unten angezeigten liegen, geben Sie den richtigen Pfad ein oder klicken Sie auf Durchsuchen.</translation>
+Wenn die Dateien dieser Diskette in einem anderen Ordner als dem unten angezeigten liegen, geben Sie den richtigen Pfad ein oder klicken Sie auf Durchsuchen.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another %3.</source>
-        <translation>Die Datei &quot;%1&quot; wurde in &quot;%2&quot; nicht gefunden. Bitte legen Sie die richtige Diskette ein oder wählen Sie einen anderen %3.</translation>
+        <source>Please insert Disk %1 and click OK.&#xd;
+&#xd;
+If the files on this disk can be found in a directory other than the one displayed below, enter the correct path or click Browse.</source>
+        <translation>Bitte legen Sie Diskette %1 ein und klicken Sie auf OK.&#xd;
+&#xd;
+Wenn die Dateien dieser Diskette in einem anderen Verzeichnis als dem unten angezeigten liegen, geben Sie den richtigen Pfad ein oder klicken Sie auf Durchsuchen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another folder.</source>
+        <translation>Die Datei &quot;%1&quot; wurde in &quot;%2&quot; nicht gefunden. Bitte legen Sie die richtige Diskette ein oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another directory.</source>
+        <translation>Die Datei &quot;%1&quot; wurde in &quot;%2&quot; nicht gefunden. Bitte legen Sie die richtige Diskette ein oder wählen Sie ein anderes Verzeichnis.</translation>
     </message>
     <message>
         <source>Please specify the location of the Next Disk and click OK to continue.</source>

@@ -176,14 +176,6 @@
         <translation>La carpeta no existe</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>carpeta</translation>
-    </message>
-    <message>
-        <source>directory</source>
-        <translation>directorio</translation>
-    </message>
-    <message>
         <source>Please read the following License Agreement. Use the scroll bar or press the Page Down key to view the rest of the agreement.</source>
         <translation>Lea el siguiente contrato de licencia. Use la barra de desplazamiento o la tecla Av Pág para ver el resto del contrato.</translation>
     </message>
@@ -262,14 +254,26 @@ Pulse Cancelar para salir de la instalación y cierre los programas que estén a
     <message>
         <source>Please insert Disk %1 and click OK.&#xd;
 &#xd;
-If the files on this disk can be found in a %2 other than the one displayed below, enter the correct path or click Browse.</source>
+If the files on this disk can be found in a folder other than the one displayed below, enter the correct path or click Browse.</source>
         <translation>Inserte el disco %1 y pulse Aceptar.&#xd;
 &#xd;
-Si los archivos de este disco están en otro %2 distinto del que se muestra abajo, escriba la ruta correcta o pulse Examinar.</translation>
+Si los archivos de este disco están en una carpeta distinta de la que se muestra abajo, escriba la ruta correcta o pulse Examinar.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another %3.</source>
-        <translation>No se encontró el archivo &quot;%1&quot; en &quot;%2&quot;. Inserte el disco correcto o elija otro %3.</translation>
+        <source>Please insert Disk %1 and click OK.&#xd;
+&#xd;
+If the files on this disk can be found in a directory other than the one displayed below, enter the correct path or click Browse.</source>
+        <translation>Inserte el disco %1 y pulse Aceptar.&#xd;
+&#xd;
+Si los archivos de este disco están en un directorio distinto del que se muestra abajo, escriba la ruta correcta o pulse Examinar.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another folder.</source>
+        <translation>No se encontró el archivo &quot;%1&quot; en &quot;%2&quot;. Inserte el disco correcto o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another directory.</source>
+        <translation>No se encontró el archivo &quot;%1&quot; en &quot;%2&quot;. Inserte el disco correcto o elija otro directorio.</translation>
     </message>
     <message>
         <source>Please specify the location of the Next Disk and click OK to continue.</source>

@@ -176,14 +176,6 @@
         <translation>Dossier inexistant</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>dossier</translation>
-    </message>
-    <message>
-        <source>directory</source>
-        <translation>répertoire</translation>
-    </message>
-    <message>
         <source>Please read the following License Agreement. Use the scroll bar or press the Page Down key to view the rest of the agreement.</source>
         <translation>Veuillez lire le contrat de licence suivant. Utilisez la barre de défilement ou la touche Page suivante pour en voir la suite.</translation>
     </message>
@@ -262,14 +254,26 @@ Cliquez sur Annuler pour quitter l&apos;installation, puis fermez les programmes
     <message>
         <source>Please insert Disk %1 and click OK.&#xd;
 &#xd;
-If the files on this disk can be found in a %2 other than the one displayed below, enter the correct path or click Browse.</source>
+If the files on this disk can be found in a folder other than the one displayed below, enter the correct path or click Browse.</source>
         <translation>Insérez le disque %1 et cliquez sur OK.&#xd;
 &#xd;
-Si les fichiers de ce disque se trouvent dans un autre %2 que celui affiché ci-dessous, tapez le bon chemin ou cliquez sur Parcourir.</translation>
+Si les fichiers de ce disque se trouvent dans un autre dossier que celui affiché ci-dessous, tapez le bon chemin ou cliquez sur Parcourir.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another %3.</source>
-        <translation>Le fichier &quot;%1&quot; est introuvable dans &quot;%2&quot;. Insérez le bon disque ou choisissez un autre %3.</translation>
+        <source>Please insert Disk %1 and click OK.&#xd;
+&#xd;
+If the files on this disk can be found in a directory other than the one displayed below, enter the correct path or click Browse.</source>
+        <translation>Insérez le disque %1 et cliquez sur OK.&#xd;
+&#xd;
+Si les fichiers de ce disque se trouvent dans un autre répertoire que celui affiché ci-dessous, tapez le bon chemin ou cliquez sur Parcourir.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another folder.</source>
+        <translation>Le fichier &quot;%1&quot; est introuvable dans &quot;%2&quot;. Insérez le bon disque ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another directory.</source>
+        <translation>Le fichier &quot;%1&quot; est introuvable dans &quot;%2&quot;. Insérez le bon disque ou choisissez un autre répertoire.</translation>
     </message>
     <message>
         <source>Please specify the location of the Next Disk and click OK to continue.</source>

@@ -176,14 +176,6 @@
         <translation>La cartella non esiste</translation>
     </message>
     <message>
-        <source>folder</source>
-        <translation>cartella</translation>
-    </message>
-    <message>
-        <source>directory</source>
-        <translation>directory</translation>
-    </message>
-    <message>
         <source>Please read the following License Agreement. Use the scroll bar or press the Page Down key to view the rest of the agreement.</source>
         <translation>Leggere il seguente contratto di licenza. Usare la barra di scorrimento o il tasto Pag giù per vedere il resto del contratto.</translation>
     </message>
@@ -262,14 +254,26 @@ Fare clic su Annulla per uscire e chiudere i programmi aperti. Fare clic su Avan
     <message>
         <source>Please insert Disk %1 and click OK.&#xd;
 &#xd;
-If the files on this disk can be found in a %2 other than the one displayed below, enter the correct path or click Browse.</source>
+If the files on this disk can be found in a folder other than the one displayed below, enter the correct path or click Browse.</source>
         <translation>Inserire il disco %1 e fare clic su OK.&#xd;
 &#xd;
-Se i file di questo disco si trovano in un&apos;altra %2 rispetto a quella mostrata sotto, scrivere il percorso giusto o fare clic su Sfoglia.</translation>
+Se i file di questo disco si trovano in una cartella diversa da quella mostrata sotto, scrivere il percorso giusto o fare clic su Sfoglia.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another %3.</source>
-        <translation>Il file &quot;%1&quot; non è stato trovato in &quot;%2&quot;. Inserire il disco giusto o scegliere un&apos;altra %3.</translation>
+        <source>Please insert Disk %1 and click OK.&#xd;
+&#xd;
+If the files on this disk can be found in a directory other than the one displayed below, enter the correct path or click Browse.</source>
+        <translation>Inserire il disco %1 e fare clic su OK.&#xd;
+&#xd;
+Se i file di questo disco si trovano in una directory diversa da quella mostrata sotto, scrivere il percorso giusto o fare clic su Sfoglia.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another folder.</source>
+        <translation>Il file &quot;%1&quot; non è stato trovato in &quot;%2&quot;. Inserire il disco giusto o scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be located in &quot;%2&quot;. Please insert the correct disk or select another directory.</source>
+        <translation>Il file &quot;%1&quot; non è stato trovato in &quot;%2&quot;. Inserire il disco giusto o scegliere un&apos;altra directory.</translation>
     </message>
     <message>
         <source>Please specify the location of the Next Disk and click OK to continue.</source>

@@ -61,11 +61,12 @@ std::string TNewDiskForm::FolderWord() const {
 }
 
 void TNewDiskForm::Prepare(int disk, const std::string& fileName, const std::string& folder) {
+  // The word goes into the English sentence, which is translated whole: a
+  // translation cannot agree with a word put in afterwards.
   SelectDiskLabel.caption = rt::Tr(
-      "Please insert Disk %1 and click OK.\r\n\r\nIf the files on this disk can be found in a %2 other than "
-      "the "
-      "one displayed below, enter the correct path or click Browse.",
-      {std::to_string(disk), rt::Tr(FolderWord())});
+      "Please insert Disk %1 and click OK.\r\n\r\nIf the files on this disk can be found in a " +
+          FolderWord() + " other than the one displayed below, enter the correct path or click Browse.",
+      {std::to_string(disk)});
   fileName_ = fileName;
   folder_.clear();
   PathEdit.SetText(folder);
@@ -83,8 +84,9 @@ void TNewDiskForm::OKButtonClick() {
   const std::string word = FolderWord();
   ShowSetupMessage(Env().messages,
                    rt::Tr("The file \"%1\" could not be located in \"%2\". Please insert the correct disk or "
-                          "select another %3.",
-                          {fileName_, rt::ExtractFileDir(full), rt::Tr(word)}),
+                          "select another " +
+                              word + ".",
+                          {fileName_, rt::ExtractFileDir(full)}),
                    "", mkError, rt::MsgButtons::Ok);
 }
 
