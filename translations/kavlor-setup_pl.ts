@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Do you accept all the terms of this License Agreement? If you choose No, Setup will close. To install [name], you must accept this agreement.</source>
-        <translation>Czy akceptujesz wszystkie warunki tej umowy licencyjnej? Jeśli wybierzesz Nie, instalator zostanie zamknięty. Aby zainstalować [name], musisz zaakceptować umowę.</translation>
+        <translation>Czy akceptujesz wszystkie warunki tej umowy licencyjnej? Jeśli wybierzesz Nie, instalator zostanie zamknięty. Aby zainstalować program [name], musisz zaakceptować umowę.</translation>
     </message>
     <message>
         <source>The program requires at least [kb] KB of disk space.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Setup has finished installing [name] on your computer.</source>
-        <translation>Instalator zakończył instalowanie [name] na komputerze.</translation>
+        <translation>Instalator zakończył instalowanie programu [name] na komputerze.</translation>
     </message>
     <message>
         <source> You may now launch the program by clicking the program icons created.</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Setup will install [name] in the following folder.</source>
-        <translation>Instalator zainstaluje [name] w następującym folderze.</translation>
+        <translation>Instalator zainstaluje program [name] w następującym folderze.</translation>
     </message>
     <message>
         <source>Setup will install [name] in the following directory.</source>
-        <translation>Instalator zainstaluje [name] w następującym katalogu.</translation>
+        <translation>Instalator zainstaluje program [name] w następującym katalogu.</translation>
     </message>
     <message>
         <source>Setup will add Program Icons to the Program Folder listed below. You may type a new Folder name, or select one from the existing Folders list. Click Next to continue.</source>
@@ -227,7 +227,7 @@
         <source>Welcome to the [name] setup program. This will install [name/ver] on your computer.&#xd;
 &#xd;
 </source>
-        <translation>Witamy w instalatorze [name]. Zainstaluje on [name/ver] na komputerze.&#xd;
+        <translation>Witamy w instalatorze programu [name]. Zainstaluje on program [name/ver] na komputerze.&#xd;
 &#xd;
 </translation>
     </message>
@@ -343,7 +343,7 @@ C:\APP</translation>
     </message>
     <message>
         <source>A previous installation of %1 was interrupted. Setup will now undo the changes it made.</source>
-        <translation>Poprzednia instalacja [%1] została przerwana. Instalator cofnie teraz wprowadzone przez nią zmiany.</translation>
+        <translation>Poprzednia instalacja programu %1 została przerwana. Instalator cofnie teraz wprowadzone przez nią zmiany.</translation>
     </message>
     <message>
         <source>Setup was not complete.&#xd;
@@ -435,20 +435,20 @@ Czy instalator ma go utworzyć?</translation>
     </message>
     <message>
         <source>Are you sure you want to completely remove %1 and all of its components?</source>
-        <translation>Czy na pewno usunąć całkowicie %1 wraz ze wszystkimi składnikami?</translation>
+        <translation>Czy na pewno usunąć całkowicie program %1 wraz ze wszystkimi składnikami?</translation>
     </message>
     <message>
         <source>%1 was successfully removed from your computer.</source>
-        <translation>%1 został usunięty z komputera.</translation>
+        <translation>Program %1 został usunięty z komputera.</translation>
     </message>
     <message>
         <source>Some elements of %1 could not be removed.</source>
-        <translation>Nie udało się usunąć niektórych elementów %1.</translation>
+        <translation>Nie udało się usunąć niektórych elementów programu %1.</translation>
     </message>
     <message>
         <source>Some elements of %1 could not be removed. You can remove these by hand:&#xd;
 %2</source>
-        <translation>Nie udało się usunąć niektórych elementów %1. Możesz usunąć je ręcznie:&#xd;
+        <translation>Nie udało się usunąć niektórych elementów programu %1. Możesz usunąć je ręcznie:&#xd;
 %2</translation>
     </message>
     <message>
