@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "game/shell/about.h"
+#include "game/shell/localized_file.h"
 #include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
@@ -64,7 +65,7 @@ std::string HomePageAddress(const std::string& programDir) {
   if (address && *address) return address;
   std::error_code ignored;
   const std::filesystem::path page =
-      std::filesystem::absolute(std::filesystem::path(programDir) / kHomePageFile, ignored);
+      std::filesystem::absolute(LocalizedFile(programDir, "Kavlor", ".html"), ignored);
   return FileUrl(page.lexically_normal().string());
 }
 

@@ -210,7 +210,7 @@ void ZarvoForm1::Map1_KeyPress(int keyAscii) {
   auto find = [this](const std::string& prefix, int after) -> Int16 {
     for (int i = 0; i < kCountries; ++i) {
       const Int16 c = static_cast<Int16>((after + i) % kCountries + 1);
-      if (rt::AsciiLower(Trimmed(war.State().world[c].name)).starts_with(prefix)) return c;
+      if (rt::AsciiLower(CountryName(c, war.State().world[c].name)).starts_with(prefix)) return c;
     }
     return 0;
   };

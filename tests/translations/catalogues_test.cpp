@@ -13,6 +13,8 @@
 #include <string>
 
 #include "game/console/autoplay.h"
+#include "game/shell/help_commands.h"
+#include "game/shell/home_page.h"
 #include "game/window/network_dialogs.h"
 #include "game/window/statistics_form.h"
 #include "runtime/qt/catalogue.h"
@@ -61,7 +63,8 @@ TsFile ReadTs(const std::string& path) {
       std::vector<QString> forms;
       while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
         if (xml.isCharacters() && !xml.isWhitespace()) forms.push_back(xml.text().toString());
-        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) forms.push_back(xml.readElementText());
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+          forms.push_back(xml.readElementText());
         if (xml.atEnd()) break;
       }
       if (forms.empty()) ts.faults.push_back("empty: " + source);
@@ -122,6 +125,24 @@ TEST_F(TranslatedGame, TheWarSpeaksGerman) {
             "Du hast  5  Einheiten zu setzen.");
   EXPECT_EQ(rt::TrN(true, "You have %n unit  to place.", "You have %n units to place.", 1, {}, " 1 "),
             "Du hast  1  Einheit zu setzen.");
+}
+
+// The help file and the home page of the game's language where it has them,
+// the English ones where not.
+TEST(TranslatedShell, TheHomePageAndHelpAreThoseOfTheLanguageWhereTheyExist) {
+  const std::string dir = KAVLOR_BUILD_DIR;
+  EXPECT_TRUE(HomePageAddress(dir).ends_with("/Kavlor.html"));
+  EXPECT_EQ(HelpFilePath(dir), dir + "/Kavlor.hlp");
+  struct Case {
+    std::string language, page;
+  };
+  for (const Case& c :
+       {Case{"de", "/Kavlor_de.html"}, Case{"fr", "/Kavlor_fr.html"}, Case{"pl", "/Kavlor.html"}}) {
+    rt::QtCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load("kavlor", {c.language}, KAVLOR_CATALOGUE_DIR));
+    const rt::ScopedCatalogue use(&catalogue);
+    EXPECT_TRUE(HomePageAddress(dir).ends_with(c.page)) << c.language << ": " << HomePageAddress(dir);
+  }
 }
 
 // The rules never read a text: a seeded war of computer armies, drawn in the
