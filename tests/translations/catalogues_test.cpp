@@ -18,6 +18,7 @@
 #include "game/window/network_dialogs.h"
 #include "game/window/statistics_form.h"
 #include "runtime/qt/catalogue.h"
+#include "runtime/win32/help_file.h"
 #include "tests/game/game_fixture.h"
 #include "tests/kit/caption_fit.h"
 
