@@ -1358,5 +1358,13 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
         <source>Grey Army</source>
         <translation>Grauen Armee</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Stichwort eingeben</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 </TS>

@@ -1358,5 +1358,13 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Grey Army</source>
         <translation>ejército gris</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Escriba una palabra clave</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
 </context>
 </TS>

@@ -1358,5 +1358,13 @@ Quitter quand même ? La guerre en cours sera perdue.</translation>
         <source>Grey Army</source>
         <translation>armée grise</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Tapez un mot-clé</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 </TS>

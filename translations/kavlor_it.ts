@@ -1358,5 +1358,13 @@ Uscire comunque? La guerra in corso andrà persa.</translation>
         <source>Grey Army</source>
         <translation>armata grigia</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Scrivi una parola chiave</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
 </context>
 </TS>

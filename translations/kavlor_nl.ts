@@ -1358,5 +1358,13 @@ Toch afsluiten? De lopende oorlog gaat verloren.</translation>
         <source>Grey Army</source>
         <translation>grijze leger</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Typ een trefwoord</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
 </context>
 </TS>

@@ -1365,5 +1365,13 @@ Zakończyć mimo to? Trwająca wojna przepadnie.</translation>
         <source>Grey Army</source>
         <translation>armia szara</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Wpisz słowo kluczowe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
 </context>
 </TS>

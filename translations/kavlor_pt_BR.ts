@@ -1358,5 +1358,13 @@ Sair mesmo assim? A guerra em andamento será perdida.</translation>
         <source>Grey Army</source>
         <translation>exército cinza</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Digite uma palavra-chave</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
 </context>
 </TS>

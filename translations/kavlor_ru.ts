@@ -1365,5 +1365,13 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Grey Army</source>
         <translation>серая армия</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Введите ключевое слово</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
 </context>
 </TS>

@@ -1365,5 +1365,13 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Grey Army</source>
         <translation>сіра армія</translation>
     </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Введіть ключове слово</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
 </context>
 </TS>
