@@ -275,11 +275,11 @@
     </message>
     <message>
         <source>A&amp;LL</source>
-        <translation>&amp;TODO</translation>
+        <translation>TO&amp;DO</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <translation>&amp;Atacar</translation>
+        <translation>A&amp;tacar</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Save War &amp;As...</source>
-        <translation>Guardar guerra &amp;como...</translation>
+        <translation>Guardar guerra co&amp;mo...</translation>
     </message>
     <message>
         <source>&amp;Host a War...</source>

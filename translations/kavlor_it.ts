@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Save War &amp;As...</source>
-        <translation>Salva guerra &amp;con nome...</translation>
+        <translation>Salva guerra con no&amp;me...</translation>
     </message>
     <message>
         <source>&amp;Host a War...</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Mi&amp;ssion</source>
-        <translation>Mi&amp;ssione</translation>
+        <translation>&amp;Missione</translation>
     </message>
     <message>
         <source>&amp;See mission</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Informazioni su</translation>
+        <translation>In&amp;formazioni su</translation>
     </message>
     <message>
         <source>Missions</source>

@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>A&amp;LL</source>
-        <translation>&amp;MAKS</translation>
+        <translation>MA&amp;KS</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>&amp;Pass</source>
-        <translation>&amp;Pas</translation>
+        <translation>Pa&amp;s</translation>
     </message>
     <message>
         <source>Information</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Mi&amp;ssion</source>
-        <translation>Mi&amp;sja</translation>
+        <translation>&amp;Misja</translation>
     </message>
     <message>
         <source>&amp;See mission</source>

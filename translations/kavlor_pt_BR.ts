@@ -275,11 +275,11 @@
     </message>
     <message>
         <source>A&amp;LL</source>
-        <translation>&amp;TODAS</translation>
+        <translation>TO&amp;DAS</translation>
     </message>
     <message>
         <source>&amp;Attack</source>
-        <translation>&amp;Atacar</translation>
+        <translation>A&amp;tacar</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Save War &amp;As...</source>
-        <translation>Salvar guerra &amp;como...</translation>
+        <translation>Salvar guerra co&amp;mo...</translation>
     </message>
     <message>
         <source>&amp;Host a War...</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>Índi&amp;ce</translation>
+        <translation>Índic&amp;e</translation>
     </message>
     <message>
         <source>&amp;Kavlor Home Page</source>

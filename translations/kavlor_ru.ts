@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>&amp;Attack</source>
-        <translation>&amp;Атака</translation>
+        <translation>Ата&amp;ка</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>&amp;Pass</source>
-        <translation>&amp;Пас</translation>
+        <translation>П&amp;ас</translation>
     </message>
     <message>
         <source>Information</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>&amp;Host a War...</source>
-        <translation>&amp;Провести войну по сети...</translation>
+        <translation>Провести войну по с&amp;ети...</translation>
     </message>
     <message>
         <source>&amp;Join a War...</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;Параметры</translation>
+        <translation>Парам&amp;етры</translation>
     </message>
     <message>
         <source>O&amp;ptimize defence dice</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Mi&amp;ssion</source>
-        <translation>Ми&amp;ссия</translation>
+        <translation>&amp;Миссия</translation>
     </message>
     <message>
         <source>&amp;See mission</source>

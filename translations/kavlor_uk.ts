@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>&amp;Join a War...</source>
-        <translation>&amp;Приєднатися до війни...</translation>
+        <translation>При&amp;єднатися до війни...</translation>
     </message>
     <message>
         <source>&amp;Chat...</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;Параметри</translation>
+        <translation>Пара&amp;метри</translation>
     </message>
     <message>
         <source>O&amp;ptimize defence dice</source>

@@ -17,6 +17,7 @@
 #include "game/shell/home_page.h"
 #include "game/window/network_dialogs.h"
 #include "game/window/statistics_form.h"
+#include "runtime/forms/paint_kit.h"
 #include "runtime/qt/catalogue.h"
 #include "runtime/win32/help_file.h"
 #include "tests/game/game_fixture.h"
@@ -112,6 +113,44 @@ TEST_F(TranslatedGame, EveryCaptionFitsItsControlInEveryLanguage) {
     frmChat chat(env);
     for (const rt::Form* dialog : std::initializer_list<const rt::Form*>{&host, &join, &chat})
       ExpectCaptionsFit(*dialog, language);
+  }
+}
+
+// The letter Alt takes to a caption, in lower case; 0 for none.
+std::string AccessKey(const std::string& caption) {
+  const rt::Caption parsed = rt::ParseCaption(rt::Tr(caption));
+  if (parsed.key == std::string::npos) return {};
+  return QString::fromStdString(parsed.text.substr(parsed.key, parsed.keyLength)).toLower().toStdString();
+}
+
+// No two things Alt reaches from the same place share a letter: the menu bar
+// with the window's buttons, and the items of each menu.
+TEST_F(TranslatedGame, AccessKeysStayDistinctInEveryLanguage) {
+  for (const std::string& language : Languages()) {
+    rt::QtCatalogue catalogue;
+    ASSERT_TRUE(catalogue.Load("kavlor", {language}, KAVLOR_CATALOGUE_DIR));
+    const rt::ScopedCatalogue use(&catalogue);
+    const auto expectDistinct = [&language](const std::vector<std::string>& captions, const char* where) {
+      std::map<std::string, std::string> taken;
+      for (const std::string& caption : captions) {
+        const std::string key = AccessKey(caption);
+        if (key.empty()) continue;
+        EXPECT_TRUE(taken.emplace(key, caption).second)
+            << language << ", " << where << ": \"" << rt::Tr(caption) << "\" and \"" << rt::Tr(taken[key])
+            << "\"";
+      }
+    };
+    std::vector<std::string> bar;
+    for (const rt::MenuItem* title : form.MenuBar()) {
+      bar.push_back(title->caption);
+      std::vector<std::string> items;
+      for (const rt::MenuItem* item : title->Items()) items.push_back(item->caption);
+      expectDistinct(items, title->Name().c_str());
+    }
+    for (const rt::Control* control : form.Controls())
+      if (control->Parent() == &form.Picture1 || control->Parent() == &form.pctTransfer)
+        bar.push_back(control->caption);
+    expectDistinct(bar, "the main window");
   }
 }
 
