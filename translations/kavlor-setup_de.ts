@@ -459,5 +459,77 @@ Soll Setup ihn für Sie anlegen?</translation>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>Die Sprache (de, fr, pt_BR, ...); sonst die des Desktops</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>ausgeben, was das Medium in diesem Ordner (oder diese eine Datei) enthält, und alle Daten prüfen</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>der Ordner der Maschine (Vorgabe: $KAVLOR_MACHINE, sonst $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>mit den Vorgaben des Mediums installieren, ohne Fenster und ohne Fragen</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>die Fenster ohne Bildschirm laufen lassen und Befehle von der Standardeingabe lesen</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>Startwert des Zufallsgenerators (ohne Fenster)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>die Bildschirmgröße für --headless, als BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>der Ordner mit SETUP.0 (Vorgabe: das an dieses Programm angehängte Medium, sonst sein Ordner)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>Installationsordner (Vorgabe: der des Mediums, unter Programme)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>Programmordner der Symbole (Vorgabe: der des Mediums)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>keine Programmsymbole anlegen</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>die Programme, die das Medium nach der Installation startet, nicht starten</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL DATEI SKRIPTOFFSET DATENOFFSET: ein Medium in einer Datei</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: installiert Kavlor von seinem Installationsmedium</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>nichts fragen: alles außer gemeinsam genutzten Dateien entfernen, ausgeben, was entfernt wurde und was blieb</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, dann die erste Datei des Deinstallationsprogramms und das Deinstallationsprotokoll</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: entfernt ein Programm, das kavlor-setup installiert hat</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Diese Hilfe ausgeben und enden</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Die Version ausgeben und enden</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,77 @@ Do you wish Setup to create it for you?</source>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>El idioma que se habla (de, fr, pt_BR, ...); si no, el del escritorio</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>mostrar lo que contiene el soporte de esta carpeta (o archivo único) y comprobar todos sus datos</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>la carpeta de la máquina (por defecto: $KAVLOR_MACHINE, si no $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>instalar con los valores del soporte, sin ventana ni preguntas</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>ejecutar las ventanas sin pantalla, leyendo órdenes de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>semilla del generador aleatorio (sin ventana)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>el tamaño de pantalla para --headless, como ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>la carpeta con SETUP.0 (por defecto: el soporte añadido a este programa, si no su carpeta)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>carpeta de instalación (por defecto: la del soporte, en Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>carpeta de programas de los iconos (por defecto: la del soporte)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>no crear iconos de programa</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>no iniciar los programas que el soporte inicia tras instalar</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL ARCHIVO DESPLAZSCRIPT DESPLAZDATOS: un soporte de un solo archivo</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: instala Kavlor desde su soporte de instalación</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>no preguntar nada: quitar todo salvo los archivos compartidos, mostrar lo quitado y lo que quedó</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, luego el primer archivo del desinstalador y el registro de desinstalación</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: quita un programa que instaló kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ayuda y terminar</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostrar la versión y terminar</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,77 @@ Voulez-vous qu&apos;il soit créé ?</translation>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>La langue à parler (de, fr, pt_BR, ...) ; sinon celle du bureau</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>afficher ce que contient le support de ce dossier (ou ce fichier unique) et en vérifier toutes les données</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>le dossier de la machine (par défaut : $KAVLOR_MACHINE, sinon $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>installer avec les réglages du support, sans fenêtre ni question</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>faire tourner les fenêtres sans écran, en lisant les commandes sur l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>graine du générateur aléatoire (sans fenêtre)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>la taille de l&apos;écran pour --headless, en LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>le dossier contenant SETUP.0 (par défaut : le support ajouté à ce programme, sinon son dossier)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>dossier d&apos;installation (par défaut : celui du support, sous Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>dossier de programmes des icônes (par défaut : celui du support)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>ne créer aucune icône de programme</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>ne pas lancer les programmes que le support lance après l&apos;installation</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL FICHIER DÉCALAGESCRIPT DÉCALAGEDONNÉES : un support en un seul fichier</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup : installe Kavlor depuis son support d&apos;installation</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>ne rien demander : tout supprimer sauf les fichiers partagés, afficher ce qui a été supprimé et ce qui reste</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, puis le premier fichier du désinstalleur et le journal de désinstallation</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall : supprime un programme installé par kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Afficher cette aide et terminer</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Afficher la version et terminer</translation>
+    </message>
 </context>
 </TS>

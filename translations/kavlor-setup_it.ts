@@ -459,5 +459,77 @@ Crearla?</translation>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>La lingua da parlare (de, fr, pt_BR, ...); altrimenti quella del desktop</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>mostrare cosa contiene il supporto in questa cartella (o file unico) e controllarne tutti i dati</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>la cartella della macchina (predefinita: $KAVLOR_MACHINE, altrimenti $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>installare con le impostazioni del supporto, senza finestre né domande</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>far funzionare le finestre senza schermo, leggendo i comandi dallo standard input</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>seme del generatore casuale (senza finestra)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>la dimensione dello schermo per --headless, come LARGHEZZAxALTEZZA</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>la cartella con SETUP.0 (predefinita: il supporto aggiunto a questo programma, altrimenti la sua cartella)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>cartella di installazione (predefinita: quella del supporto, in Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>cartella dei programmi delle icone (predefinita: quella del supporto)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>non creare icone del programma</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>non avviare i programmi che il supporto avvia dopo l&apos;installazione</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL FILE OFFSETSCRIPT OFFSETDATI: un supporto in un solo file</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: installa Kavlor dal suo supporto di installazione</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>non chiedere nulla: rimuovere tutto tranne i file condivisi, mostrare cosa è stato rimosso e cosa è rimasto</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, poi il primo file del programma di disinstallazione e il registro di disinstallazione</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: rimuove un programma installato da kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrare questo aiuto e uscire</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostrare la versione e uscire</translation>
+    </message>
 </context>
 </TS>

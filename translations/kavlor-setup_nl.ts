@@ -459,5 +459,77 @@ Wilt u dat Setup hem maakt?</translation>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>De taal om te spreken (de, fr, pt_BR, ...); anders die van het bureaublad</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>tonen wat het medium in deze map (of dit ene bestand) bevat en alle gegevens controleren</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>de map van de machine (standaard: $KAVLOR_MACHINE, anders $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>installeren met de standaardwaarden van het medium, zonder venster of vragen</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>de vensters zonder scherm laten draaien en opdrachten van de standaardinvoer lezen</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>startwaarde van de toevalsgenerator (zonder venster)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>de schermgrootte voor --headless, als BREEDTExHOOGTE</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>de map met SETUP.0 (standaard: het medium achter dit programma, anders zijn map)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>installatiemap (standaard: die van het medium, onder Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>programmamap van de pictogrammen (standaard: die van het medium)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>geen programmapictogrammen maken</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>de programma&apos;s die het medium na de installatie start, niet starten</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL BESTAND SCRIPTOFFSET DATAOFFSET: een medium in één bestand</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: installeert Kavlor van zijn installatiemedium</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>niets vragen: alles behalve gedeelde bestanden verwijderen, tonen wat verwijderd is en wat bleef</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, dan het eerste bestand van het verwijderprogramma en het verwijderlogboek</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: verwijdert een programma dat kavlor-setup installeerde</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Deze help tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>De versie tonen en stoppen</translation>
+    </message>
 </context>
 </TS>

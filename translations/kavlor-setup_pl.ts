@@ -459,5 +459,77 @@ Czy instalator ma go utworzyć?</translation>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>Język programu (de, fr, pt_BR, ...); inaczej język pulpitu</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>wypisz, co zawiera nośnik w tym folderze (lub pojedynczy plik), i sprawdź wszystkie dane</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>folder maszyny (domyślnie: $KAVLOR_MACHINE, inaczej $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>zainstaluj z ustawieniami nośnika, bez okna i bez pytań</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>uruchom okna bez ekranu, czytając polecenia ze standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>ziarno generatora losowego (bez okna)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>rozmiar ekranu dla --headless, jako SZEROKOŚĆxWYSOKOŚĆ</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>folder z SETUP.0 (domyślnie: nośnik dołączony do tego programu, inaczej jego folder)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>folder instalacji (domyślnie: ten z nośnika, w Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>folder programu dla ikon (domyślnie: ten z nośnika)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>nie twórz ikon programu</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>nie uruchamiaj programów, które nośnik uruchamia po instalacji</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL PLIK PRZESUNIĘCIESKRYPTU PRZESUNIĘCIEDANYCH: nośnik w jednym pliku</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: instaluje Kavlor z nośnika instalacyjnego</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>nic nie pytaj: usuń wszystko poza plikami wspólnymi, wypisz, co usunięto, a co zostało</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, potem pierwszy plik deinstalatora i dziennik deinstalacji</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: usuwa program zainstalowany przez kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Wypisz tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Wypisz wersję i zakończ</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,77 @@ Deseja que ela seja criada?</translation>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>O idioma a falar (de, fr, pt_BR, ...); senão, o da área de trabalho</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>mostrar o que contém a mídia desta pasta (ou arquivo único) e verificar todos os seus dados</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>a pasta da máquina (padrão: $KAVLOR_MACHINE, senão $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>instalar com os padrões da mídia, sem janela nem perguntas</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>rodar as janelas sem tela, lendo comandos da entrada padrão</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>semente do gerador aleatório (sem janela)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>o tamanho da tela para --headless, como LARGURAxALTURA</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>a pasta com SETUP.0 (padrão: a mídia anexada a este programa, senão a pasta dele)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>pasta de instalação (padrão: a da mídia, em Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>pasta de programas dos ícones (padrão: a da mídia)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>não criar ícones do programa</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>não iniciar os programas que a mídia inicia depois de instalar</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL ARQUIVO DESLOCSCRIPT DESLOCDADOS: uma mídia de arquivo único</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: instala o Kavlor a partir da mídia de instalação</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>não perguntar nada: remover tudo menos os arquivos compartilhados, mostrar o que foi removido e o que ficou</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, depois o primeiro arquivo do desinstalador e o registro de desinstalação</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: remove um programa instalado pelo kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Mostrar a versão e sair</translation>
+    </message>
 </context>
 </TS>

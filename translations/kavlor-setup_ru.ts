@@ -459,5 +459,77 @@ Do you wish Setup to create it for you?</source>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>Язык программы (de, fr, pt_BR, ...); иначе язык рабочего стола</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>показать, что содержит носитель в этой папке (или один файл), и проверить все его данные</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>папка машины (по умолчанию: $KAVLOR_MACHINE, иначе $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>установить с настройками носителя, без окон и вопросов</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>запустить окна без экрана, читая команды со стандартного ввода</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>начальное значение генератора случайных чисел (без окна)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>размер экрана для --headless, как ШИРИНАxВЫСОТА</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>папка с SETUP.0 (по умолчанию: носитель, приложенный к этой программе, иначе её папка)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>папка установки (по умолчанию: папка носителя в Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>папка программ для значков (по умолчанию: указанная носителем)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>не создавать значки программы</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>не запускать программы, которые носитель запускает после установки</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL ФАЙЛ СМЕЩЕНИЕСЦЕНАРИЯ СМЕЩЕНИЕДАННЫХ: носитель в одном файле</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: устанавливает Kavlor с установочного носителя</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>ничего не спрашивать: удалить всё, кроме общих файлов, показать, что удалено и что осталось</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, затем первый файл программы удаления и журнал удаления</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: удаляет программу, установленную kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Показать версию и выйти</translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,77 @@ Do you wish Setup to create it for you?</source>
         <source>The language to speak (de, fr, pt_BR, ...); else the desktop&apos;s</source>
         <translation>Мова програми (de, fr, pt_BR, ...); інакше мова робочого столу</translation>
     </message>
+    <message>
+        <source>print what the medium in this folder (or single file) holds and check all its data</source>
+        <translation>показати, що містить носій у цій теці (або один файл), і перевірити всі його дані</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s folder (default: $KAVLOR_MACHINE, else $XDG_DATA_HOME/kavlor-machine)</source>
+        <translation>тека машини (типово: $KAVLOR_MACHINE, інакше $XDG_DATA_HOME/kavlor-machine)</translation>
+    </message>
+    <message>
+        <source>install with the medium&apos;s defaults, without a window or questions</source>
+        <translation>встановити з налаштуваннями носія, без вікон і запитань</translation>
+    </message>
+    <message>
+        <source>run the windows without a screen, reading commands from standard input</source>
+        <translation>запустити вікна без екрана, читаючи команди зі стандартного введення</translation>
+    </message>
+    <message>
+        <source>seed of the random generator (headless)</source>
+        <translation>початкове значення генератора випадкових чисел (без вікна)</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s size for --headless, as WIDTHxHEIGHT</source>
+        <translation>розмір екрана для --headless, як ШИРИНАxВИСОТА</translation>
+    </message>
+    <message>
+        <source>the folder holding SETUP.0 (default: the medium appended to this program, else its folder)</source>
+        <translation>тека з SETUP.0 (типово: носій, доданий до цієї програми, інакше її тека)</translation>
+    </message>
+    <message>
+        <source>installation folder (default: the medium&apos;s, under Program Files)</source>
+        <translation>тека встановлення (типово: тека носія в Program Files)</translation>
+    </message>
+    <message>
+        <source>program folder of the icons (default: the medium&apos;s)</source>
+        <translation>тека програм для значків (типово: указана носієм)</translation>
+    </message>
+    <message>
+        <source>make no program icons</source>
+        <translation>не створювати значки програми</translation>
+    </message>
+    <message>
+        <source>do not start the programs the medium runs after installing</source>
+        <translation>не запускати програми, які носій запускає після встановлення</translation>
+    </message>
+    <message>
+        <source>/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium</source>
+        <translation>/SL ФАЙЛ ЗСУВСЦЕНАРІЮ ЗСУВДАНИХ: носій в одному файлі</translation>
+    </message>
+    <message>
+        <source>kavlor-setup: installs Kavlor from its install media</source>
+        <translation>kavlor-setup: встановлює Kavlor з інсталяційного носія</translation>
+    </message>
+    <message>
+        <source>ask nothing: remove everything but shared files, print what was removed and what was left</source>
+        <translation>нічого не питати: видалити все, крім спільних файлів, показати, що видалено і що залишилося</translation>
+    </message>
+    <message>
+        <source>/U, then the uninstaller&apos;s first file and the uninstall log</source>
+        <translation>/U, потім перший файл програми видалення і журнал видалення</translation>
+    </message>
+    <message>
+        <source>kavlor-uninstall: removes a program that kavlor-setup installed</source>
+        <translation>kavlor-uninstall: видаляє програму, встановлену kavlor-setup</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Показати цю довідку і вийти</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Показати версію і вийти</translation>
+    </message>
 </context>
 </TS>

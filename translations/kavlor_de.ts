@@ -1366,5 +1366,89 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Startwert des Zufallsgenerators (ohne Fenster)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Die Hilfe beim Inhalt öffnen, ohne das Spiel</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Das Fenster öffnen, es als PNG in diese Datei schreiben und enden</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Kriege von Computerarmeen ohne Fenster spielen und ihre Ergebnisse ausgeben</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Stärke jeder Armee: expert, smart, average oder 0 (nicht im Krieg)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Karten: none, fixed oder increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Höchster Kartenwert bei steigenden Karten</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Geheime Missionen verteilen</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Ohne Grenze der Nachschubwege ziehen</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Einen Krieg nach so vielen Zügen anhalten</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Zahl der zu spielenden Kriege</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Die letzte Karte des letzten Krieges in diese PNG-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>Die emulierte Maschine, deren Registrierung das Info-Fenster liest</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Einen Krieg im Netzwerk ausrichten</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>Der Port zum Ausrichten (Vorgabe: ein beliebiger freier)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Die anderswo gespielten Armeen, etwa 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Zeilen, die ein beigetretenes Programm je Sekunde senden darf (Vorgabe 50; Skripte auf einer Maschine brauchen mehr)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Einem Krieg unter HOST:PORT beitreten</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>Der Beitrittscode des zu spielenden Platzes</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Eine zu öffnende Kriegsdatei, wie Datei, Krieg öffnen</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Diese Hilfe ausgeben und enden</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,89 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Semilla del generador aleatorio (sin ventana)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Abrir la ayuda en su contenido, sin el juego</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Abrir la ventana, escribirla como PNG en este archivo y terminar</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Jugar guerras de ejércitos del ordenador sin ventana y mostrar sus resultados</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Fuerza de cada ejército: expert, smart, average o 0 (fuera de la guerra)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Cartas: none, fixed o increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Valor máximo de las cartas crecientes</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Repartir misiones secretas</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Mover sin límite de suministros</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Detener una guerra tras este número de turnos</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Número de guerras que jugar</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Escribir el mapa final de la última guerra en este archivo PNG</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>La máquina emulada cuyo registro lee la ventana Acerca de</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Organizar una guerra en red</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>El puerto en que organizar (por defecto: uno libre cualquiera)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Los ejércitos jugados desde otro sitio, como 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Líneas por segundo que puede enviar un programa unido (50 por defecto; los scripts en una misma máquina pueden necesitar más)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Unirse a una guerra organizada en HOST:PUERTO</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>El código del puesto que jugar</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Un archivo de guerra que abrir, como Archivo, Abrir guerra</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ayuda y terminar</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,89 @@ Quitter quand même ? La guerre en cours sera perdue.</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Graine du générateur aléatoire (sans fenêtre)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Ouvrir l&apos;aide à son sommaire, sans le jeu</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Ouvrir la fenêtre, l&apos;écrire en PNG dans ce fichier et terminer</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Jouer des guerres d&apos;armées ordinateurs sans fenêtre et afficher leurs résultats</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Force de chaque armée : expert, smart, average ou 0 (hors de la guerre)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Cartes : none, fixed ou increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Valeur maximale des cartes croissantes</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Distribuer des missions secrètes</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Déplacer sans limite de ravitaillement</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Arrêter une guerre après ce nombre de tours</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Nombre de guerres à jouer</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Écrire la carte finale de la dernière guerre dans ce fichier PNG</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>La machine émulée dont la boîte À propos lit le registre</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Héberger une guerre en réseau</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>Le port d&apos;hébergement (par défaut : un port libre quelconque)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Les armées jouées d&apos;ailleurs, par exemple 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Lignes par seconde qu&apos;un programme connecté peut envoyer (50 par défaut ; des scripts sur une même machine peuvent en demander plus)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Rejoindre une guerre hébergée à HÔTE:PORT</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>Le code de la place à jouer</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Un fichier de guerre à ouvrir, comme Fichier, Ouvrir une guerre</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Afficher cette aide et terminer</translation>
+    </message>
 </context>
 </TS>

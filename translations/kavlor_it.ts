@@ -1366,5 +1366,89 @@ Uscire comunque? La guerra in corso andrà persa.</translation>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Seme del generatore casuale (senza finestra)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Aprire l&apos;aiuto al sommario, senza il gioco</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Aprire la finestra, scriverla come PNG in questo file e uscire</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Giocare guerre di armate del computer senza finestra e mostrarne i risultati</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Forza di ogni armata: expert, smart, average o 0 (fuori dalla guerra)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Carte: none, fixed o increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Valore massimo delle carte crescenti</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Distribuire missioni segrete</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Spostare senza limite di rifornimento</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Fermare una guerra dopo tanti turni</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Numero di guerre da giocare</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Scrivere la mappa finale dell&apos;ultima guerra in questo file PNG</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>La macchina emulata di cui la finestra Informazioni legge il registro</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Ospitare una guerra in rete</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>La porta su cui ospitare (predefinita: una libera qualsiasi)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Le armate giocate altrove, come 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Righe al secondo che un programma collegato può inviare (50 predefinite; gli script su una stessa macchina possono volerne di più)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Unirsi a una guerra ospitata su HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>Il codice del posto da giocare</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Un file di guerra da aprire, come File, Apri guerra</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrare questo aiuto e uscire</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,89 @@ Toch afsluiten? De lopende oorlog gaat verloren.</translation>
         <source>Help</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Startwaarde van de toevalsgenerator (zonder venster)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>De help bij de inhoud openen, zonder het spel</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Het venster openen, als PNG naar dit bestand schrijven en stoppen</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Oorlogen van computerlegers zonder venster spelen en de uitslagen tonen</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Sterkte van elk leger: expert, smart, average of 0 (niet in de oorlog)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Kaarten: none, fixed of increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Hoogste kaartwaarde bij stijgende kaarten</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Geheime missies uitdelen</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Verplaatsen zonder grens aan de aanvoerlijnen</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Een oorlog na zoveel beurten stoppen</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Aantal te spelen oorlogen</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>De eindkaart van de laatste oorlog naar dit PNG-bestand schrijven</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>De geëmuleerde machine waarvan het Over-venster het register leest</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Een oorlog in het netwerk hosten</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>De poort om op te hosten (standaard: een willekeurige vrije)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>De legers die elders gespeeld worden, zoals 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Regels per seconde die een verbonden programma mag sturen (standaard 50; scripts op één machine hebben er soms meer nodig)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Deelnemen aan een oorlog gehost op HOST:POORT</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>De deelnamecode van de te spelen plaats</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Een te openen oorlogsbestand, zoals Bestand, Oorlog openen</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Deze help tonen en stoppen</translation>
+    </message>
 </context>
 </TS>

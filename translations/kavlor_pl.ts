@@ -1373,5 +1373,89 @@ Zakończyć mimo to? Trwająca wojna przepadnie.</translation>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Ziarno generatora losowego (bez okna)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Otwórz pomoc na spisie treści, bez gry</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Otwórz okno, zapisz je jako PNG w tym pliku i zakończ</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Rozegraj wojny armii komputerowych bez okna i wypisz wyniki</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Siła każdej armii: expert, smart, average lub 0 (poza wojną)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Karty: none, fixed lub increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Najwyższa wartość kart rosnących</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Rozdaj tajne misje</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Przesuwaj bez limitu zaopatrzenia</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Zatrzymaj wojnę po tylu turach</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Liczba wojen do rozegrania</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Zapisz końcową mapę ostatniej wojny w tym pliku PNG</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>Emulowana maszyna, której rejestr czyta okno O programie</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Poprowadź wojnę w sieci</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>Port do prowadzenia (domyślnie: dowolny wolny)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Armie grane skądinąd, np. 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Wiersze na sekundę, które może wysłać dołączony program (domyślnie 50; skrypty na jednej maszynie mogą potrzebować więcej)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Dołącz do wojny prowadzonej pod HOST:PORT</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>Kod miejsca do gry</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Plik wojny do otwarcia, jak Plik, Otwórz wojnę</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Wypisz tę pomoc i zakończ</translation>
+    </message>
 </context>
 </TS>

@@ -1366,5 +1366,89 @@ Sair mesmo assim? A guerra em andamento será perdida.</translation>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Semente do gerador aleatório (sem janela)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Abrir a ajuda no conteúdo, sem o jogo</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Abrir a janela, gravá-la como PNG neste arquivo e sair</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Jogar guerras de exércitos do computador sem janela e mostrar os resultados</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Força de cada exército: expert, smart, average ou 0 (fora da guerra)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Cartas: none, fixed ou increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Valor máximo das cartas crescentes</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Distribuir missões secretas</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Mover sem limite de suprimentos</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Parar uma guerra depois de tantas rodadas</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Número de guerras a jogar</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Gravar o mapa final da última guerra neste arquivo PNG</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>A máquina emulada cujo registro a janela Sobre lê</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Hospedar uma guerra em rede</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>A porta para hospedar (padrão: qualquer uma livre)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Os exércitos jogados de outro lugar, como 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Linhas por segundo que um programa conectado pode enviar (padrão 50; scripts numa mesma máquina podem precisar de mais)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Entrar numa guerra hospedada em HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>O código do lugar a jogar</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Um arquivo de guerra a abrir, como Arquivo, Abrir guerra</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Mostrar esta ajuda e sair</translation>
+    </message>
 </context>
 </TS>

@@ -1373,5 +1373,89 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Начальное значение генератора случайных чисел (без окна)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Открыть справку на содержании, без игры</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Открыть окно, записать его в PNG в этот файл и выйти</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Сыграть войны компьютерных армий без окна и вывести их итоги</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Сила каждой армии: expert, smart, average или 0 (не участвует)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Карты: none, fixed или increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Наибольшая цена растущих карт</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Раздать секретные миссии</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Перебрасывать без ограничения снабжения</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Остановить войну после стольких ходов</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Число войн</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Записать итоговую карту последней войны в этот PNG-файл</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>Эмулируемая машина, реестр которой читает окно «О программе»</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Провести войну по сети</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>Порт для проведения (по умолчанию: любой свободный)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Армии, в которые играют в другом месте, например 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Строк в секунду, которые может слать подключённая программа (по умолчанию 50; скриптам на одной машине может понадобиться больше)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Присоединиться к войне по адресу ХОСТ:ПОРТ</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>Код места, за которое играть</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Файл войны для открытия, как «Файл, Открыть войну»</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Показать эту справку и выйти</translation>
+    </message>
 </context>
 </TS>

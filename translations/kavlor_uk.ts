@@ -1373,5 +1373,89 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Help</source>
         <translation>Довідка</translation>
     </message>
+    <message>
+        <source>Seed of the random generator (headless runs)</source>
+        <translation>Початкове значення генератора випадкових чисел (без вікна)</translation>
+    </message>
+    <message>
+        <source>Open the help at its contents, without the game</source>
+        <translation>Відкрити довідку на змісті, без гри</translation>
+    </message>
+    <message>
+        <source>Open the window, write it as a PNG to this file and end</source>
+        <translation>Відкрити вікно, записати його в PNG у цей файл і вийти</translation>
+    </message>
+    <message>
+        <source>Play wars of computer armies without a window and print their results</source>
+        <translation>Зіграти війни комп&apos;ютерних армій без вікна і вивести їхні підсумки</translation>
+    </message>
+    <message>
+        <source>Each army&apos;s strength: expert, smart, average or 0 (not in the war)</source>
+        <translation>Сила кожної армії: expert, smart, average або 0 (не бере участі)</translation>
+    </message>
+    <message>
+        <source>Cards: none, fixed or increasing</source>
+        <translation>Карти: none, fixed або increasing</translation>
+    </message>
+    <message>
+        <source>Maximum card value with increasing cards</source>
+        <translation>Найбільша ціна зростаючих карт</translation>
+    </message>
+    <message>
+        <source>Deal secret missions</source>
+        <translation>Роздати таємні місії</translation>
+    </message>
+    <message>
+        <source>Move without the supply-line limit</source>
+        <translation>Перекидати без обмеження постачання</translation>
+    </message>
+    <message>
+        <source>Stop a war after this many turns</source>
+        <translation>Зупинити війну після стількох ходів</translation>
+    </message>
+    <message>
+        <source>Number of wars to play</source>
+        <translation>Кількість воєн</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war to this PNG file</source>
+        <translation>Записати підсумкову мапу останньої війни в цей PNG-файл</translation>
+    </message>
+    <message>
+        <source>The emulated machine whose registry the about box reads</source>
+        <translation>Емульована машина, реєстр якої читає вікно «Про програму»</translation>
+    </message>
+    <message>
+        <source>Host a war over the network</source>
+        <translation>Провести війну в мережі</translation>
+    </message>
+    <message>
+        <source>The port to host on (default: any free one)</source>
+        <translation>Порт для проведення (типово: будь-який вільний)</translation>
+    </message>
+    <message>
+        <source>The armies played from elsewhere, as 2,3</source>
+        <translation>Армії, за які грають деінде, наприклад 2,3</translation>
+    </message>
+    <message>
+        <source>Lines a joined program may send a second (default 50; scripts on one machine may need more)</source>
+        <translation>Рядків на секунду, які може надсилати підключена програма (типово 50; скриптам на одній машині може знадобитися більше)</translation>
+    </message>
+    <message>
+        <source>Join a war hosted at HOST:PORT</source>
+        <translation>Приєднатися до війни за адресою ХОСТ:ПОРТ</translation>
+    </message>
+    <message>
+        <source>The join code of the seat to play</source>
+        <translation>Код місця, за яке грати</translation>
+    </message>
+    <message>
+        <source>A war file to open, as File, Open War does</source>
+        <translation>Файл війни для відкриття, як «Файл, Відкрити війну»</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Показати цю довідку і вийти</translation>
+    </message>
 </context>
 </TS>

@@ -24,8 +24,11 @@ class TranslatedHelp : public CLI::Formatter {
   std::string make_option_desc(const CLI::Option* option) const override {
     return Tr(CLI::Formatter::make_option_desc(option));
   }
+  // The description comes with the line break that follows it.
   std::string make_description(const CLI::App* app) const override {
-    return Tr(CLI::Formatter::make_description(app));
+    std::string text = CLI::Formatter::make_description(app);
+    const std::size_t end = text.find_last_not_of('\n') + 1;
+    return Tr(std::string_view(text).substr(0, end)) + text.substr(end);
   }
 };
 
