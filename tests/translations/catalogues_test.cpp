@@ -177,12 +177,37 @@ TEST(TranslatedShell, TheHomePageAndHelpAreThoseOfTheLanguageWhereTheyExist) {
     std::string language, page;
   };
   for (const Case& c :
-       {Case{"de", "/Kavlor_de.html"}, Case{"fr", "/Kavlor_fr.html"}, Case{"pl", "/Kavlor.html"}}) {
+       {Case{"de", "/Kavlor_de.html"}, Case{"fr", "/Kavlor_fr.html"}, Case{"pt_BR", "/Kavlor_pt_BR.html"}}) {
     rt::QtCatalogue catalogue;
     ASSERT_TRUE(catalogue.Load("kavlor", {c.language}, KAVLOR_CATALOGUE_DIR));
     const rt::ScopedCatalogue use(&catalogue);
     EXPECT_TRUE(HomePageAddress(dir).ends_with(c.page)) << c.language << ": " << HomePageAddress(dir);
   }
+  // A translated help file holds the English one's topics, so every link and
+  // every call from the program finds its topic.
+  const rt::HelpFile english = rt::LoadHelpFile(dir + "/Kavlor.hlp");
+  int translated = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("Kavlor_") || !name.ends_with(".hlp")) continue;
+    ++translated;
+    const rt::HelpFile file = rt::LoadHelpFile(entry.path().string());
+    ASSERT_EQ(file.Topics().size(), english.Topics().size()) << name;
+    for (std::size_t i = 0; i < english.Topics().size(); ++i) {
+      EXPECT_EQ(file.Topics()[i].id, english.Topics()[i].id) << name;
+      EXPECT_NE(file.Topics()[i].title, english.Topics()[i].title) << name;
+    }
+  }
+  EXPECT_GE(translated, 2);
+  rt::QtCatalogue german, polish;
+  ASSERT_TRUE(german.Load("kavlor", {"de"}, KAVLOR_CATALOGUE_DIR));
+  ASSERT_TRUE(polish.Load("kavlor", {"pl"}, KAVLOR_CATALOGUE_DIR));
+  {
+    const rt::ScopedCatalogue use(&german);
+    EXPECT_EQ(HelpFilePath(dir), dir + "/Kavlor_de.hlp");
+  }
+  const rt::ScopedCatalogue use(&polish);  // no Polish help yet: the English one
+  EXPECT_EQ(HelpFilePath(dir), dir + "/Kavlor.hlp");
 }
 
 // The rules never read a text: a seeded war of computer armies, drawn in the
