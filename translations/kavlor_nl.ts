@@ -665,7 +665,7 @@ voor computerspelers!</translation>
     </message>
     <message>
         <source>Declare &amp;War</source>
-        <translation>&amp;Oorlog verklaren</translation>
+        <translation>Oorlog &amp;verklaren</translation>
     </message>
     <message>
         <source>Start new game with these settings.</source>

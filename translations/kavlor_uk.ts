@@ -673,7 +673,7 @@ for computer players to live!</source>
     </message>
     <message>
         <source>&amp;Cancel Set Up</source>
-        <translation>&amp;Скасувати</translation>
+        <translation>Скас&amp;увати</translation>
     </message>
     <message>
         <source>Exit setup.</source>

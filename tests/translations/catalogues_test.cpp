@@ -147,10 +147,15 @@ TEST_F(TranslatedGame, AccessKeysStayDistinctInEveryLanguage) {
       for (const rt::MenuItem* item : title->Items()) items.push_back(item->caption);
       expectDistinct(items, title->Name().c_str());
     }
-    for (const rt::Control* control : form.Controls())
+    // The map's buttons and the setup panel's show at different times, each with the menu bar.
+    std::vector<std::string> panel = bar;
+    for (const rt::Control* control : form.Controls()) {
       if (control->Parent() == &form.Picture1 || control->Parent() == &form.pctTransfer)
         bar.push_back(control->caption);
+      if (control->Parent() == &form.Setup) panel.push_back(control->caption);
+    }
     expectDistinct(bar, "the main window");
+    expectDistinct(panel, "the setup panel");
   }
 }
 
