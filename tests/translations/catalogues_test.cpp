@@ -204,15 +204,20 @@ TEST(TranslatedShell, TheHomePageAndHelpAreThoseOfTheLanguageWhereTheyExist) {
     }
   }
   EXPECT_GE(translated, 2);
-  rt::QtCatalogue german, polish;
-  ASSERT_TRUE(german.Load("kavlor", {"de"}, KAVLOR_CATALOGUE_DIR));
-  ASSERT_TRUE(polish.Load("kavlor", {"pl"}, KAVLOR_CATALOGUE_DIR));
+  rt::QtCatalogue brazilian;
+  ASSERT_TRUE(brazilian.Load("kavlor", {"pt_BR"}, KAVLOR_CATALOGUE_DIR));
   {
-    const rt::ScopedCatalogue use(&german);
-    EXPECT_EQ(HelpFilePath(dir), dir + "/Kavlor_de.hlp");
+    const rt::ScopedCatalogue use(&brazilian);
+    EXPECT_EQ(HelpFilePath(dir), dir + "/Kavlor_pt_BR.hlp");
   }
-  const rt::ScopedCatalogue use(&polish);  // no Polish help yet: the English one
+  // A language the game has no help file for gets the English one.
+  struct Breton : rt::Catalogue {
+    std::optional<std::string> Find(std::string_view, std::string_view, int) const override { return {}; }
+    std::string Language() const override { return "br_FR"; }
+  } breton;
+  const rt::ScopedCatalogue use(&breton);
   EXPECT_EQ(HelpFilePath(dir), dir + "/Kavlor.hlp");
+  EXPECT_TRUE(HomePageAddress(dir).ends_with("/Kavlor.html"));
 }
 
 // The rules never read a text: a seeded war of computer armies, drawn in the
