@@ -67,8 +67,11 @@ Font FittingFont(const Font& font, std::string_view text, int width) {
 Font ShownFont(const Control& control) {
   const CaptionRoom room = RoomOf(control);
   if (room.width <= 0 || control.caption.empty()) return control.font;
+  // Without a catalogue the design's English stays as it was drawn; with
+  // one, a caption may also have been composed from translated parts.
+  if (!CurrentCatalogue()) return control.font;
   const std::string shown = ShownCaption(control);
-  if (shown == control.caption || Fits(control.font, shown, room)) return control.font;
+  if (Fits(control.font, shown, room)) return control.font;
   Font font = control.font;
   const double smallest = control.font.size * kSmallestShare;
   while (font.size - kStep >= smallest) {

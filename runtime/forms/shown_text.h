@@ -1,8 +1,9 @@
 #pragma once
 // A control's caption as a person sees it: in the program's language, and in
 // a font small enough for the control. The forms were designed for their
-// English captions, which keep the design's font; a translation that does not
-// fit its control gets the largest smaller size that does (down to a floor).
+// English captions, which keep the design's font; in another language a
+// caption that does not fit its control gets the largest smaller size that
+// does (down to a floor).
 
 #include <string>
 #include <string_view>

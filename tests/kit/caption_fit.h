@@ -12,15 +12,15 @@
 
 namespace kit {
 
-// The count of translated captions seen; English ones keep the design.
+// Every captioned control counts, composed ones too; the result is how many
+// were translated.
 inline int ExpectCaptionsFit(const rt::Form& form, const std::string& language) {
   int translated = 0;
   for (const rt::Control* control : form.Controls()) {
     const rt::CaptionRoom room = rt::RoomOf(*control);
     if (room.width <= 0 || control->caption.empty()) continue;
     const std::string shown = rt::ShownCaption(*control);
-    if (shown == control->caption) continue;
-    ++translated;
+    if (shown != control->caption) ++translated;
     EXPECT_TRUE(rt::Fits(rt::ShownFont(*control), shown, room))
         << language << ": " << form.Name() << "." << control->Name() << " \"" << shown << "\"";
   }
