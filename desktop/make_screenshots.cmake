@@ -9,6 +9,8 @@ file(REMOVE_RECURSE "${scratch}")
 file(MAKE_DIRECTORY "${OUT}")
 kavlor_scratch_home("${scratch}")
 
+# The software centre shows the English screenshots, whatever the builder speaks.
+set(ENV{LC_ALL} C.UTF-8)
 execute_process(COMMAND "${KAVLOR}" --screenshot "${OUT}/setup-panel.png"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)

@@ -26,6 +26,7 @@
 #include "runtime/base/command_line.h"
 #include "runtime/base/files.h"
 #include "runtime/qt/attention.h"
+#include "runtime/qt/catalogue.h"
 #include "runtime/qt/help_window.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/network.h"
@@ -102,6 +103,7 @@ int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const 
 int RunWindow(int argc, char** argv, const std::string& screenshot, const std::string& registryPath,
               const Network& flags) {
   QApplication app(argc, argv);
+  rt::InstallQtTexts();
   DressApplication();
   rt::Clock clock;
   rt::Random random(rt::Random::SeedFromClock());
@@ -239,6 +241,7 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
 // program ends when its window closes.
 int RunHelp(int argc, char** argv, const std::string& screenshot) {
   QApplication app(argc, argv);
+  rt::InstallQtTexts();
   DressApplication();
   rt::QtHelpService help;
   ShowHelpContents(help, rt::ProgramDirectory());
@@ -310,7 +313,12 @@ int main(int argc, char** argv) {
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
   cli.add_option("war", warFile, "A war file to open, as File, Open War does");
-  if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv)) return *status;
+  std::string language;
+  rt::AddLanguageOption(cli, language);
+  std::unique_ptr<rt::QtCatalogue> catalogue;
+  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor", language); };
+  if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv, speak)) return *status;
+  speak();
   if (expertStandIn) network.hosting.standInKind = kExpertComputer;
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "runtime/base/translation.h"
 #include "runtime/forms/colors.h"
 #include "runtime/forms/console.h"
 #include "runtime/forms/display.h"
@@ -28,7 +29,7 @@ json FormJson(const rt::Form& form) {
   for (const rt::Control* control : form.Controls())
     if (std::optional<json> entry = rt::console::ControlJson(*control, rt::ConsoleNaming::Named))
       controls[control->Name()] = std::move(*entry);
-  return {{"visible", form.visible}, {"caption", form.caption}, {"controls", controls}};
+  return {{"visible", form.visible}, {"caption", rt::Tr(form.caption)}, {"controls", controls}};
 }
 
 // The changes recorded so far by a running installation (a modal dialog
@@ -80,7 +81,7 @@ void DrawFramed(rt::Bitmap& screen, rt::Form& form, int left, int top) {
   screen.FillRect({left + kBorder, top + kBorder, width - 2 * kBorder, kCaptionBar - 1}, rt::Rgb(0, 0, 128));
   const rt::Font title{"Arial", 8, true};
   rt::DrawText(screen, left + kBorder + 4, top + kBorder + (kCaptionBar - 1 - rt::TextHeight(title)) / 2,
-               title, form.caption, rt::Rgb(255, 255, 255));
+               title, rt::Tr(form.caption), rt::Rgb(255, 255, 255));
   rt::BitBlt(screen, left + kBorder, top + kBorder + kCaptionBar, client.Width(), client.Height(), client, 0,
              0, rt::RasterOp::SrcCopy);
 }

@@ -15,11 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "runtime/base/command_line.h"
 #include "runtime/base/random.h"
 #include "runtime/forms/app_path.h"
+#include "runtime/qt/catalogue.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/services.h"
@@ -39,6 +41,7 @@ namespace {
 
 int RunWindows(int argc, char** argv, rt::Machine& machine, setup::TSetupProgramOptions options) {
   QApplication app(argc, argv);
+  rt::InstallQtTexts();
   rt::DressApplication();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     options.screenWidth = screen->geometry().width();
@@ -69,6 +72,7 @@ int StopAtStart(int argc, char** argv, bool windows, const std::string& text) {
     return 1;
   }
   QApplication app(argc, argv);
+  rt::InstallQtTexts();
   rt::DressApplication();
   rt::QtMessageBoxes messages;
   setup::ShowSetupMessage(messages, text, "", setup::mkCriticalError, rt::MsgButtons::Ok);
@@ -125,7 +129,12 @@ int main(int argc, char** argv) {
       ->needs(silentFlag);
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
   app.add_option("arguments", options.arguments, "/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium");
-  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
+  std::string language;
+  rt::AddLanguageOption(app, language);
+  std::unique_ptr<rt::QtCatalogue> catalogue;
+  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor-setup", language); };
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv, speak)) return *status;
+  speak();
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
   // A single file is this program with its medium appended; a medium named

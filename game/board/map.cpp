@@ -4,6 +4,7 @@
 #include "game/board/board.h"
 #include "game/rules/board_rules.h"
 #include "game/war/vb_math.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -66,8 +67,9 @@ std::string Board::ArmyStripText() const {
       ++cards;
     }
     if (!text.empty()) text += "; ";
-    text += Trimmed(army.name) + (k == war_.State().currentArmy ? " (on turn)" : "") + ": " +
-            std::to_string(cards) + (cards == 1 ? " card" : " cards");
+    text += rt::TrN(
+        cards == 1, "%1: %n card", "%1: %n cards", cards,
+        {k == war_.State().currentArmy ? rt::Tr("%1 (on turn)", {Trimmed(army.name)}) : Trimmed(army.name)});
   }
   return text;
 }

@@ -203,12 +203,22 @@ WarResult AutoWar::Play(const TickObserver& observer) {
     }
     clock_.AdvanceTo(*due);
   }
-  const std::string& text = war_->State().victoryText;
-  for (Int16 k = 1; k <= kArmies; ++k)
-    if (text.starts_with(war_->State().armies[k].name)) result_.winner = k;
-  if (text.find("By dominating") != std::string::npos) {
+  // Who won and how, from the war's data rather than from the victory's
+  // words, which are in the player's language: every victory gives the info
+  // panel the winner's colour.
+  const WarData& w = war_->State();
+  if (!w.victoryText.empty())
+    for (Int16 k = 1; k <= kArmies; ++k)
+      if (w.infoColor == w.armies[k].color) result_.winner = k;
+  const auto holdsNothing = [&w](Int16 army) {
+    return std::none_of(w.owner.begin() + 1, w.owner.begin() + 1 + kCountries,
+                        [army](Int16 o) { return o == army; });
+  };
+  const Int16 winner = result_.winner, target = winner ? w.armies[winner].mission : Int16{0};
+  if (winner && std::all_of(w.owner.begin() + 1, w.owner.begin() + 1 + kCountries,
+                            [winner](Int16 o) { return o == winner; })) {
     result_.how = "domination";
-  } else if (text.find("By wiping out") != std::string::npos) {
+  } else if (target >= 1 && target <= kArmies && target != winner && holdsNothing(target)) {
     result_.how = "wipe-out";
   } else {
     result_.how = "mission";

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/console/console.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -72,7 +73,7 @@ json GameStateJson(ZarvoForm1& form, const std::vector<ConsoleMessageBoxes::Show
         {"targetContinent", state.targetContinent},
         {"nextDestination", state.nextDestination},
         {"moveOn", state.moveOn}}},
-      {"caption", form.caption},
+      {"caption", rt::Tr(form.caption)},
       {"backColor", form.backColor},
       {"clock", form.Env().clock.Now()},
       {"mouse", {form.mouseX, form.mouseY}},

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/art/art.h"
+#include "runtime/base/translation.h"
 #include "runtime/win32/machine.h"
 
 #include "runtime/forbidden.h"
@@ -62,8 +63,9 @@ std::string HexDigits(unsigned char byte) {
 }  // namespace
 
 std::string VersionText() {
-  return "Version " + std::to_string(KAVLOR_VERSION_MAJOR) + "." + std::to_string(KAVLOR_VERSION_MINOR) +
-         "." + std::to_string(KAVLOR_VERSION_REVISION);
+  return rt::Tr("Version %1",
+                {std::to_string(KAVLOR_VERSION_MAJOR) + "." + std::to_string(KAVLOR_VERSION_MINOR) + "." +
+                 std::to_string(KAVLOR_VERSION_REVISION)});
 }
 
 frmAbout::frmAbout(rt::Environment& env, AboutServices services)
@@ -95,7 +97,7 @@ frmAbout::frmAbout(rt::Environment& env, AboutServices services)
 }
 
 void frmAbout::Form_Load() {
-  caption = "About " + std::string(kAppTitle);
+  caption = rt::Tr("About %1", {kAppTitle});
   lblVersion.caption = VersionText();
   lblTitle.caption = std::string(kAppTitle);
 }

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "game/shell/about.h"
+#include "game/shell/localized_file.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -63,7 +65,7 @@ std::string HomePageAddress(const std::string& programDir) {
   if (address && *address) return address;
   std::error_code ignored;
   const std::filesystem::path page =
-      std::filesystem::absolute(std::filesystem::path(programDir) / kHomePageFile, ignored);
+      std::filesystem::absolute(LocalizedFile(programDir, "Kavlor", ".html"), ignored);
   return FileUrl(page.lexically_normal().string());
 }
 
@@ -75,11 +77,11 @@ void OpenHomePage(const std::string& programDir, const std::string& address, rt:
   const std::string title(kAppTitle);
   std::string program;
   if (!shell.FindExecutable(page.Path(), program)) {
-    owner.MsgBox("Could not find a browser.\r\n\r\n" + address, rt::MsgButtons::Ok, title);
+    owner.MsgBox(rt::Tr("Could not find a browser.\r\n\r\n%1", {address}), rt::MsgButtons::Ok, title);
     return;
   }
   if (!shell.ShellExecute(TrimBlanks(program), address))
-    owner.MsgBox("Web Page '" + address + "' not Opened", rt::MsgButtons::Ok, title);
+    owner.MsgBox(rt::Tr("Web Page '%1' not Opened", {address}), rt::MsgButtons::Ok, title);
 }
 
 }  // namespace kavlor

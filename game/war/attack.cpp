@@ -3,6 +3,7 @@
 // automatic rounds.
 
 #include "game/war/war.h"
+#include "game/war/world_names.h"
 #include "runtime/base/number_text.h"
 
 #include "runtime/forbidden.h"
@@ -29,8 +30,8 @@ void War::PickDefender(Int16 country) {
   if (!BordersArmy(country, currentArmy)) return;
   targetCountry = country;
   InfoClear();
-  InfoPrint(armies[currentArmy].name + "attacks");
-  InfoPrint(Trimmed(world[country].name));
+  InfoPrint(rt::Tr("%1attacks", {armies[currentArmy].name}));
+  InfoPrint(CountryName(country, world[country].name));
   InfoPrint("with", false, true);
   InfoPrint("");
   InfoPrint("");
@@ -64,9 +65,11 @@ void War::AddAttacker(Int16 country) {
   attackForce = static_cast<Int16>(attackForce + drawn);
   ChangeCountryUnits(country, static_cast<Int16>(available - drawn));
   InfoClear();
-  InfoPrint(armies[currentArmy].name + "attacks");
-  InfoPrint(Trimmed(world[targetCountry].name));
-  InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit." : " units."), false, true);
+  InfoPrint(rt::Tr("%1attacks", {armies[currentArmy].name}));
+  InfoPrint(CountryName(targetCountry, world[targetCountry].name));
+  InfoPrint(
+      rt::TrN(attackForce < 2, "with%n unit.", "with%n units.", attackForce, {}, rt::NumberText(attackForce)),
+      false, true);
   InfoPrint("");
   InfoPrint(attackForce == 0 ? "" : "<Click defending country>");
   if (units[sourceCountry] >= 2) InfoPrint("<Click attacking country(s)>");
@@ -81,7 +84,7 @@ void War::BattleClick(Int16 country) {
   InfoClear();
   InfoPrint(armies[currentArmy].name);
   InfoPrint("Retreats 0 units from");
-  InfoPrint(Trimmed(world[targetCountry].name));
+  InfoPrint(CountryName(targetCountry, world[targetCountry].name));
   InfoPrint("");
   InfoPrint("<Click attacking country>");
   InfoPrint("<or defending country>");
@@ -96,9 +99,10 @@ void War::RetreatClick(Int16 country) {
     gameState = stBattle;
     EnableTurnButtons(true);
     InfoClear();
-    InfoPrint(armies[currentArmy].name + "attacks");
-    InfoPrint(Trimmed(world[targetCountry].name) + " again!");
-    InfoPrint("with" + rt::NumberText(attackForce) + " units. ");
+    InfoPrint(rt::Tr("%1attacks", {armies[currentArmy].name}));
+    InfoPrint(rt::Tr("%1 again!", {CountryName(targetCountry, world[targetCountry].name)}));
+    InfoPrint(
+        rt::TrN(false, "with%n units. ", "with%n units. ", attackForce, {}, rt::NumberText(attackForce)));
     FightRound();
     return;
   }
@@ -115,10 +119,12 @@ void War::RetreatClick(Int16 country) {
   ChangeCountryUnits(country, static_cast<Int16>(units[country] + back));
   InfoClear();
   InfoPrint(armies[currentArmy].name);
-  InfoPrint("Retreats" + rt::NumberText(retreatCount) + (retreatCount < 2 ? " unit  from" : " units from"));
-  InfoPrint(Trimmed(world[targetCountry].name) + ",");
+  InfoPrint(rt::TrN(retreatCount < 2, "Retreats%n unit  from", "Retreats%n units from", retreatCount, {},
+                    rt::NumberText(retreatCount)));
+  InfoPrint(rt::Tr("%1,", {CountryName(targetCountry, world[targetCountry].name)}));
   if (attackForce > 0)
-    InfoPrint("with" + rt::NumberText(attackForce) + (attackForce < 2 ? " unit  left." : " units left."),
+    InfoPrint(rt::TrN(attackForce < 2, "with%n unit  left.", "with%n units left.", attackForce, {},
+                      rt::NumberText(attackForce)),
               false, true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/war/vb_math.h"
 #include "game/war/war.h"
+#include "game/war/world_names.h"
 #include "runtime/base/number_text.h"
 
 #include "runtime/forbidden.h"
@@ -20,10 +21,11 @@ void War::FightRound() {
   if (units[targetCountry] > 0) {
     if (attackForce > 0) {
       InfoClear();
-      InfoPrint(armies[currentArmy].name + "attacks");
-      InfoPrint(Trimmed(world[targetCountry].name));
-      InfoPrint("with" + rt::NumberText(attackForce) + (attackForce == 1 ? " unit." : " units."), false,
-                true);
+      InfoPrint(rt::Tr("%1attacks", {armies[currentArmy].name}));
+      InfoPrint(CountryName(targetCountry, world[targetCountry].name));
+      InfoPrint(rt::TrN(attackForce == 1, "with%n unit.", "with%n units.", attackForce, {},
+                        rt::NumberText(attackForce)),
+                false, true);
       InfoPrint("");
       InfoPrint("<Click defending country>");
       InfoPrint("<Click attacking country>");

@@ -2,6 +2,7 @@
 
 #include "game/war/vb_math.h"
 #include "game/war/war.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -63,7 +64,7 @@ void War::TestDomination(Int16 army) {
   view_->ArmyStripChanged();
   ShowVictory();
   InfoClear();
-  victoryText = armies[army].name + "\r\n\r\nhas WON THE GAME!\r\n\r\nBy dominating the world.";
+  victoryText = rt::Tr("%1\r\n\r\nhas WON THE GAME!\r\n\r\nBy dominating the world.", {armies[army].name});
 }
 
 void War::DeclareMissionWin(const std::string& text) {
@@ -76,7 +77,8 @@ void War::DeclareMissionWin(const std::string& text) {
   gameState = stGameOver;
   view_->ArmyStripChanged();
   ShowVictory();
-  victoryText = armies[currentArmy].name + "\r\nhas WON THE GAME!\r\n\r\nBy occupying and holding\r\n" + text;
+  victoryText = rt::Tr("%1\r\nhas WON THE GAME!\r\n\r\nBy occupying and holding\r\n%2",
+                       {armies[currentArmy].name, rt::Tr(text)});
 }
 
 void War::ShowVictory() {

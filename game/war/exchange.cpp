@@ -8,6 +8,7 @@
 
 #include "game/war/war.h"
 #include "runtime/base/number_text.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -83,7 +84,7 @@ Int16 War::ValueOfSet(Int16 a, Int16 b, Int16 c) const {
 }
 
 std::string War::TradeQuestion(Int16 value) {
-  return "Trade cards in for" + rt::PrintedNumber(value) + "units?";
+  return rt::Tr("Trade cards in for%1units?", {rt::PrintedNumber(value)});
 }
 
 Int16 War::PickedSetValue() const {

@@ -2,28 +2,31 @@
 
 #include "game/war/vb_math.h"
 #include "game/war/war.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
 namespace kavlor {
 
 void War::InitMissions() {
-  missions[0].text = "You must wipe out all other players and conquer the world.";
+  missions[0].text = rt::Tr("You must wipe out all other players and conquer the world.");
   for (int k = 1; k <= kArmies; ++k)
-    missions[k].text = "Your mission is to wipe out " + Trimmed(armies[k].name) + ".";
-  missions[7].text = "You must conquer Asia and South America \r\nand hold them for your next turn.";
-  missions[8].text = "You must conquer Asia and Africa \r\nand hold them for your next turn.";
-  missions[9].text = "You must conquer North America and Africa \r\nand hold them for your next turn.";
-  missions[10].text = "You must conquer North America and Australia \r\nand hold them for your next turn.";
-  missions[11].text =
+    missions[k].text = rt::Tr("Your mission is to wipe out %1.", {Trimmed(armies[k].name)});
+  missions[7].text = rt::Tr("You must conquer Asia and South America \r\nand hold them for your next turn.");
+  missions[8].text = rt::Tr("You must conquer Asia and Africa \r\nand hold them for your next turn.");
+  missions[9].text =
+      rt::Tr("You must conquer North America and Africa \r\nand hold them for your next turn.");
+  missions[10].text =
+      rt::Tr("You must conquer North America and Australia \r\nand hold them for your next turn.");
+  missions[11].text = rt::Tr(
       "You must conquer Europe, South America\r\nand any 3rd continent of your choice \r\nand hold them for "
       "your "
-      "next turn.";
-  missions[12].text =
+      "next turn.");
+  missions[12].text = rt::Tr(
       "You must conquer and hold Europe, Australia\r\nand any 3rd continent of your choice \r\nand hold them "
       "for "
-      "your next turn.";
-  missions[13].text = "You must occupy any 24 \r\ncountries and hold them \r\nfor your next turn.";
+      "your next turn.");
+  missions[13].text = rt::Tr("You must occupy any 24 \r\ncountries and hold them \r\nfor your next turn.");
   for (MissionRecord& mission : missions) mission.available = true;
 }
 
@@ -109,8 +112,8 @@ void War::TestWipeOutMissions() {
     gameState = stGameOver;
     ShowVictory();
     InfoClear();
-    victoryText = armies[i].name + "\r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\n" +
-                  Trimmed(armies[target].name) + ".";
+    victoryText = rt::Tr("%1\r\nhas WON THE GAME!\r\n\r\nBy wiping out \r\n%2.",
+                         {armies[i].name, Trimmed(armies[target].name)});
     return;
   }
 }

@@ -2,6 +2,7 @@
 // when it is on.
 
 #include "game/war/war.h"
+#include "game/war/world_names.h"
 
 #include "runtime/forbidden.h"
 
@@ -14,7 +15,7 @@ void War::DoMove() {
   gameState = stMoveTarget;
   EnableAttack(false);
   InfoClear();
-  InfoPrint(armies[currentArmy].name + "moves ", true);
+  InfoPrint(rt::Tr("%1moves ", {armies[currentArmy].name}), true);
   InfoPrint("to ", false, true);
   for (int i = 0; i < 4; ++i) InfoPrint("");
   InfoPrint("<Click destination country>");
@@ -24,8 +25,8 @@ void War::PickMoveTarget(Int16 country) {
   if (owner[country] != currentArmy || !BordersArmy(country, currentArmy)) return;
   targetCountry = country;
   InfoClear();
-  InfoPrint(armies[currentArmy].name + "moves to ");
-  InfoPrint(Trimmed(world[country].name), true);
+  InfoPrint(rt::Tr("%1moves to ", {armies[currentArmy].name}));
+  InfoPrint(CountryName(country, world[country].name), true);
   InfoPrint(" from ", false, true);
   InfoPrint("");
   InfoPrint("");
@@ -61,9 +62,9 @@ void War::TransferUnits() {
   if (available - amount <= 1) amount = static_cast<Int16>(available - 1);  // a country always keeps one unit
   MoveUnits(amount);
   InfoClear();
-  InfoPrint(armies[currentArmy].name + "moves to ");
-  InfoPrint(Trimmed(world[targetCountry].name) + " from");
-  InfoPrint(Trimmed(world[sourceCountry].name) + ".");
+  InfoPrint(rt::Tr("%1moves to ", {armies[currentArmy].name}));
+  InfoPrint(rt::Tr("%1 from", {CountryName(targetCountry, world[targetCountry].name)}));
+  InfoPrint(rt::Tr("%1.", {CountryName(sourceCountry, world[sourceCountry].name)}));
   InfoPrint("");
   InfoPrint(units[sourceCountry] >= 2 ? "<Click source country>" : "");
   InfoPrint("<Click destination country>");

@@ -5,6 +5,7 @@
 
 #include "game/war/war.h"
 #include "runtime/base/number_text.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -37,10 +38,9 @@ void War::ShowPlacingInfo(bool firstTurn) {
 void War::PrintPlacingText(bool firstTurn) {
   const std::string& name = armies[currentArmy].name;
   InfoClear();
-  InfoPrint(firstTurn ? Trimmed(name) + "'s turn." : name);
-  InfoPrint("You have ", true);
-  InfoPrint(rt::PrintedNumber(unitsToPlace), true);
-  InfoPrint(unitsToPlace < 2 ? " unit  to place." : " units to place.");
+  InfoPrint(firstTurn ? rt::Tr("%1's turn.", {Trimmed(name)}) : name);
+  InfoPrint(rt::TrN(unitsToPlace < 2, "You have %n unit  to place.", "You have %n units to place.",
+                    unitsToPlace, {}, rt::PrintedNumber(unitsToPlace)));
   InfoPrint("");
   InfoPrint("");
   InfoPrint("");

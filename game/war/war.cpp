@@ -3,6 +3,7 @@
 // change it, and the four war options.
 
 #include "game/war/war.h"
+#include "runtime/base/translation.h"
 
 #include <algorithm>
 
@@ -149,8 +150,9 @@ void War::InfoClear() {
   view_->InfoCleared();
 }
 
+// A whole line is looked up here; the callers build the composed ones from templates.
 void War::InfoPrint(std::string text, bool continues, bool bold, bool large) {
-  info.push_back({std::move(text), continues, bold, large});
+  info.push_back({rt::Tr(text), continues, bold, large});
   view_->InfoPrinted(info.back());
 }
 

@@ -15,6 +15,7 @@
 
 #include "game/war/war_file_check.h"
 #include "runtime/base/files.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -306,7 +307,8 @@ std::string SaveWar(const War& war) {
     WarFields(contents, w, war.Statistics());
   } catch (const TooLarge& problem) {
     throw WarFileError(WarFileError::Kind::Unwritable,
-                       "This war holds more than a war file can: it cannot be saved.", problem.what());
+                       rt::Tr("This war holds more than a war file can: it cannot be saved."),
+                       problem.what());
   }
 
   Writer file;
@@ -321,20 +323,21 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   using Kind = WarFileError::Kind;
   if (bytes.empty() ||
       (bytes.size() < kMagic.size() ? !kMagic.starts_with(bytes) : !bytes.starts_with(kMagic)))
-    throw WarFileError(Kind::Foreign, name + " is not a Kavlor war.");
+    throw WarFileError(Kind::Foreign, rt::Tr("%1 is not a Kavlor war.", {name}));
   if (bytes.size() < kHeaderSize)
-    throw WarFileError(Kind::Incomplete, name + " is incomplete: the war in it cannot be opened.");
+    throw WarFileError(Kind::Incomplete, rt::Tr("%1 is incomplete: the war in it cannot be opened.", {name}));
   const auto version = ReadNumber<std::uint16_t>(bytes, kMagic.size());
   if (version > kWarFileVersion)
-    throw WarFileError(Kind::Newer, name + " was saved by a newer Kavlor (war file version " +
-                                        std::to_string(version) + "). This Kavlor opens version " +
-                                        std::to_string(kWarFileVersion) + ".");
+    throw WarFileError(Kind::Newer,
+                       rt::Tr("%1 was saved by a newer Kavlor (war file version %2). This Kavlor "
+                              "opens version %3.",
+                              {name, std::to_string(version), std::to_string(kWarFileVersion)}));
   const auto length = ReadNumber<std::uint32_t>(bytes, kMagic.size() + 2);
   const auto checksum = ReadNumber<std::uint32_t>(bytes, kMagic.size() + 6);
   const std::string_view contents = bytes.substr(kHeaderSize);
   if (contents.size() < length)
-    throw WarFileError(Kind::Incomplete, name + " is incomplete: the war in it cannot be opened.");
-  const std::string damaged = name + " is damaged: the war in it cannot be opened.";
+    throw WarFileError(Kind::Incomplete, rt::Tr("%1 is incomplete: the war in it cannot be opened.", {name}));
+  const std::string damaged = rt::Tr("%1 is damaged: the war in it cannot be opened.", {name});
   if (version == 0 || contents.size() > length || Crc32(contents) != checksum)
     throw WarFileError(Kind::Damaged, damaged);
 
@@ -361,7 +364,7 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   }
   if (world != WorldFingerprint(war.world))
     throw WarFileError(Kind::OtherWorld,
-                       name + " holds a war on another world map: it cannot be opened here.");
+                       rt::Tr("%1 holds a war on another world map: it cannot be opened here.", {name}));
 
   // Nothing can fail from here on.
   for (int k = 1; k <= kArmies; ++k) {
@@ -399,7 +402,7 @@ void SaveWarFile(const War& war, const std::string& path) {
   const std::string bytes = SaveWar(war);
   if (const int error = rt::WriteFileAtomically(path, bytes))
     throw WarFileError(WarFileError::Kind::Unwritable,
-                       "The war cannot be saved to " + path + ": " + std::strerror(error) + ".");
+                       rt::Tr("The war cannot be saved to %1: %2.", {path, std::strerror(error)}));
 }
 
 void OpenWarFile(War& war, const std::string& path) {
@@ -407,7 +410,7 @@ void OpenWarFile(War& war, const std::string& path) {
   int error = 0;
   if (!rt::ReadTextFile(path, bytes, error) || error != 0)
     throw WarFileError(WarFileError::Kind::Unreadable,
-                       path + " cannot be read: " + std::strerror(error == 0 ? EIO : error) + ".");
+                       rt::Tr("%1 cannot be read: %2.", {path, std::strerror(error == 0 ? EIO : error)}));
   OpenWar(war, bytes, path);
 }
 

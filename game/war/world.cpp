@@ -2,6 +2,7 @@
 // rule asks of the world.
 
 #include "game/war/war.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -22,7 +23,7 @@ void War::InitContinents() {
 void War::InitArmies() {
   for (int a = 1; a <= kArmies; ++a) {
     ArmyRecord& army = armies[a];
-    army.name = std::string(kArmyTable[a - 1].name) + " ";
+    army.name = rt::Tr(kArmyTable[a - 1].name) + " ";
     army.color = kArmyTable[a - 1].color;
     army.startCountries = 7;
     army.mission = 0;

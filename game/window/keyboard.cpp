@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/war/world_names.h"
 #include "game/window/zarvo_form.h"
 #include "runtime/base/ascii.h"
+#include "runtime/base/translation.h"
 #include "runtime/forms/keys.h"
 
 #include "runtime/forbidden.h"
@@ -99,12 +101,12 @@ std::string ZarvoForm1::MapDescription() const {
   std::string text;
   if (cursorCountry_ != 0) {
     const Int16 c = cursorCountry_, army = w.owner[c];
-    text = Trimmed(w.world[c].name);
+    text = CountryName(c, w.world[c].name);
     if (army >= 1 && army <= kArmies) {
-      text += ", " + Trimmed(w.armies[army].name) + ", " + std::to_string(w.units[c]) +
-              (w.units[c] == 1 ? " unit" : " units");
+      text += rt::TrN(w.units[c] == 1, ", %1, %n unit", ", %1, %n units", w.units[c],
+                      {Trimmed(w.armies[army].name)});
       if (army != w.currentArmy && war.BordersArmy(c, w.currentArmy))
-        text += ", borders " + Trimmed(w.armies[w.currentArmy].name);
+        text += rt::Tr(", borders %1", {Trimmed(w.armies[w.currentArmy].name)});
     }
     text += "; ";
   }
@@ -208,7 +210,7 @@ void ZarvoForm1::Map1_KeyPress(int keyAscii) {
   auto find = [this](const std::string& prefix, int after) -> Int16 {
     for (int i = 0; i < kCountries; ++i) {
       const Int16 c = static_cast<Int16>((after + i) % kCountries + 1);
-      if (rt::AsciiLower(Trimmed(war.State().world[c].name)).starts_with(prefix)) return c;
+      if (rt::AsciiLower(CountryName(c, war.State().world[c].name)).starts_with(prefix)) return c;
     }
     return 0;
   };

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "runtime/base/translation.h"
+
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -53,7 +55,7 @@ bool WindowHost::Listen(std::string& error) {
 }
 
 std::string WindowHost::Invitation() const {
-  std::string text = "Join this war at";
+  std::string text = rt::Tr("Join this war at");
   for (const std::string& address : joinAt_) text += " " + address;
   text += "\r\n";
   for (Int16 army : options_.remote)
@@ -188,7 +190,7 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   join_ = std::make_unique<WindowJoin>(network_, form_, host, port, code);
   // Until the host's war comes (once the host has declared it).
   form_.pctInfo.Cls();
-  form_.pctInfo.Print("Waiting for the war hosted at " + host + ":" + std::to_string(port) + "...");
+  form_.pctInfo.Print(rt::Tr("Waiting for the war hosted at %1...", {host + ":" + std::to_string(port)}));
   net::Follower& follower = join_->Follower();
   follower.onWar = [this] {
     form_.warFromElsewhere = true;
@@ -217,9 +219,9 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   join_->OnChange([this] {
     net::Follower& follower = join_->Follower();
     if (Following() && follower.Watching())
-      form_.caption = "Kavlor: Watching";
+      form_.caption = rt::Tr("Kavlor: Watching");
     else if (Following() && follower.Joined())
-      form_.caption = "Kavlor: " + Trimmed(form_.war.State().armies[follower.Army()].name);
+      form_.caption = rt::Tr("Kavlor: %1", {Trimmed(form_.war.State().armies[follower.Army()].name)});
     if (refresh) refresh();
   });
   ShowMenus();
@@ -301,15 +303,15 @@ void NetworkPlay::PressHost() {
   if (WarOnScreen(form_))
     for (Int16 army : options.remote)
       if (form_.war.State().armies[army].kind != kHuman) {
-        f.MsgBox(Trimmed(form_.war.State().armies[army].name) +
-                     " is played by the computer in this war: only a human army can be played from another "
-                     "screen.",
+        f.MsgBox(rt::Tr("%1 is played by the computer in this war: only a human army can be played from "
+                        "another screen.",
+                        {Trimmed(form_.war.State().armies[army].name)}),
                  rt::MsgButtons::Ok, "Host a War");
         return;
       }
   std::string failure;
   if (!Host(options, failure)) {
-    f.MsgBox("Kavlor cannot host a war on port " + std::to_string(*port) + ":\r\n" + failure,
+    f.MsgBox(rt::Tr("Kavlor cannot host a war on port %1:\r\n%2", {std::to_string(*port), failure}),
              rt::MsgButtons::Ok, "Host a War", rt::MsgIcon::Exclamation);
     return;
   }
@@ -324,8 +326,9 @@ std::string NetworkPlay::CheckSetup(const WarSetup& setup) const {
   for (Int16 k = 1; k <= kArmies; ++k)
     if (host_->Host().SeatOf(k).kind == net::SeatKind::Remote && setup.startCountries[k - 1] > 0 &&
         setup.kinds[k - 1] != kHuman)
-      return Trimmed(form_.war.State().armies[k].name) +
-             " is played from another screen, so it must be Human. Or stop hosting it in Host a War.";
+      return rt::Tr(
+          "%1 is played from another screen, so it must be Human. Or stop hosting it in Host a War.",
+          {Trimmed(form_.war.State().armies[k].name)});
   return {};
 }
 

@@ -2,6 +2,7 @@
 // the choice of the first player, and the two buttons.
 
 #include "game/window/zarvo_form.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -34,12 +35,12 @@ void ZarvoForm1::DeclareSetupPanel() {
     Declare(pctArmyColor[k], kColourBoxNames[k - 1], &box, {12, 22, 40, 34});
     pctArmyColor[k].SetAutoRedraw(true);
     pctArmyColor[k].SetBackColor(kArmyTable[k - 1].color);
-    pctArmyColor[k].accessibleName = std::string(kArmyWords[k - 1]) + " colour";
+    pctArmyColor[k].accessibleName = rt::Tr("%1 colour", {rt::Tr(kArmyWords[k - 1])});
     Declare(plrStrt[k], N("plrStrt", k), &box, {12, 64, 26, 21});
     plrStrt[k].locked = true;
     plrStrt[k].tabStop = false;  // Tab stops at its arrows: the box hands the focus on to Declare War
-    plrStrt[k].toolTip = std::string("Number of countries the ") + kArmyWords[k - 1] + " starts with.";
-    plrStrt[k].accessibleName = std::string("Countries the ") + kArmyWords[k - 1] + " starts with";
+    plrStrt[k].toolTip = rt::Tr("Number of countries the %1 starts with.", {rt::Tr(kArmyWords[k - 1])});
+    plrStrt[k].accessibleName = rt::Tr("Countries the %1 starts with", {rt::Tr(kArmyWords[k - 1])});
     Declare(UpDown[k], N("UpDown", k), &box, {38, 64, 16, 21});
     UpDown[k].min = 0;
     UpDown[k].max = 41;

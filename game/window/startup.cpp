@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/window/zarvo_form.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -19,13 +20,13 @@ void ZarvoForm1::Form_Load() {
                           {Map1.PictureWidth(), Map1.PictureHeight(), mask4.pctMsk.PictureWidth(),
                            mask4.pctMsk.PictureHeight()});
   } catch (const WorldFileError& error) {
-    Fail(std::string("The world data file is damaged, so Kavlor cannot start.\r\n\r\n") + error.what());
+    Fail(rt::Tr("The world data file is damaged, so Kavlor cannot start.\r\n\r\n%1", {error.what()}));
     return;
   }
   Map1.SetAutoRedraw(true);
   pctTransfer.currentX = 0;
   pctTransfer.currentY = 0;
-  pctTransfer.Print(" Transfer");
+  pctTransfer.Print(rt::Tr(" Transfer"));
   war.Start(std::move(world));
   ShowLastWarOffer();
   mnuFileNew_Click();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/art/art.h"
+#include "runtime/base/translation.h"
 #include "runtime/forms/colors.h"
 
 #include "runtime/forbidden.h"
@@ -55,7 +56,7 @@ void PrintAt(rt::PictureBox& box, int x, int y, const std::string& text, rt::Col
   box.foreColor = color;
   box.currentX = x;
   box.currentY = y;
-  box.Print(text, rt::PrintEnd::Continue);
+  box.Print(rt::Tr(text), rt::PrintEnd::Continue);
 }
 
 std::string Faces(const std::array<int, 7>& counts) {
@@ -125,7 +126,8 @@ void frmStatistics::DrawGraph() {
   }
   const int turns = board.back().turn;
   PrintAt(g, kLeft, kTop + plotHeight + 4, "Turn 1", kBlack);
-  PrintAt(g, kLeft + plotWidth - 60, kTop + plotHeight + 4, "Turn " + std::to_string(turns), kBlack);
+  PrintAt(g, kLeft + plotWidth - 60, kTop + plotHeight + 4, rt::Tr("Turn %1", {std::to_string(turns)}),
+          kBlack);
   auto x = [&](const BoardSample& s) {
     return kLeft + (turns > 1 ? (s.turn - 1) * plotWidth / (turns - 1) : 0);
   };
@@ -153,8 +155,8 @@ void frmStatistics::DrawTable() {
     if (war_.State().armies[a].startCountries <= 0) continue;
     const ArmyStatistics& s = war_.Statistics().armies[a];
     PrintAt(t, columns[0], row, Trimmed(war_.State().armies[a].name), kBlack);
-    PrintAt(t, columns[1], row, std::to_string(s.battlesWon) + " of " + std::to_string(s.battlesFought),
-            kBlack);
+    PrintAt(t, columns[1], row,
+            rt::Tr("%1 of %2", {std::to_string(s.battlesWon), std::to_string(s.battlesFought)}), kBlack);
     PrintAt(t, columns[2], row,
             std::to_string(s.countriesConquered) + " / " + std::to_string(s.countriesLost), kBlack);
     PrintAt(t, columns[3], row, std::to_string(s.setsTraded) + " (" + std::to_string(s.cardValue) + ")",

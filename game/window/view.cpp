@@ -3,6 +3,8 @@
 #include "game/window/view.h"
 
 #include "game/window/zarvo_form.h"
+#include "runtime/base/translation.h"
+#include "runtime/forms/shown_text.h"
 
 #include "runtime/forbidden.h"
 
@@ -34,8 +36,8 @@ std::string Faces(const ScreenState& screen, int first, int last) {
 // In the order they lie in the box, as a player sees them.
 std::string DiceText(const ScreenState& screen) {
   const std::string attacker = Faces(screen, 1, 3), defender = Faces(screen, 4, 5);
-  std::string text = attacker.empty() ? "" : "Attacker " + attacker;
-  if (!defender.empty()) text += (text.empty() ? "Defender " : "; defender ") + defender;
+  std::string text = attacker.empty() ? "" : rt::Tr("Attacker %1", {attacker});
+  if (!defender.empty()) text += rt::Tr(text.empty() ? "Defender %1" : "; defender %1", {defender});
   return text;
 }
 
@@ -53,7 +55,11 @@ void WindowView::InfoPrinted(const InfoLine& line) {
   rt::PictureBox& info = form_.pctInfo;
   info.font.bold = line.bold;
   if (line.large) info.font.size = kInfoLargeSize;
+  // A translation longer than the panel is printed smaller, never cut off.
+  const rt::Font design = info.font;
+  info.font = rt::FittingFont(design, line.text, info.ScaleWidth() - static_cast<int>(info.currentX));
   info.Print(line.text, line.continues ? rt::PrintEnd::Continue : rt::PrintEnd::NewLine);
+  info.font = design;
   info.font.bold = false;
   if (line.large) info.font.size = kInfoSize;
   ReadOut(info);

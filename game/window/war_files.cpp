@@ -12,6 +12,7 @@
 
 #include "game/war/war_file.h"
 #include "game/window/zarvo_form.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -250,7 +251,7 @@ bool ZarvoForm1::KeepLastWar() {
     return true;
   } catch (const WarFileError& failure) {
     if (unattended_) return true;
-    return MsgBox(std::string(failure.what()) + "\r\n\r\nQuit anyway? The war in progress will be lost.",
+    return MsgBox(rt::Tr("%1\r\n\r\nQuit anyway? The war in progress will be lost.", {failure.what()}),
                   rt::MsgButtons::YesNo, "Kavlor", rt::MsgIcon::Exclamation) == rt::MsgResult::Yes;
   }
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runtime/base/ascii.h"
+#include "runtime/base/translation.h"
 #include "runtime/forms/keys.h"
 #include "runtime/forms/lists.h"
 #include "runtime/forms/render.h"
@@ -117,7 +118,7 @@ json ControlsJson(const Form& form) {
     controls[item->Name()] = {{"enabled", item->enabled},
                               {"visible", item->visible},
                               {"checked", item->checked},
-                              {"caption", item->caption}};
+                              {"caption", Tr(item->caption)}};
   }
   return controls;
 }
@@ -141,7 +142,8 @@ using console::ExpectArgs;
 using console::ParseInteger;
 using console::Quoted;
 
-MsgResult ConsoleMessageBoxes::Show(const MessageBoxRequest& request) {
+MsgResult ConsoleMessageBoxes::Show(const MessageBoxRequest& asked) {
+  const MessageBoxRequest request = Translated(asked);
   const std::vector<MsgResult> buttons = ButtonsOf(request.buttons);
   const bool fits =
       !answers_.empty() && std::find(buttons.begin(), buttons.end(), answers_.front()) != buttons.end();
@@ -448,7 +450,7 @@ std::optional<std::string> FormConsole::ChooseFile(const FileRequest&) {
 nlohmann::json FormConsole::DefaultState(const std::vector<ConsoleMessageBoxes::Shown>& messages) const {
   nlohmann::json forms = nlohmann::json::object();
   for (const Form* form : forms_)
-    forms[form->Name()] = {{"caption", form->caption},
+    forms[form->Name()] = {{"caption", Tr(form->caption)},
                            {"visible", form->visible},
                            {"modal", form->Modal()},
                            {"controls", console::ControlsJson(*form)}};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/forms/painters.h"
+#include "runtime/forms/shown_text.h"
 
 namespace rt {
 namespace {
@@ -25,7 +26,8 @@ json Read(const Control& control) {
 
 json Checked(const Control& control) { return static_cast<const CheckBox&>(control).Value() == kChecked; }
 
-constexpr auto kCaption = Read<Control, &Control::caption>;
+json ShownCaptionJson(const Control& control) { return ShownCaption(control); }
+constexpr auto kCaption = ShownCaptionJson;
 
 // What each kind shows in the consoles; the two namings side by side.
 constexpr ConsoleField kCaptionOnlyNamed[] = {{nullptr, "caption", kCaption}};

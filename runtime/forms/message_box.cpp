@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/base/ascii.h"
+#include "runtime/base/translation.h"
 
 namespace rt {
 
@@ -57,7 +58,14 @@ bool ParseResult(const std::string& name, MsgResult& result) {
   return false;
 }
 
-MsgResult ScriptedMessageBoxes::Show(const MessageBoxRequest& request) {
+MessageBoxRequest Translated(MessageBoxRequest request) {
+  request.text = Tr(request.text);
+  request.title = Tr(request.title);
+  return request;
+}
+
+MsgResult ScriptedMessageBoxes::Show(const MessageBoxRequest& asked) {
+  const MessageBoxRequest request = Translated(asked);
   shown_.push_back(request);
   if (answers_.empty())
     throw UnexpectedMessageBox("unexpected message box \"" + request.title + "\": " + request.text);

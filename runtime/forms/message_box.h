@@ -23,6 +23,9 @@ struct MessageBoxRequest {
   bool operator==(const MessageBoxRequest&) const = default;
 };
 
+// The box in the program's language, as the services show and record it.
+MessageBoxRequest Translated(MessageBoxRequest request);
+
 std::vector<MsgResult> ButtonsOf(MsgButtons buttons);          // in their order on the box
 const char* ResultName(MsgResult result);                      // "Ok", "Cancel", "Yes", ...
 bool ParseResult(const std::string& name, MsgResult& result);  // case-insensitive

@@ -5,6 +5,7 @@
 
 #include "runtime/forms/form.h"
 #include "runtime/forms/painters.h"
+#include "runtime/forms/shown_text.h"
 
 namespace rt {
 namespace {
@@ -14,11 +15,12 @@ constexpr int kMarkCaptionLeft = 17;
 
 // The caption right of a check mark or radio mark, vertically centred.
 void MarkCaption(Control& control, const Canvas& c) {
-  const Caption caption = ParseCaption(control.caption);
-  const long long textHeight = TextHeight(control.font), y = (control.Height() - textHeight) / 2;
-  CaptionText(c, kMarkCaptionLeft, y, control.font, caption, control.foreColor, control.Usable());
+  const Caption caption = ParseCaption(ShownCaption(control));
+  const Font font = ShownFont(control);
+  const long long textHeight = TextHeight(font), y = (control.Height() - textHeight) / 2;
+  CaptionText(c, kMarkCaptionLeft, y, font, caption, control.foreColor, control.Usable());
   if (control.HasFocus() && !caption.text.empty())
-    FocusRect(c, kMarkCaptionLeft - 1, y, TextWidth(control.font, caption.text) + 2, textHeight);
+    FocusRect(c, kMarkCaptionLeft - 1, y, TextWidth(font, caption.text) + 2, textHeight);
 }
 
 }  // namespace
@@ -41,11 +43,12 @@ void PaintCommandButton(CommandButton& button, const Canvas& c) {
   if (inset) Outline(c, 0, 0, w, h, kDarkShadow, kDarkShadow);
   Raised(c, inset, inset, w - 2 * inset, h - 2 * inset);
 
-  const Caption caption = ParseCaption(button.caption);
+  const Caption caption = ParseCaption(ShownCaption(button));
+  const Font font = ShownFont(button);
   const Canvas inside = c.Sub(inset + 2, inset + 2, w - 2 * inset - 4, h - 2 * inset - 4);
-  const long long textWidth = TextWidth(button.font, caption.text), textHeight = TextHeight(button.font);
+  const long long textWidth = TextWidth(font, caption.text), textHeight = TextHeight(font);
   const long long x = (w - textWidth) / 2 - inset - 2, y = (h - textHeight) / 2 - inset - 2;
-  CaptionText(inside, x, y, button.font, caption, button.foreColor, button.Usable());
+  CaptionText(inside, x, y, font, caption, button.foreColor, button.Usable());
   if (button.HasFocus()) FocusRect(c, inset + 3, inset + 3, w - 2 * inset - 6, h - 2 * inset - 6);
 }
 
@@ -125,20 +128,21 @@ void PaintLabel(Label& label, const Canvas& c) {
   const long long innerWidth = w - 2 * border, innerHeight = h - 2 * border;
   const Canvas inside = c.Sub(border, border, innerWidth, innerHeight);
 
-  const Caption caption = ParseCaption(label.caption);
+  const Caption caption = ParseCaption(ShownCaption(label));
   const std::string_view text = caption.text;
-  const long long lineHeight = TextHeight(label.font);
+  const Font font = ShownFont(label);
+  const long long lineHeight = TextHeight(font);
   long long y = 0;
-  for (const Line& line : LayOutLines(label.font, text, label.wordWrap, static_cast<int>(innerWidth))) {
+  for (const Line& line : LayOutLines(font, text, label.wordWrap, static_cast<int>(innerWidth))) {
     if (y >= innerHeight) break;
     const std::string_view part = text.substr(line.begin, line.end - line.begin);
-    const long long width = TextWidth(label.font, part);
+    const long long width = TextWidth(font, part);
     const long long x = label.alignment == Alignment::Left    ? 0
                         : label.alignment == Alignment::Right ? innerWidth - width
                                                               : (innerWidth - width) / 2;
     const std::size_t key =
         caption.key >= line.begin && caption.key < line.end ? caption.key - line.begin : std::string::npos;
-    CaptionText(inside, x, y, label.font, part, key, caption.keyLength, label.foreColor, label.Usable());
+    CaptionText(inside, x, y, font, part, key, caption.keyLength, label.foreColor, label.Usable());
     y += lineHeight;
   }
 }
@@ -150,11 +154,12 @@ void PaintFrame(Frame& frame, const Canvas& c) {
   // An etched line: a grey groove with a white edge.
   Outline(c, 0, top, w - 1, h - top - 1, kShadow, kShadow);
   Outline(c, 1, top + 1, w - 1, h - top - 1, kHighlight, kHighlight);
-  const Caption caption = ParseCaption(frame.caption);
+  const Caption caption = ParseCaption(ShownCaption(frame));
   if (caption.text.empty()) return;
+  const Font font = ShownFont(frame);
   constexpr long long kCaptionLeft = 8;
-  c.Fill(kCaptionLeft - 2, 0, TextWidth(frame.font, caption.text) + 4, textHeight, frame.backColor);
-  CaptionText(c, kCaptionLeft, 0, frame.font, caption, frame.foreColor, frame.Usable());
+  c.Fill(kCaptionLeft - 2, 0, TextWidth(font, caption.text) + 4, textHeight, frame.backColor);
+  CaptionText(c, kCaptionLeft, 0, font, caption, frame.foreColor, frame.Usable());
 }
 
 void PaintImage(ImageBox& image, const Canvas& c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/forms/painters.h"
+#include "runtime/forms/shown_text.h"
 
 namespace rt {
 namespace {
@@ -125,7 +126,7 @@ void PaintPanel(Panel& panel, const Canvas& c) {
             raised ? kShadow : kHighlight);
     ++edge;
   }
-  const Caption caption = ParseCaption(panel.caption);
+  const Caption caption = ParseCaption(ShownCaption(panel));
   if (caption.text.empty()) return;
   const long long x = (w - TextWidth(panel.font, caption.text)) / 2, y = (h - TextHeight(panel.font)) / 2;
   CaptionText(c.Sub(edge, edge, w - 2 * edge, h - 2 * edge), x - edge, y - edge, panel.font, caption,

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/base/translation.h"
 #include "runtime/forms/containers.h"
 #include "runtime/forms/display.h"
 #include "runtime/forms/kinds.h"
 #include "runtime/forms/paint_kit.h"
+#include "runtime/forms/shown_text.h"
 
 namespace rt {
 namespace {
@@ -36,7 +38,7 @@ void PaintMenuBar(const Form& form, const Canvas& c, long long width) {
   long long x = 1;
   for (const MenuItem* item : form.MenuBar()) {
     if (!item->visible || item->IsSeparator()) continue;
-    const Caption caption = ParseCaption(item->caption);
+    const Caption caption = ParseCaption(Tr(item->caption));
     CaptionText(c, x + kPadding, y, font, caption, kColorWindowText, item->enabled);
     x += TextWidth(font, caption.text) + 2 * kPadding;
   }
@@ -62,7 +64,7 @@ std::string PaintKey(const Control& control) {
   const Font& font = control.font;
   add(std::llround(font.size * 100));
   add(font.bold * 4 + font.italic * 2 + font.underline);
-  key += font.name + '\n' + control.caption + '\n';
+  key += font.name + '\n' + ShownCaption(control) + '\n';
   if (const auto* bevel = dynamic_cast<const Bevel*>(&control)) {
     add(static_cast<int>(bevel->shape));
     add(static_cast<int>(bevel->style));

@@ -5,7 +5,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "runtime/base/translation.h"
 #include "runtime/forms/picture_box.h"
+#include "runtime/forms/shown_text.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/widgets.h"
 
@@ -129,11 +131,11 @@ void Announce(QWidget* widget, QAccessible::Event type) {
 }
 
 QString NameOf(const Control& control) {
-  if (!control.accessibleName.empty()) return QString::fromStdString(control.accessibleName);
+  if (!control.accessibleName.empty()) return QString::fromStdString(Tr(control.accessibleName));
   if (control.Kind() == ControlKind::UpDown) {
     if (const TextBox* buddy = static_cast<const UpDown&>(control).Buddy()) return NameOf(*buddy);
   }
-  return DisplayCaption(control.caption);
+  return DisplayCaption(ShownCaption(control));
 }
 
 }  // namespace
@@ -152,7 +154,7 @@ void SyncAccessibility(const Control& control, QWidget* widget) {
     widget->setAccessibleName(name);
     Announce(widget, QAccessible::NameChanged);
   }
-  const QString description = QString::fromStdString(control.accessibleDescription);
+  const QString description = QString::fromStdString(Tr(control.accessibleDescription));
   if (widget->accessibleDescription() != description) {
     widget->setAccessibleDescription(description);
     Announce(widget, QAccessible::DescriptionChanged);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "runtime/forms/picture_box.h"
+#include "runtime/forms/shown_text.h"
 #include "runtime/qt/adapters_list.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/widgets.h"
@@ -22,7 +23,7 @@ auto Delivered(Action action) {
   return [action] { Presenter::Deliver(action); };
 }
 
-QString Caption(const Control& control) { return QString::fromStdString(control.caption); }
+QString Caption(const Control& control) { return QString::fromStdString(ShownCaption(control)); }
 
 QWidget* BuildPictureBox(Control& control, QWidget* parent, const AdapterContext&) {
   return new PictureWidget(static_cast<PictureBox&>(control), parent);
@@ -136,7 +137,8 @@ void SyncLabel(Control& control, QWidget* widget) {
   auto* label = static_cast<QLabel*>(widget);
   auto& model = static_cast<Label&>(control);
   // With a control to give the focus to, the access key is underlined and works.
-  const QString text = label->buddy() ? QString::fromStdString(model.caption) : DisplayCaption(model.caption);
+  const std::string caption = ShownCaption(model);
+  const QString text = label->buddy() ? QString::fromStdString(caption) : DisplayCaption(caption);
   if (label->text() != text) label->setText(text);
   label->setWordWrap(model.wordWrap);
   label->setAlignment((model.alignment == Alignment::Left    ? Qt::AlignLeft
@@ -151,7 +153,7 @@ void SyncLabel(Control& control, QWidget* widget) {
 QWidget* BuildFrame(Control&, QWidget* parent, const AdapterContext&) { return new QGroupBox(parent); }
 void SyncFrame(Control& control, QWidget* widget) {
   auto* box = static_cast<QGroupBox*>(widget);
-  const QString title = DisplayCaption(control.caption);
+  const QString title = DisplayCaption(ShownCaption(control));
   if (box->title() != title) box->setTitle(title);
   SyncColors(control, widget, true);
 }

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "runtime/base/translation.h"
+
 namespace rt {
 namespace {
 
@@ -54,11 +56,11 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
 
   auto* indexPage = new QWidget;
   auto* indexLayout = new QVBoxLayout(indexPage);
-  search_->setPlaceholderText("Type a keyword");
+  search_->setPlaceholderText(ToQ(Tr("Type a keyword")));
   indexLayout->addWidget(search_);
   indexLayout->addWidget(index_);
-  tabs_->addTab(contents_, "&Contents");
-  tabs_->addTab(indexPage, "&Index");
+  tabs_->addTab(contents_, ToQ(Tr("&Contents")));
+  tabs_->addTab(indexPage, ToQ(Tr("&Index")));
 
   text_->setOpenLinks(false);
   splitter_->addWidget(tabs_);
@@ -224,7 +226,7 @@ bool QtHelpService::ShowHelp(const std::string& helpFile, HelpCommand command) {
       helpFile_ = helpFile;
     } catch (const HelpFileError& error) {
       window_.reset();
-      if (reportErrors) QMessageBox::warning(nullptr, "Help", ToQ(error.what()));
+      if (reportErrors) QMessageBox::warning(nullptr, ToQ(Tr("Help")), ToQ(error.what()));
       return false;
     }
   }

@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "runtime/base/files.h"
+#include "runtime/base/translation.h"
+#include "runtime/forms/shown_text.h"
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/adapters.h"
 #include "runtime/qt/look.h"
@@ -281,7 +283,7 @@ void Presenter::Impl::BuildMenu(MenuItem& item, QWidget* parent) {
   }
   action->setObjectName(QString::fromStdString(item.Name()));
   // Captioned now, so that the menu bar has its height when the window is sized.
-  if (!item.IsSeparator()) action->setText(QString::fromStdString(item.caption));
+  if (!item.IsSeparator()) action->setText(QString::fromStdString(Tr(item.caption)));
   parent->addAction(action);
   actions.emplace_back(&item, action);
 }
@@ -294,9 +296,9 @@ void Presenter::Impl::SyncControl(Control& control, QWidget* widget) {
   if (widget->geometry() != geometry) widget->setGeometry(geometry);
   if (widget->isVisibleTo(widget->parentWidget()) != control.visible) widget->setVisible(control.visible);
   if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
-  const QString tip = QString::fromStdString(control.toolTip);
+  const QString tip = QString::fromStdString(Tr(control.toolTip));
   if (widget->toolTip() != tip) widget->setToolTip(tip);
-  QFont font = ToQFont(control.font);
+  QFont font = ToQFont(ShownFont(control));
   if (zoom != 1.0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
   if (widget->font() != font) widget->setFont(font);
   if (widget->cursor().shape() != ToCursorShape(control.mousePointer))
@@ -382,7 +384,7 @@ void Presenter::Sync() { impl_->Sync(); }
 
 void Presenter::Impl::Sync() {
   syncing = true;
-  const QString title = QString::fromStdString(form.caption);
+  const QString title = QString::fromStdString(Tr(form.caption));
   if (window.windowTitle() != title) window.setWindowTitle(title);
   if (!form.icon.Empty() && !iconSet) {
     iconSet = true;
@@ -399,7 +401,7 @@ void Presenter::Impl::Sync() {
   }
   for (auto& [control, widget] : widgets) SyncControl(*control, widget);
   for (auto& [item, action] : actions) {
-    const QString text = QString::fromStdString(item->caption);
+    const QString text = QString::fromStdString(Tr(item->caption));
     if (action->text() != text && !item->IsSeparator()) action->setText(text);
     action->setCheckable(item->checked);
     action->setChecked(item->checked);
@@ -536,9 +538,10 @@ void QtWindows::RunModal(Form& form) {
 // while it is open, as a message box does; the war's timers go on meanwhile.
 std::optional<std::string> QtWindows::ChooseFile(const FileRequest& request) {
   Presenter::SyncAll();
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(Tr(request.title)));
   dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setNameFilters({QString::fromStdString(request.filter), QStringLiteral("All files (*)")});
+  dialog.setNameFilters(
+      {QString::fromStdString(Tr(request.filter)), QString::fromStdString(Tr("All files (*)"))});
   const bool saving = request.purpose == FileRequest::Purpose::Save;
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -47,7 +47,8 @@ void QtClockDriver::Tick() {
   Reschedule();
 }
 
-MsgResult QtMessageBoxes::Show(const MessageBoxRequest& request) {
+MsgResult QtMessageBoxes::Show(const MessageBoxRequest& asked) {
+  const MessageBoxRequest request = Translated(asked);
   Presenter::SyncAll();
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QString::fromStdString(request.title));

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/base/translation.h"
 #include "setup/install/setup_state.h"
 #include "setup/script/errors.h"
 
@@ -187,10 +188,11 @@ bool RollBackInterruptedInstallation(rt::Machine& machine, rt::MessageBoxService
     machine.RemoveJournal(kInstallJournal);
     return false;
   }
-  ShowSetupMessage(messages,
-                   "A previous installation of " + journal->productName +
-                       " was interrupted. Setup will now undo the changes it made.",
-                   "", mkInformation, rt::MsgButtons::Ok);
+  ShowSetupMessage(
+      messages,
+      rt::Tr("A previous installation of %1 was interrupted. Setup will now undo the changes it made.",
+             {journal->productName}),
+      "", mkInformation, rt::MsgButtons::Ok);
   TUndoChanges rest = StillToUndo(*journal);
   PlayJournal(machine, rest, {machine, messages, dde});
   machine.RemoveJournal(kInstallJournal);

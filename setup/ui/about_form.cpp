@@ -1,5 +1,6 @@
 #include "setup/ui/about_form.h"
 
+#include "runtime/base/translation.h"
 #include "setup/art/pictures.h"
 
 #include "runtime/forbidden.h"
@@ -17,7 +18,7 @@ TAboutForm::TAboutForm(rt::Environment& env, const std::string& version) : rt::F
   Icon.picture = art::Picture("SETUP_ICON");
   Declare(NameLabel, "NameLabel", nullptr, {64, 16, 200, 20}, "Kavlor Setup");
   NameLabel.font = {"Arial", 12, true};
-  Declare(VersionLabel, "VersionLabel", nullptr, {64, 42, 200, 16}, "Version " + version);
+  Declare(VersionLabel, "VersionLabel", nullptr, {64, 42, 200, 16}, rt::Tr("Version %1", {version}));
   Declare(MakerLabel, "MakerLabel", nullptr, {64, 60, 200, 16}, "Made by the Kavlor developers");
   for (rt::Label* label : {&NameLabel, &VersionLabel, &MakerLabel}) label->font.name = "Arial";
   VersionLabel.font.size = MakerLabel.font.size = 8;

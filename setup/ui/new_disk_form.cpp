@@ -1,8 +1,8 @@
 #include "setup/ui/new_disk_form.h"
 
-#include <cstdio>
 #include <span>
 
+#include "runtime/base/translation.h"
 #include "runtime/win32/win_path.h"
 #include "setup/art/pictures.h"
 #include "setup/install/machine_files.h"
@@ -61,12 +61,12 @@ std::string TNewDiskForm::FolderWord() const {
 }
 
 void TNewDiskForm::Prepare(int disk, const std::string& fileName, const std::string& folder) {
-  char text[400];
-  std::snprintf(text, sizeof text,
-                "Please insert Disk %d and click OK.\r\n\r\nIf the files on this disk can be found in a %s "
-                "other than the one displayed below, enter the correct path or click Browse.",
-                disk, FolderWord().c_str());
-  SelectDiskLabel.caption = text;
+  // The word goes into the English sentence, which is translated whole: a
+  // translation cannot agree with a word put in afterwards.
+  SelectDiskLabel.caption = rt::Tr(
+      "Please insert Disk %1 and click OK.\r\n\r\nIf the files on this disk can be found in a " +
+          FolderWord() + " other than the one displayed below, enter the correct path or click Browse.",
+      {std::to_string(disk)});
   fileName_ = fileName;
   folder_.clear();
   PathEdit.SetText(folder);
@@ -83,8 +83,10 @@ void TNewDiskForm::OKButtonClick() {
   }
   const std::string word = FolderWord();
   ShowSetupMessage(Env().messages,
-                   "The file \"" + fileName_ + "\" could not be located in \"" + rt::ExtractFileDir(full) +
-                       "\". Please insert the correct disk or select another " + word + ".",
+                   rt::Tr("The file \"%1\" could not be located in \"%2\". Please insert the correct disk or "
+                          "select another " +
+                              word + ".",
+                          {fileName_, rt::ExtractFileDir(full)}),
                    "", mkError, rt::MsgButtons::Ok);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/base/translation.h"
 #include "runtime/win32/win_path.h"
 #include "setup/install/folder_checks.h"
 #include "setup/install/setup_state.h"
@@ -31,10 +32,10 @@ bool TWizardForm::CheckFolder() {
   const std::uint64_t needed =
       static_cast<std::uint64_t>(std::max<std::int64_t>(context_.script.totalSize, 0));
   if (freeToCaller < needed) {
-    const std::string text = "Setup requires at least " + std::to_string(needed / 1024) +
-                             " KB of free space to install, but the selected drive only has " +
-                             std::to_string(freeToCaller / 1024) +
-                             " KB available.\r\n\r\nDo you want to continue anyway?";
+    const std::string text = rt::Tr(
+        "Setup requires at least %1 KB of free space to install, but the selected drive only has %2 KB "
+        "available.\r\n\r\nDo you want to continue anyway?",
+        {std::to_string(needed / 1024), std::to_string(freeToCaller / 1024)});
     if (ShowSetupMessage(messages, text, "Not Enough Disk Space", mkConfirmation, rt::MsgButtons::YesNo, 2) !=
         rt::MsgResult::Yes)
       return false;
@@ -42,8 +43,9 @@ bool TWizardForm::CheckFolder() {
 
   const rt::DWORD attributes = context_.machine.GetFileAttributes(DirEdit.Text());
   if (attributes == rt::INVALID_FILE_ATTRIBUTES || !(attributes & rt::FILE_ATTRIBUTE_DIRECTORY)) {
-    const std::string text = "The Installation Folder '" + DirEdit.Text() +
-                             "' does not exist. \r\n\r\nDo you wish Setup to create it for you?";
+    const std::string text =
+        rt::Tr("The Installation Folder '%1' does not exist. \r\n\r\nDo you wish Setup to create it for you?",
+               {DirEdit.Text()});
     if (ShowSetupMessage(messages, text, "Folder Does Not Exist", mkConfirmation, rt::MsgButtons::YesNo) !=
         rt::MsgResult::Yes)
       return false;

@@ -2,6 +2,7 @@
 // the texts it sets when it is made.
 #include <string>
 
+#include "runtime/base/translation.h"
 #include "setup/art/pictures.h"
 #include "setup/ui/wizard_form.h"
 
@@ -32,7 +33,7 @@ constexpr rt::Rect kTitle{44, 6, 293, 22};
 }  // namespace
 
 std::string ReplaceWizardPlaceholders(const std::string& text, const TSetupScript& script) {
-  std::string result = text;
+  std::string result = rt::Tr(text);
   Replace(result, "[name]", script.header.productName);
   Replace(result, "[name/ver]", script.header.productVersionName);
   Replace(result, "[kb]", std::to_string(script.totalSize / 1024));
@@ -199,7 +200,7 @@ void TWizardForm::SetTexts() {
   NoIconsCheck.caption = placed("Don't create any Program Icons");
   FinishedLabel.caption = placed("Setup has finished installing [name] on your computer.");
   if (context_.state.folderInUse)
-    FinishedLabel.caption += " You may now launch the program by clicking the program icons created.";
+    FinishedLabel.caption += rt::Tr(" You may now launch the program by clicking the program icons created.");
   ShowReadmeCheck.caption = placed("Yes, I would like to view the Readme file");
   YesRadio.caption = placed("&Yes, restart my computer now");
   NoRadio.caption = placed("&No, I will restart my computer later");

@@ -7,9 +7,11 @@
 #include <QApplication>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "runtime/base/command_line.h"
+#include "runtime/qt/catalogue.h"
 #include "runtime/qt/look.h"
 #include "runtime/qt/services.h"
 #include "runtime/win32/machine.h"
@@ -30,7 +32,12 @@ int main(int argc, char** argv) {
                "ask nothing: remove everything but shared files, print what was removed and what was left");
   app.add_option("arguments", arguments, "/U, then the uninstaller's first file and the uninstall log")
       ->expected(3);
-  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv)) return *status;
+  std::string language;
+  rt::AddLanguageOption(app, language);
+  std::unique_ptr<rt::QtCatalogue> catalogue;
+  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor-setup", language); };
+  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv, speak)) return *status;
+  speak();
   if (arguments.size() != 3 || arguments[0] != "/U") {
     std::cerr << "kavlor-uninstall: expected /U FIRST LOG, as in the program's UninstallString\n";
     return setup::kUninstallRefused;
@@ -50,6 +57,7 @@ int main(int argc, char** argv) {
     return setup::RunUninstall(*machine, request, unused, std::cout);
   }
   QApplication qt(argc, argv);
+  rt::InstallQtTexts();
   QApplication::setApplicationName("Uninstall");
   rt::DressApplication();
   rt::QtMessageBoxes messages;

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/base/translation.h"
 #include "runtime/win32/dde.h"
 #include "runtime/win32/file_trust.h"
 #include "runtime/win32/win_path.h"
@@ -124,9 +125,10 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
       return refuse(logFile, "the uninstaller's first file " + firstFile + " cannot be trusted: " + *fault);
 
   if (!request.silent) {
-    const rt::MsgResult answer = messages.Show(
-        {"Are you sure you want to completely remove " + list.productName + " and all of its components?",
-         kTitle, rt::MsgButtons::YesNo, rt::MsgIcon::Question});
+    const rt::MsgResult answer =
+        messages.Show({rt::Tr("Are you sure you want to completely remove %1 and all of its components?",
+                              {list.productName}),
+                       kTitle, rt::MsgButtons::YesNo, rt::MsgIcon::Question});
     if (answer != rt::MsgResult::Yes) return kUninstallCancelled;
   }
 
@@ -209,11 +211,13 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     if (stays) left += "\r\n" + element.path + why;
   }
   if (complete) {
-    tell(list.productName + " was successfully removed from your computer.", rt::MsgIcon::Information);
+    tell(rt::Tr("%1 was successfully removed from your computer.", {list.productName}),
+         rt::MsgIcon::Information);
     return kUninstallDone;
   }
-  tell("Some elements of " + list.productName + " could not be removed." +
-           (left.empty() ? std::string() : " You can remove these by hand:\r\n" + left),
+  tell(left.empty() ? rt::Tr("Some elements of %1 could not be removed.", {list.productName})
+                    : rt::Tr("Some elements of %1 could not be removed. You can remove these by hand:\r\n%2",
+                             {list.productName, left}),
        rt::MsgIcon::Exclamation);
   return kUninstallIncomplete;
 }

@@ -39,6 +39,8 @@ x_start() {
   export XDG_DATA_HOME=$X_TMP/data XDG_CONFIG_HOME=$X_TMP/config XDG_STATE_HOME=$X_TMP/state
   export XDG_CACHE_HOME=$X_TMP/cache XDG_RUNTIME_DIR=$X_TMP/runtime HOME=$X_TMP
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  # The windows are looked for by their English titles, whatever the desktop speaks.
+  export LC_ALL=C.UTF-8 LANGUAGE=
   Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$X_TMP/display" >"$X_TMP/xvfb.log" 2>&1 &
   X_SERVER=$!
   x_until "the X server" test -s "$X_TMP/display"
