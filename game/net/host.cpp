@@ -65,7 +65,9 @@ class AnsweredView : public ViewInFront {
 
 }  // namespace
 
-std::string WarSeenBy(const War& war, Int16 army) { return WarSeenBy(war.State().world, SaveWar(war), army); }
+std::string WarSeenBy(const War& war, Int16 army) {
+  return WarSeenBy(war.State().world, SaveWar(war, false), army);
+}
 
 std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 army) {
   rt::Clock clock;
@@ -259,7 +261,8 @@ void Host::HandToComputer(Int16 army, Int16 kind) {
 
 void Host::Publish() {
   if (!HasWarToSave(war_)) return;
-  const std::string whole = SaveWar(war_);
+  // The record holds the generator, and with it every card to come: it stays here.
+  const std::string whole = SaveWar(war_, false);
   for (auto& [client, c] : clients_) {
     if (c.army == 0 || c.lastWhole == whole) continue;
     c.lastWhole = whole;

@@ -63,7 +63,9 @@ bool War::Allows(const Command& command) const {
 }
 
 void War::Give(const Command& command) {
-  if (Allows(command)) RowOf(command.kind).give(*this, command.argument);
+  if (!Allows(command)) return;
+  const Happening step(*this, StepOf(command.kind), command.argument);
+  RowOf(command.kind).give(*this, command.argument);
 }
 
 }  // namespace kavlor

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/war/game_state.h"
 #include "game/war/statistics.h"
 #include "game/war/view.h"
+#include "game/war/war_record.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
 
@@ -262,6 +264,11 @@ class War : private WarData {
   rt::Timer& Timer2() { return timer2; }
   rt::Random::State RandomState() const { return random_.Save(); }
   std::int64_t Now() const { return clock_.Now(); }
+  // How the war began and what happened since (war_record.h); not kept for a
+  // war taken up without one, or changed by a computer player's door from
+  // outside its turn, or ticked within another step.
+  const WarRecord& Record() const { return record_; }
+  void SetRecord(WarRecord record) { record_ = std::move(record); }
 
   bool AreNeighbours(Int16 a, Int16 b) const;
   bool BordersArmy(Int16 country, Int16 army) const;
@@ -350,6 +357,30 @@ class War : private WarData {
  private:
   friend void OpenWar(War&, std::string_view, const std::string&, Taking);
   friend const std::array<CommandRow, 9>& CommandTable();
+  friend class WarReplay;
+
+  // One step from outside the rules, noted in the record as it ends; steps
+  // within it are its own.
+  class Happening {
+   public:
+    Happening(War& war, StepKind kind, std::int32_t argument = 0);
+    ~Happening();
+    Happening(const Happening&) = delete;
+    Happening& operator=(const Happening&) = delete;
+
+   private:
+    War& war_;
+    bool outer_;
+    StepKind kind_;
+    std::int32_t argument_;
+    std::uint64_t generatedBefore_ = 0, screenBefore_ = 0;
+    std::deque<double> queuedBefore_;
+  };
+  // A change the record cannot hold: it is no longer kept.
+  void FromOutside() {
+    if (depth_ == 0) record_.Clear();
+  }
+  void Tick(StepKind timer);
 
   // --- The rules the commands share
   void DoAttack();
@@ -437,6 +468,9 @@ class War : private WarData {
   WarStatistics statistics;
   // A computer player's own press under way, let through the turn guard.
   bool computerActing_ = false;
+  WarRecord record_;
+  int depth_ = 0;  // the steps under way, the outermost one recorded
+  std::uint64_t screenDrawn_ = 0;  // numbers the view drew for the victory picture
 };
 
 }  // namespace kavlor
