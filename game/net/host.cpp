@@ -30,6 +30,7 @@ class ViewInFront : public View {
   void MapCleared() override { shown_.MapCleared(); }
   void CountryPainted(Int16 country) override { shown_.CountryPainted(country); }
   void UnitsChanged(Int16 country, Int16 before) override { shown_.UnitsChanged(country, before); }
+  void UndoChanged() override { shown_.UndoChanged(); }
   void MapRepainted() override { shown_.MapRepainted(); }
   void MapRefreshed() override { shown_.MapRefreshed(); }
   void ArmyStripChanged() override { shown_.ArmyStripChanged(); }
@@ -105,9 +106,12 @@ Host::Host(War& war, Send send, Close close)
     : war_(war),
       send_(std::move(send)),
       close_(std::move(close)),
-      relay_(std::make_unique<Relay>(war, *this)) {}
+      relay_(std::make_unique<Relay>(war, *this)) {
+  // A move taken back at one screen would be a move the others saw made.
+  war_.SetUndoable(false);
+}
 
-Host::~Host() = default;
+Host::~Host() { war_.SetUndoable(true); }
 
 void Host::ToJoined(const std::string& line) {
   for (auto& [client, c] : clients_)

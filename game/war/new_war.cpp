@@ -94,6 +94,7 @@ void War::Declare(const WarSetup& setup) {
   ClearHands();
   StartDealAnimation();
   record_.Begin(SaveDeclaredWar(*this), random_.Generated());
+  undo_.clear();
 }
 
 }  // namespace kavlor

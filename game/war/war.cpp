@@ -34,6 +34,7 @@ void War::SetView(View* view) { view_ = view ? view : &NullView(); }
 
 void War::Start(WorldTable worldTable) {
   record_.Clear();
+  undo_.clear();
   world = std::move(worldTable);
   countryColor.fill(kWhite);
   gameState = stIdle;
@@ -57,6 +58,7 @@ void War::Start(WorldTable worldTable) {
 void War::TakeUp(const WarData& data) {
   static_cast<WarData&>(*this) = data;
   record_.Clear();
+  undo_.clear();
 }
 
 void War::TakeUp(const WarData& data, WarStatistics taken) {
@@ -67,6 +69,7 @@ void War::TakeUp(const WarData& data, WarStatistics taken) {
 void War::HandToComputer(Int16 army, Int16 kind) {
   const Happening step(*this, StepKind::HandOver,
                        army * 8 + (kind == kExpertComputer ? kExpertComputer : kSmartComputer));
+  undo_.clear();
   armies[army].kind = kind == kExpertComputer ? kExpertComputer : kSmartComputer;
   if (currentArmy == army && InProgress() && gameState != stSetup) StartComputerTurn();
 }
@@ -105,6 +108,7 @@ void War::ShowAll() {
   view_->CardsRefreshed();
   view_->ButtonsChanged();
   view_->RateShown();
+  view_->UndoChanged();
 }
 
 // Timer1 serves the deal animation, the automatic battle rounds and the pause

@@ -211,7 +211,7 @@ struct WarData : WorldTables,
 void HideSecretsFrom(WarData& war, Int16 army);
 
 class War;
-enum class Taking;   // war_file.h
+enum class Taking;  // war_file.h
 struct CommandRow;  // commands.h
 
 // Who plays the computer armies: the card check that opens their turn, and
@@ -332,6 +332,13 @@ class War : private WarData {
   void Exchange() { Give({CommandKind::Exchange}); }
   void CancelCards() { Give({CommandKind::CancelCards}); }
 
+  // --- Undo: a human army on turn takes back its placements and moves, one
+  // at a time, back to its last battle or card trade (whose dice and cards
+  // stay); a war played over the network has none (SetUndoable).
+  bool MayUndo() const;
+  void Undo();
+  void SetUndoable(bool undoable);
+
   // An army's seat is handed to a computer player of strength `kind` (smart
   // or expert), which takes up the turn at once when it is that army's.
   void HandToComputer(Int16 army, Int16 kind = kSmartComputer);
@@ -381,6 +388,25 @@ class War : private WarData {
     if (depth_ == 0) record_.Clear();
   }
   void Tick(StepKind timer);
+
+  // The war as it stood before a command that may be taken back.
+  struct UndoPoint {
+    WarData data;
+    bool timer1 = false, timer2 = false;
+    int interval1 = 0, interval2 = 0;
+    std::size_t steps = 0;
+    std::uint64_t generatedMark = 0;
+  };
+  // What no undo may reach behind: a battle's dice, a trade, another turn.
+  struct Barrier {
+    std::uint64_t generated = 0;
+    std::size_t queued = 0, samples = 0;
+    int setsTraded = 0;
+    Int16 army = 0, gameState = 0;
+    bool operator==(const Barrier&) const = default;
+  };
+  Barrier BarrierNow() const;
+  bool KeepsUndo() const;
 
   // --- The rules the commands share
   void DoAttack();
@@ -469,8 +495,10 @@ class War : private WarData {
   // A computer player's own press under way, let through the turn guard.
   bool computerActing_ = false;
   WarRecord record_;
-  int depth_ = 0;  // the steps under way, the outermost one recorded
+  int depth_ = 0;                  // the steps under way, the outermost one recorded
   std::uint64_t screenDrawn_ = 0;  // numbers the view drew for the victory picture
+  std::vector<UndoPoint> undo_;
+  bool undoable_ = true;
 };
 
 }  // namespace kavlor

@@ -469,6 +469,7 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   // A followed war's record stays with the war it follows.
   war.record_ = follows ? WarRecord{} : std::move(read.record);
   war.record_.generatedMark = war.Random().Generated();
+  war.undo_.clear();
 }
 
 void SaveWarFile(const War& war, const std::string& path) {

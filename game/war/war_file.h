@@ -31,7 +31,17 @@ inline constexpr std::string_view kWarFileExtension = ".kwar";
 // Why a war file could not be written or opened: a message for the player.
 class WarFileError : public std::runtime_error {
  public:
-  enum class Kind { Foreign, Incomplete, Damaged, Newer, OtherWorld, Unreadable, Unwritable, NoWar, NoRecord };
+  enum class Kind {
+    Foreign,
+    Incomplete,
+    Damaged,
+    Newer,
+    OtherWorld,
+    Unreadable,
+    Unwritable,
+    NoWar,
+    NoRecord
+  };
   WarFileError(Kind kind, const std::string& message, std::string detail = {})
       : std::runtime_error(message), kind_(kind), detail_(std::move(detail)) {}
   Kind kind() const { return kind_; }

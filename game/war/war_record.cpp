@@ -196,11 +196,21 @@ War::Happening::~Happening() {
 }
 
 void War::Tick(StepKind timer) {
-  const Happening step(*this, timer);
-  if (timer == StepKind::Timer1) {
-    Timer1Tick();
-  } else if (computer_) {
-    computer_->Step(*this);
+  const bool undoes = !undo_.empty();
+  const Barrier before = undoes ? BarrierNow() : Barrier{};
+  const auto unitsBefore = undoes ? units : decltype(units){};
+  {
+    const Happening step(*this, timer);
+    if (timer == StepKind::Timer1) {
+      Timer1Tick();
+    } else if (computer_) {
+      computer_->Step(*this);
+    }
+  }
+  // A tick that changed the war leaves nothing to take back.
+  if (undoes && (BarrierNow() != before || units != unitsBefore)) {
+    undo_.clear();
+    view_->UndoChanged();
   }
 }
 

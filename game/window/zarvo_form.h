@@ -18,6 +18,7 @@
 #include "game/board/board.h"
 #include "game/war/commands.h"
 #include "game/war/war.h"
+#include "game/window/replay_form.h"
 #include "game/window/statistics_form.h"
 #include "game/window/view.h"
 #include "runtime/forms/form.h"
@@ -70,6 +71,7 @@ class ZarvoForm1 : public rt::Form {
   Mask4 mask4;
   // How the war went, from the File menu and beside the victory.
   StatisticsWindow statisticsWindow{Env(), war};
+  ReplayWindow replayWindow{*this};
 
   // --- Start-up, the menus and the end
   void Form_Load();
@@ -89,6 +91,8 @@ class ZarvoForm1 : public rt::Form {
   void mnuFileResume_Click();
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
+  void mnuFileReplay_Click();
+  void mnuEditUndo_Click();
   // Save and open without a dialog (the console's commands); both throw
   // WarFileError, and a failed open leaves the war on screen as it was.
   void SaveWarAs(const std::string& path);
@@ -103,6 +107,10 @@ class ZarvoForm1 : public rt::Form {
   // The war on screen is another one now: the setup panel gives way to it,
   // and every control shows it and its options.
   void ShowTakenUpWar();
+  // Replays the war in `path` on the map, from `turn` (-1: its first step);
+  // false, after a message box, when it cannot be replayed.
+  bool ReplayOrSay(const std::string& path, int turn = -1);
+  void PlayFrom(std::string_view bytes);
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
@@ -222,6 +230,8 @@ class ZarvoForm1 : public rt::Form {
   rt::MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileResume, mnuFileSave, mnuFileSaveAs, mnuFileSep1;
   rt::MenuItem mnuFileHost, mnuFileJoin, mnuFileChat, mnuFileSep3;
   rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
+  rt::MenuItem mnuFileReplay;
+  rt::MenuItem mnuEdit, mnuEditUndo;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
   // Checked: the armies the setup panel gives a smart computer, and the seats
   // handed to a computer, are played by the expert.

@@ -1,0 +1,155 @@
+// The replay window and what it shows on the main window's map.
+
+#include "game/window/replay_form.h"
+
+#include "game/computer/computer.h"
+#include "game/window/zarvo_form.h"
+
+#include "runtime/forbidden.h"
+
+namespace kavlor {
+
+namespace {
+
+constexpr int kSlowest = 1600, kFastest = 25, kMostStepsATick = 256;
+
+// While the replay is on the map, clicks there change nothing.
+class NoCommands : public Commands {
+ public:
+  void Give(const Command&) override {}
+};
+NoCommands kNoCommands;
+
+}  // namespace
+
+frmReplay::frmReplay(rt::Environment& env) : rt::Form(env) {
+  DeclareForm("frmReplay", "Replay War", 414, 96);
+  Declare(cmdPlay, "cmdPlay", nullptr, {8, 8, 70, 26}, "&Play");
+  Declare(cmdStep, "cmdStep", nullptr, {84, 8, 70, 26}, "&Step");
+  Declare(cmdTurn, "cmdTurn", nullptr, {160, 8, 70, 26}, "&Turn");
+  Declare(cmdSlower, "cmdSlower", nullptr, {236, 8, 70, 26}, "S&lower");
+  Declare(cmdFaster, "cmdFaster", nullptr, {312, 8, 70, 26}, "&Faster");
+  Declare(hsbTurn, "hsbTurn", nullptr, {8, 42, 398, 17});
+  Declare(lblTurn, "lblTurn", nullptr, {8, 68, 200, 20});
+  Declare(cmdPlayHere, "cmdPlayHere", nullptr, {212, 64, 116, 26}, "Play from &here");
+  Declare(cmdClose, "cmdClose", nullptr, {334, 64, 72, 26}, "&Close");
+  cmdClose.isCancel = true;
+  DeclareTimer(tmrPlay, "tmrPlay", 200, false);
+}
+
+// The main window is going too: nothing of it is shown again.
+ReplayWindow::~ReplayWindow() {
+  if (controls_) controls_->onUnload = nullptr;
+}
+
+void ReplayWindow::Open(std::string_view bytes, const std::string& name) {
+  auto replay = std::make_unique<WarReplay>(form_.war.State().world, bytes, name, &TheComputerPlayers());
+  if (controls_ && !controls_->Closed()) Close();
+  replay_ = std::move(replay);
+  kept_ = HasWarToSave(form_.war) ? SaveWar(form_.war) : std::string();
+  form_.war.Timer1().SetEnabled(false);
+  form_.war.Timer2().SetEnabled(false);
+  form_.commands = &kNoCommands;
+  window_.reset();
+  controls_ = std::make_unique<frmReplay>(form_.Env());
+  frmReplay& c = *controls_;
+  if (present) window_ = present(c);
+  c.cmdPlay.onClick = [this] { PlayOrPause(); };
+  c.cmdStep.onClick = [this] {
+    replay_->Step();
+    Show();
+  };
+  c.cmdTurn.onClick = [this] {
+    replay_->StepTurn();
+    Show();
+  };
+  c.cmdSlower.onClick = [this] {
+    frmReplay& t = *controls_;
+    if (stepsATick_ > 1) {
+      stepsATick_ /= 4;
+    } else if (interval_ < kSlowest) {
+      interval_ *= 2;
+    }
+    t.tmrPlay.SetInterval(interval_);
+  };
+  c.cmdFaster.onClick = [this] {
+    if (interval_ > kFastest) {
+      interval_ /= 2;
+    } else if (stepsATick_ < kMostStepsATick) {
+      stepsATick_ *= 4;
+    }
+    controls_->tmrPlay.SetInterval(interval_);
+  };
+  c.hsbTurn.SetRange(0, replay_->Turns());
+  c.hsbTurn.largeChange = std::max(1, replay_->Turns() / 10);
+  c.hsbTurn.onChange = [this] { Seek(); };
+  c.hsbTurn.onScroll = [this] { Seek(); };
+  c.cmdPlayHere.onClick = [this] { PlayFromHere(); };
+  c.cmdClose.onClick = [this] { Close(); };
+  c.onUnload = [this] {
+    if (replay_) Close();
+  };
+  c.tmrPlay.SetInterval(interval_);
+  c.tmrPlay.onTimer = [this] { Tick(); };
+  c.Show();
+  Show();
+}
+
+void ReplayWindow::Show() {
+  const War& shown = replay_->Shown();
+  form_.war.TakeUp(shown.State(), shown.Statistics());
+  form_.war.ShowAll();
+  if (frmStatistics* statistics = form_.statisticsWindow.Current(); statistics && statistics->visible)
+    form_.statisticsWindow.Show();
+  frmReplay& c = *controls_;
+  seeking_ = true;
+  c.hsbTurn.SetValue(replay_->Turn());
+  seeking_ = false;
+  c.lblTurn.caption = "Turn " + std::to_string(replay_->Turn()) + " of " + std::to_string(replay_->Turns()) +
+                      (replay_->AtEnd() ? " (the end)" : "");
+  if (replay_->AtEnd()) c.tmrPlay.SetEnabled(false);
+  c.cmdPlay.caption = c.tmrPlay.Enabled() ? "Pa&use" : "&Play";
+  c.cmdStep.enabled = c.cmdTurn.enabled = !replay_->AtEnd();
+}
+
+void ReplayWindow::PlayOrPause() {
+  frmReplay& c = *controls_;
+  c.tmrPlay.SetEnabled(!c.tmrPlay.Enabled() && !replay_->AtEnd());
+  Show();
+}
+
+void ReplayWindow::Tick() {
+  for (int i = 0; i < stepsATick_ && replay_->Step(); ++i) {
+  }
+  Show();
+}
+
+void ReplayWindow::Seek() {
+  if (seeking_) return;
+  replay_->SeekTurn(controls_->hsbTurn.Value());
+  Show();
+}
+
+void ReplayWindow::PlayFromHere() {
+  const std::string here = replay_->SaveHere();
+  Close();
+  form_.PlayFrom(here);
+}
+
+void ReplayWindow::Close() {
+  if (!replay_) return;
+  replay_.reset();
+  form_.TakeOwnCommands();
+  if (!kept_.empty()) {
+    OpenWar(form_.war, kept_);
+    form_.ShowTakenUpWar();
+  } else {
+    form_.war.Start(form_.war.State().world);
+    form_.war.ShowAll();
+  }
+  kept_.clear();
+  // The window is closed, not destroyed: its own button may be what closes it.
+  if (controls_ && !controls_->Closed()) controls_->Close();
+}
+
+}  // namespace kavlor
