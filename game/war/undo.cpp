@@ -10,8 +10,7 @@ namespace kavlor {
 
 War::Barrier War::BarrierNow() const {
   const ArmyStatistics& a = statistics.armies[currentArmy];
-  return {random_.Generated(), random_.Queued(), statistics.board.size(),
-          a.setsTraded,        currentArmy,      gameState};
+  return {random_.Generated(), random_.Queued(), statistics.board.size(), a.setsTraded, currentArmy};
 }
 
 bool War::KeepsUndo() const {

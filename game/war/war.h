@@ -402,7 +402,7 @@ class War : private WarData {
     std::uint64_t generated = 0;
     std::size_t queued = 0, samples = 0;
     int setsTraded = 0;
-    Int16 army = 0, gameState = 0;
+    Int16 army = 0;
     bool operator==(const Barrier&) const = default;
   };
   Barrier BarrierNow() const;
