@@ -47,6 +47,8 @@ void ReplayWindow::Open(std::string_view bytes, const std::string& name) {
   if (controls_ && !controls_->Closed()) Close();
   replay_ = std::move(replay);
   kept_ = HasWarToSave(form_.war) ? SaveWar(form_.war) : std::string();
+  before_ = std::make_unique<WarData>(form_.war.State());
+  setupBefore_ = form_.Setup.visible;
   form_.war.Timer1().SetEnabled(false);
   form_.war.Timer2().SetEnabled(false);
   form_.commands = &kNoCommands;
@@ -98,9 +100,8 @@ void ReplayWindow::Open(std::string_view bytes, const std::string& name) {
 void ReplayWindow::Show() {
   const War& shown = replay_->Shown();
   form_.war.TakeUp(shown.State(), shown.Statistics());
-  form_.war.ShowAll();
-  if (frmStatistics* statistics = form_.statisticsWindow.Current(); statistics && statistics->visible)
-    form_.statisticsWindow.Show();
+  // The setup panel gives way to the map; the statistics window follows.
+  form_.ShowTakenUpWar();
   frmReplay& c = *controls_;
   seeking_ = true;
   c.hsbTurn.SetValue(replay_->Turn());
@@ -132,8 +133,9 @@ void ReplayWindow::Seek() {
 
 void ReplayWindow::PlayFromHere() {
   const std::string here = replay_->SaveHere();
+  const bool warBefore = !kept_.empty();
   Close();
-  form_.PlayFrom(here);
+  form_.PlayFrom(here, warBefore);
 }
 
 void ReplayWindow::Close() {
@@ -144,9 +146,12 @@ void ReplayWindow::Close() {
     OpenWar(form_.war, kept_);
     form_.ShowTakenUpWar();
   } else {
-    form_.war.Start(form_.war.State().world);
+    // No war before: the game is as it was, its setup panel open.
+    form_.war.TakeUp(*before_, {});
     form_.war.ShowAll();
+    if (setupBefore_) form_.OpenSetupPanel();
   }
+  before_.reset();
   kept_.clear();
   // The window is closed, not destroyed: its own button may be what closes it.
   if (controls_ && !controls_->Closed()) controls_->Close();

@@ -54,7 +54,9 @@ class ReplayWindow {
   std::unique_ptr<WarReplay> replay_;
   std::unique_ptr<frmReplay> controls_;
   std::shared_ptr<void> window_;
-  std::string kept_;  // the war on the map before the replay
+  std::string kept_;                 // the war on the map before the replay
+  std::unique_ptr<WarData> before_;  // what was there when no war was
+  bool setupBefore_ = false;
   int interval_ = 200;
   int stepsATick_ = 1;
   bool seeking_ = false;

@@ -186,8 +186,8 @@ bool ZarvoForm1::ReplayOrSay(const std::string& path, int turn) {
 }
 
 // "Play from here": the war at that moment of a replay, a new war kept in no file yet.
-void ZarvoForm1::PlayFrom(std::string_view bytes) {
-  if (!MayReplaceWar()) return;
+void ZarvoForm1::PlayFrom(std::string_view bytes, bool asks) {
+  if (asks && !MayReplaceWar()) return;
   OpenWar(war, bytes, "The replayed war");
   warPath_.clear();
   TookUpOwnWar();

@@ -110,7 +110,8 @@ class ZarvoForm1 : public rt::Form {
   // Replays the war in `path` on the map, from `turn` (-1: its first step);
   // false, after a message box, when it cannot be replayed.
   bool ReplayOrSay(const std::string& path, int turn = -1);
-  void PlayFrom(std::string_view bytes);
+  // Takes up a replay's moment as a new war; `asks` whether a war in progress may be replaced.
+  void PlayFrom(std::string_view bytes, bool asks = true);
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
