@@ -153,6 +153,7 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const std::string& address
   };
   follower.onError = [&out](const std::string& text) { Print(out, {{"error", text}}); };
   follower.onEnd = [&out](const std::string& why) { Print(out, {{"ended", why}}); };
+  follower.onDiceChecked = [&out](const std::string& text) { Print(out, {{"dice", text}}); };
   form.commands = &follower;
   link.Join(hostName, port, code);
   WaitFor([&follower] { return follower.Joined() || follower.Ended(); }, kAnswerWaitMs);

@@ -75,8 +75,15 @@ void Follower::Take(const nlohmann::json& message) {
     } else {
       war_.ShowAll();
     }
+    dice_.See(war_);
     // The victory comes up here as at the host, once, when it is won while followed.
     if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
+  } else if (type == "dice-commitment") {
+    dice_.Commit(TextField(message, "hash", 64));
+  } else if (type == "dice-reveal") {
+    diceResult_ = dice_.Check(war_.State().world, FromBase64(TextField(message, "record", kLongestHostLine)),
+                              war_.Computers());
+    if (onDiceChecked) onDiceChecked(diceResult_);
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);

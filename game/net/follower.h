@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/net/dice_check.h"
 #include "game/net/protocol.h"
 #include "game/war/commands.h"
 #include "game/war/war.h"
@@ -51,6 +52,9 @@ class Follower : public Commands {
   std::function<void(const std::string& text, const std::string& title)> onMessage;  // the war says something
   std::function<void(const std::string&)> onError;  // the host refused something
   std::function<void(const std::string&)> onEnd;    // the war is over for this program
+  // The dice checked against the host's commitment at the war's end (dice_check.h).
+  std::function<void(const std::string&)> onDiceChecked;
+  const std::string& DiceResult() const { return diceResult_; }
 
  private:
   void Take(const nlohmann::json& message);
@@ -61,6 +65,8 @@ class Follower : public Commands {
   LineSplitter lines_{kLongestHostLine};
   Int16 army_ = 0;
   bool ended_ = false;
+  DiceCheck dice_;
+  std::string diceResult_;
   std::string endReason_;
   int unanswered_ = 0;
   std::int64_t pings_ = 0;

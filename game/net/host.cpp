@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/net/dice_check.h"
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
@@ -267,7 +268,13 @@ void Host::Publish() {
   if (!HasWarToSave(war_)) return;
   // The record holds the generator, and with it every card to come: it stays here.
   const std::string whole = SaveWar(war_, false);
+  const std::string commitment = DiceCommitment(war_.Record());
   for (auto& [client, c] : clients_) {
+    if (c.army != 0 && c.diceCommitment != commitment) {
+      c.diceCommitment = commitment;
+      c.diceRevealed = false;
+      if (!commitment.empty()) send_(client, Line({{"type", "dice-commitment"}, {"hash", commitment}}));
+    }
     if (c.army == 0 || c.lastWhole == whole) continue;
     c.lastWhole = whole;
     std::string seen = WarSeenBy(war_.State().world, whole, c.army);
@@ -275,6 +282,19 @@ void Host::Publish() {
     send_(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);
   }
+  if (war_.Over()) RevealDice();
+}
+
+// Once the war is won, or the host ends it, nothing is secret: the record that threw the dice.
+void Host::RevealDice() {
+  const std::string commitment = DiceCommitment(war_.Record());
+  if (commitment.empty()) return;
+  const std::string record = Base64(EncodeRecord(war_.Record()));
+  for (auto& [client, c] : clients_)
+    if (c.army != 0 && !c.diceRevealed && c.diceCommitment == commitment) {
+      c.diceRevealed = true;
+      send_(client, Line({{"type", "dice-reveal"}, {"record", record}}));
+    }
 }
 
 void Host::Chat(Int16 army, const std::string& text) {
@@ -283,6 +303,7 @@ void Host::Chat(Int16 army, const std::string& text) {
 }
 
 void Host::End(const std::string& why) {
+  RevealDice();
   std::vector<int> all;
   for (const auto& [client, c] : clients_) all.push_back(client);
   for (int client : all) {

@@ -89,9 +89,12 @@ class Host {
     RateLimit rate;
     Int16 army = 0;  // 0 until its hello is taken
     bool throttled = false;
-    std::string lastWhole;  // the whole war when it was last looked at for this client
-    std::string lastWar;    // the war last sent
+    std::string lastWhole;       // the whole war when it was last looked at for this client
+    std::string lastWar;         // the war last sent
+    std::string diceCommitment;  // the commitment to the dice last sent (dice_check.h)
+    bool diceRevealed = false;
   };
+  void RevealDice();
   void Take(int client, const std::string& line);
   void Hello(int client, Client& c, const nlohmann::json& message);
   void Command(int client, Client& c, const std::string& type, const nlohmann::json& message);

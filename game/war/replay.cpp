@@ -50,8 +50,22 @@ WarReplay::WarReplay(const WorldTable& world, std::string_view bytes, const std:
         WarFileError::Kind::NoRecord,
         name + " was kept without its record: the war in it can be played on, but not replayed.");
   record_ = saved.Record();
+  PlayThrough();
+  if (!SameWar(*war_, saved)) Diverged("the record ends elsewhere than the war");
   Restore({0, 0, 0, record_.beginning});
-  // Once through, noting where each turn begins, to the war that was saved.
+}
+
+WarReplay::WarReplay(const WorldTable& world, WarRecord record, const std::string& name,
+                     ComputerPlayers* computer)
+    : name_(name), computer_(computer), record_(std::move(record)) {
+  war_ = std::make_unique<War>(clock_, random_, nullptr, computer);
+  war_->Start(world);
+  Restore({0, 0, 0, record_.beginning});
+}
+
+// Once through, noting where each turn begins.
+void WarReplay::PlayThrough() {
+  Restore({0, 0, 0, record_.beginning});
   int turn = Turn();
   while (!AtEnd()) {
     StepOrThrow();
@@ -59,8 +73,6 @@ WarReplay::WarReplay(const WorldTable& world, std::string_view bytes, const std:
     turn = Turn();
     turnStarts_.push_back({next_, ticks_, Drawn() - drawnFrom_, SaveWar(*war_, false)});
   }
-  if (!SameWar(*war_, saved)) Diverged("the record ends elsewhere than the war");
-  Restore({0, 0, 0, record_.beginning});
 }
 
 WarReplay::~WarReplay() = default;

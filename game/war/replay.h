@@ -24,6 +24,10 @@ class WarReplay {
   // not play to the war that was saved with it.
   WarReplay(const WorldTable& world, std::string_view bytes, const std::string& name,
             ComputerPlayers* computer, View* view = nullptr);
+  // A record alone, as a war's host reveals it at the end: the war it ends
+  // on is not known, and not checked; its turns are not known ahead (Turns()
+  // is 0, SeekTurn goes to the beginning) and a step that leaves the war throws.
+  WarReplay(const WorldTable& world, WarRecord record, const std::string& name, ComputerPlayers* computer);
   ~WarReplay();
   WarReplay(const WarReplay&) = delete;
   WarReplay& operator=(const WarReplay&) = delete;
@@ -64,6 +68,7 @@ class WarReplay {
     std::string war;
   };
   void Restore(const Mark& mark);
+  void PlayThrough();
   void StepOrThrow();
   [[noreturn]] void Diverged(const char* what) const;
   void Refresh();

@@ -250,6 +250,7 @@ class War : private WarData {
   void SetView(View* view);
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
+  ComputerPlayers* Computers() const { return computer_; }
 
   // --- Reading the war
   const WarData& State() const { return *this; }

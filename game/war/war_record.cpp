@@ -92,6 +92,43 @@ bool Playable(StepKind kind, std::int64_t argument) {
 
 }  // namespace
 
+namespace {
+
+void PutWord(std::string& out, std::size_t n) {
+  const auto word = static_cast<std::uint32_t>(n);
+  out.append(reinterpret_cast<const char*>(&word), sizeof word);
+}
+
+std::size_t TakeWord(std::string_view& bytes) {
+  std::uint32_t word = 0;
+  if (bytes.size() < sizeof word) throw DamagedWar("the record ends early");
+  std::memcpy(&word, bytes.data(), sizeof word);
+  bytes.remove_prefix(sizeof word);
+  return word;
+}
+
+}  // namespace
+
+std::string EncodeRecord(const WarRecord& record) {
+  std::string out;
+  PutWord(out, record.beginning.size());
+  out += record.beginning;
+  PutWord(out, record.steps.size());
+  return out + EncodeSteps(record.steps);
+}
+
+WarRecord DecodeRecord(std::string_view bytes) {
+  WarRecord record;
+  const std::size_t length = TakeWord(bytes);
+  if (length > bytes.size()) throw DamagedWar("the record ends early");
+  record.beginning = bytes.substr(0, length);
+  bytes.remove_prefix(length);
+  const std::size_t count = TakeWord(bytes);
+  record.steps = DecodeSteps(bytes, count);
+  record.kept = true;
+  return record;
+}
+
 void WarRecord::Begin(std::string declared, std::uint64_t generated) {
   kept = true;
   beginning = std::move(declared);

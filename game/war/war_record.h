@@ -65,6 +65,11 @@ struct WarRecord {
 // for anything no war could have recorded.
 std::string EncodeSteps(const std::vector<RecordStep>& steps);
 std::vector<RecordStep> DecodeSteps(std::string_view bytes, std::size_t count);
+// A record on its own, as a host sends it: the beginning and the steps after
+// their lengths. DecodeRecord throws DamagedWar; the beginning is read when
+// it is replayed.
+std::string EncodeRecord(const WarRecord& record);
+WarRecord DecodeRecord(std::string_view bytes);
 
 // More steps than any war file holds; the reader refuses more.
 inline constexpr std::size_t kMostSteps = 50000000;

@@ -168,6 +168,10 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
     ShowMenus();
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
+  follower.onDiceChecked = [this](const std::string& text) {
+    form_.statisticsWindow.diceCheck = text;
+    Later([this] { form_.statisticsWindow.Show(); });
+  };
   // Boxes are put off to the event loop: a box opened while a connection's
   // bytes are being taken would take the next bytes inside it.
   follower.onError = [this](const std::string& text) {

@@ -261,6 +261,7 @@ class ZarvoForm1 : public rt::Form {
   bool quitting_ = false;        // the user has said yes to quitting
   bool showingRate_ = false;     // the panel is being set to the war's rate: its clicks are not the user's
   bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
+  rt::Random mockeryCoin_;  // the mission mockery's chance in a war over the network
   std::string warPath_;          // the file the war was last saved to or opened from
   bool resumedLastWar_ = false;  // lastWarPath holds this run's war (resumed or kept)
   bool unattended_ = false;      // nobody is there to answer a question
