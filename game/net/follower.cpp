@@ -81,8 +81,8 @@ void Follower::Take(const nlohmann::json& message) {
   } else if (type == "dice-commitment") {
     dice_.Commit(TextField(message, "hash", 64));
   } else if (type == "dice-reveal") {
-    diceResult_ = dice_.Check(war_.State().world, FromBase64(TextField(message, "record", kLongestHostLine)),
-                              war_.Computers());
+    revealed_ = FromBase64(TextField(message, "record", kLongestHostLine));
+    diceResult_ = dice_.Check(war_.State().world, revealed_, war_.Computers());
     if (onDiceChecked) onDiceChecked(diceResult_);
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));

@@ -55,6 +55,8 @@ class Follower : public Commands {
   // The dice checked against the host's commitment at the war's end (dice_check.h).
   std::function<void(const std::string&)> onDiceChecked;
   const std::string& DiceResult() const { return diceResult_; }
+  // The war's record as the host revealed it at the end (EncodeRecord); empty before.
+  const std::string& RevealedRecord() const { return revealed_; }
 
  private:
   void Take(const nlohmann::json& message);
@@ -66,7 +68,7 @@ class Follower : public Commands {
   Int16 army_ = 0;
   bool ended_ = false;
   DiceCheck dice_;
-  std::string diceResult_;
+  std::string diceResult_, revealed_;
   std::string endReason_;
   int unanswered_ = 0;
   std::int64_t pings_ = 0;

@@ -79,13 +79,7 @@ std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 arm
   // Followed, the copy keeps its own generator: the war's is not sent.
   OpenWar(copy, saved, "the war", Taking::Follow);
   WarData seen = copy.State();
-  HideSecretsFrom(seen, army);
-  for (int slot = 1; slot <= kHandSize; ++slot) {
-    ScreenState::ShownCard& shown = seen.cardsShown[slot];
-    const bool own = seen.currentArmy == army && shown.faceUp;
-    if (shown.kind != kNoCard && !own && !seen.cardsOpen) shown = {kHiddenCard, shown.kept, false};
-  }
-  seen.sortedHand.fill(kNoCard);
+  HideScreenSecretsFrom(seen, army);
   copy.TakeUp(seen);
   return SaveWar(copy);
 }

@@ -56,10 +56,11 @@ WarReplay::WarReplay(const WorldTable& world, std::string_view bytes, const std:
 }
 
 WarReplay::WarReplay(const WorldTable& world, WarRecord record, const std::string& name,
-                     ComputerPlayers* computer)
+                     ComputerPlayers* computer, bool indexed)
     : name_(name), computer_(computer), record_(std::move(record)) {
   war_ = std::make_unique<War>(clock_, random_, nullptr, computer);
   war_->Start(world);
+  if (indexed) PlayThrough();
   Restore({0, 0, 0, record_.beginning});
 }
 
@@ -181,7 +182,7 @@ const War& WarReplay::Shown() const { return shownTo_ != 0 ? *shown_ : *war_; }
 void WarReplay::Refresh() {
   if (shownTo_ == 0) return;
   WarData seen = war_->State();
-  HideSecretsFrom(seen, shownTo_);
+  HideScreenSecretsFrom(seen, shownTo_);
   shown_->TakeUp(seen, war_->Statistics());
 }
 

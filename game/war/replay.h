@@ -27,7 +27,9 @@ class WarReplay {
   // A record alone, as a war's host reveals it at the end: the war it ends
   // on is not known, and not checked; its turns are not known ahead (Turns()
   // is 0, SeekTurn goes to the beginning) and a step that leaves the war throws.
-  WarReplay(const WorldTable& world, WarRecord record, const std::string& name, ComputerPlayers* computer);
+  // With `indexed`, it is played through once first as a file's war is.
+  WarReplay(const WorldTable& world, WarRecord record, const std::string& name, ComputerPlayers* computer,
+            bool indexed = false);
   ~WarReplay();
   WarReplay(const WarReplay&) = delete;
   WarReplay& operator=(const WarReplay&) = delete;

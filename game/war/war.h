@@ -209,6 +209,9 @@ struct WarData : WorldTables,
 // Blanks in `war` what `army` may not know: the other armies' hands (card
 // backs, unless cards are played open) and missions, and the deck's make-up.
 void HideSecretsFrom(WarData& war, Int16 army);
+// The same, and what the screen shows of them: the card box in another
+// army's turn and a computer's sorted hand; what a screen for `army` is sent.
+void HideScreenSecretsFrom(WarData& war, Int16 army);
 
 class War;
 enum class Taking;  // war_file.h

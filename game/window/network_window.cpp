@@ -168,8 +168,9 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
     ShowMenus();
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
-  follower.onDiceChecked = [this](const std::string& text) {
+  follower.onDiceChecked = [this, &follower](const std::string& text) {
     form_.statisticsWindow.diceCheck = text;
+    form_.revealedWar = {follower.RevealedRecord(), follower.Army()};
     Later([this] { form_.statisticsWindow.Show(); });
   };
   // Boxes are put off to the event loop: a box opened while a connection's

@@ -3,6 +3,7 @@
 #include "game/window/replay_form.h"
 
 #include "game/computer/computer.h"
+#include "game/war/war_file_check.h"
 #include "game/window/zarvo_form.h"
 
 #include "runtime/forbidden.h"
@@ -43,12 +44,32 @@ ReplayWindow::~ReplayWindow() {
 }
 
 void ReplayWindow::Open(std::string_view bytes, const std::string& name) {
-  auto replay = std::make_unique<WarReplay>(form_.war.State().world, bytes, name, &TheComputerPlayers());
+  Open(std::make_unique<WarReplay>(form_.war.State().world, bytes, name, &TheComputerPlayers()), 0);
+}
+
+void ReplayWindow::OpenRevealed(std::string_view record, Int16 army) {
+  WarRecord revealed;
+  try {
+    revealed = DecodeRecord(record);
+  } catch (const DamagedWar&) {
+    throw WarFileError(WarFileError::Kind::Damaged,
+                       "The host's record is damaged: the war cannot be replayed.");
+  }
+  auto replay = std::make_unique<WarReplay>(form_.war.State().world, std::move(revealed), "The host's record",
+                                            &TheComputerPlayers(), true);
+  replay->ShowOnlyTo(army);
+  Open(std::move(replay), army);
+}
+
+void ReplayWindow::Open(std::unique_ptr<WarReplay> replay, Int16 shownTo) {
   if (controls_ && !controls_->Closed()) Close();
   replay_ = std::move(replay);
-  kept_ = HasWarToSave(form_.war) ? SaveWar(form_.war) : std::string();
+  // A war followed from elsewhere holds hidden cards: it is kept as it stands.
+  kept_ = HasWarToSave(form_.war) && !form_.warFromElsewhere ? SaveWar(form_.war) : std::string();
   before_ = std::make_unique<WarData>(form_.war.State());
+  beforeStatistics_ = form_.war.Statistics();
   setupBefore_ = form_.Setup.visible;
+  commandsBefore_ = form_.commands;
   form_.war.Timer1().SetEnabled(false);
   form_.war.Timer2().SetEnabled(false);
   form_.commands = &kNoCommands;
@@ -87,6 +108,8 @@ void ReplayWindow::Open(std::string_view bytes, const std::string& name) {
   c.hsbTurn.onChange = [this] { Seek(); };
   c.hsbTurn.onScroll = [this] { Seek(); };
   c.cmdPlayHere.onClick = [this] { PlayFromHere(); };
+  // A player's replay of a war over the network is for looking only.
+  c.cmdPlayHere.enabled = shownTo == 0;
   c.cmdClose.onClick = [this] { Close(); };
   c.onUnload = [this] {
     if (replay_) Close();
@@ -141,15 +164,19 @@ void ReplayWindow::PlayFromHere() {
 void ReplayWindow::Close() {
   if (!replay_) return;
   replay_.reset();
-  form_.TakeOwnCommands();
+  form_.commands = commandsBefore_;
   if (!kept_.empty()) {
     OpenWar(form_.war, kept_);
     form_.ShowTakenUpWar();
   } else {
-    // No war before: the game is as it was, its setup panel open.
-    form_.war.TakeUp(*before_, {});
-    form_.war.ShowAll();
-    if (setupBefore_) form_.OpenSetupPanel();
+    // No war of its own before: the game is as it was, its setup panel open.
+    form_.war.TakeUp(*before_, beforeStatistics_);
+    if (setupBefore_) {
+      form_.war.ShowAll();
+      form_.OpenSetupPanel();
+    } else {
+      form_.ShowTakenUpWar();
+    }
   }
   before_.reset();
   kept_.clear();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "game/war/commands.h"
 #include "game/war/replay.h"
 #include "runtime/forms/form.h"
 
@@ -34,6 +35,9 @@ class ReplayWindow {
   // Replays the war in `bytes` (read from `name`); throws WarFileError, and
   // changes nothing, when it cannot be replayed.
   void Open(std::string_view bytes, const std::string& name);
+  // A war over the network, from the record its host revealed at the end,
+  // showing only what `army` could see.
+  void OpenRevealed(std::string_view record, Int16 army);
   bool Replaying() const { return replay_ != nullptr; }
   WarReplay* Current() const { return replay_.get(); }
   frmReplay* Controls() const { return controls_.get(); }
@@ -44,6 +48,7 @@ class ReplayWindow {
   std::function<std::shared_ptr<void>(rt::Form&)> present;
 
  private:
+  void Open(std::unique_ptr<WarReplay> replay, Int16 shownTo);
   void Show();
   void PlayOrPause();
   void Tick();
@@ -55,7 +60,9 @@ class ReplayWindow {
   std::unique_ptr<frmReplay> controls_;
   std::shared_ptr<void> window_;
   std::string kept_;                 // the war on the map before the replay
-  std::unique_ptr<WarData> before_;  // what was there when no war was
+  std::unique_ptr<WarData> before_;  // what was there when no war of its own was
+  WarStatistics beforeStatistics_;
+  Commands* commandsBefore_ = nullptr;
   bool setupBefore_ = false;
   int interval_ = 200;
   int stepsATick_ = 1;

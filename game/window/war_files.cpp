@@ -158,6 +158,14 @@ bool ZarvoForm1::MayReplaceWar() {
 }
 
 void ZarvoForm1::mnuFileReplay_Click() {
+  if (warFromElsewhere && !revealedWar.record.empty()) {
+    try {
+      replayWindow.OpenRevealed(revealedWar.record, revealedWar.army);
+    } catch (const WarFileError& error) {
+      ReportWarFileError(error);
+    }
+    return;
+  }
   const std::optional<std::string> path = ChooseWarFile(false);
   if (path) ReplayOrSay(*path);
 }

@@ -112,6 +112,12 @@ class ZarvoForm1 : public rt::Form {
   bool ReplayOrSay(const std::string& path, int turn = -1);
   // Takes up a replay's moment as a new war; `asks` whether a war in progress may be replaced.
   void PlayFrom(std::string_view bytes, bool asks = true);
+  // The record of a war followed from elsewhere, revealed by its host at the
+  // end, and the army played here: File, Replay War replays it as that army saw it.
+  struct RevealedWar {
+    std::string record;
+    Int16 army = 0;
+  } revealedWar;
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
@@ -261,7 +267,7 @@ class ZarvoForm1 : public rt::Form {
   bool quitting_ = false;        // the user has said yes to quitting
   bool showingRate_ = false;     // the panel is being set to the war's rate: its clicks are not the user's
   bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
-  rt::Random mockeryCoin_;  // the mission mockery's chance in a war over the network
+  rt::Random mockeryCoin_;       // the mission mockery's chance in a war over the network
   std::string warPath_;          // the file the war was last saved to or opened from
   bool resumedLastWar_ = false;  // lastWarPath holds this run's war (resumed or kept)
   bool unattended_ = false;      // nobody is there to answer a question

@@ -16,6 +16,7 @@
 #include "game/net/dice_check.h"
 #include "game/net/follower.h"
 #include "game/net/host.h"
+#include "game/war/replay.h"
 #include "game/war/war.h"
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
@@ -515,5 +516,16 @@ TEST(HostTest, EveryPlayerChecksTheDiceAndCatchesAHostThatChangedOne) {
     net.Pump();
     ASSERT_EQ(checked.size(), 2u);
     for (const std::string& result : checked) EXPECT_TRUE(result.starts_with(c.result)) << result;
+    if (&c != &cases[0]) continue;
+    // The record revealed replays at each player's screen as its army saw the war.
+    WarReplay replay(test::BuildWorld(), DecodeRecord(green.follower->RevealedRecord()), "the host's record",
+                     &TheComputerPlayers(), true);
+    replay.ShowOnlyTo(2);
+    ASSERT_GT(replay.Turns(), 5);
+    for (int turn = 1; turn <= replay.Turns(); turn += 3) {
+      replay.SeekTurn(turn);
+      ExpectNoSecrets(replay.Shown(), 2, "turn " + std::to_string(turn));
+      EXPECT_EQ(replay.Shown().State().owner, replay.Played().State().owner);
+    }
   }
 }
