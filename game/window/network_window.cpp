@@ -171,7 +171,11 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   follower.onDiceChecked = [this, &follower](const std::string& text) {
     form_.statisticsWindow.diceCheck = text;
     form_.revealedWar = {follower.RevealedRecord(), follower.Army()};
-    Later([this] { form_.statisticsWindow.Show(); });
+    // Open beside the victory, the window says it at once; else when it is opened.
+    Later([this] {
+      if (frmStatistics* statistics = form_.statisticsWindow.Current(); statistics && statistics->visible)
+        form_.statisticsWindow.Show();
+    });
   };
   // Boxes are put off to the event loop: a box opened while a connection's
   // bytes are being taken would take the next bytes inside it.
