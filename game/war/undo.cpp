@@ -41,7 +41,10 @@ void War::Undo() {
 
 void War::SetUndoable(bool undoable) {
   undoable_ = undoable;
-  if (!undoable) undo_.clear();
+  // Undo given back finds nothing to take back yet: the view need not hear of
+  // it, and may be gone (a host ending with its program).
+  if (undoable) return;
+  undo_.clear();
   view_->UndoChanged();
 }
 
