@@ -34,6 +34,7 @@
 #include "runtime/qt/services.h"
 #include "runtime/qt/session_end.h"
 #include "runtime/qt/settings.h"
+#include "runtime/raster/png.h"
 #include "runtime/win32/help_service.h"
 #include "runtime/win32/machine.h"
 #include "runtime/win32/registry.h"
@@ -62,6 +63,40 @@ struct Network {
 
 // The war the program was started with (a file manager's double click).
 std::string warFile;
+// The war to replay (--replay), from which turn (-1: its first step).
+std::string replayFile;
+int replayTurn = -1;
+
+// --replay FILE --png OUT: the map at a turn of a replayed war (its end
+// without --turn), as a PNG, with no window.
+int ReplayPicture(const std::string& png) {
+  rt::Clock clock;
+  rt::Random random(1);
+  ConsoleMessageBoxes messages;
+  rt::Environment env{clock, random, messages};
+  ZarvoForm1 form(env);
+  form.Show();
+  if (form.ExitCode() != 0) return form.ExitCode();
+  try {
+    std::string bytes;
+    int error = 0;
+    if (!rt::ReadTextFile(replayFile, bytes, error) || error != 0)
+      throw WarFileError(WarFileError::Kind::Unreadable, replayFile + " cannot be read.");
+    form.replayWindow.Open(bytes, replayFile);
+    WarReplay& replay = *form.replayWindow.Current();
+    if (replayTurn < 0) {
+      replay.ToEnd();
+    } else {
+      replay.SeekTurn(replayTurn);
+    }
+    form.replayWindow.Refresh();
+    rt::SavePng(form.Map1.ScreenImage(), png);
+  } catch (const std::exception& error) {
+    std::cerr << "kavlor: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
 
 int RunHeadless(int argc, char** argv, std::optional<std::uint64_t> seed, const std::string& registryPath,
                 const Network& network) {
@@ -120,6 +155,9 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
   form.helpServices = {&shell, &help, &about};
   form.lastWarPath = ClaimLastWarPath();
   form.statisticsWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
+    return std::make_shared<rt::Presenter>(box);
+  };
+  form.replayWindow.present = [](rt::Form& box) -> std::shared_ptr<void> {
     return std::make_shared<rt::Presenter>(box);
   };
   // Hosting or joining a war over the network, from the File menu or the command line.
@@ -187,6 +225,11 @@ int RunWindow(int argc, char** argv, const std::string& screenshot, const std::s
               keepSettings();
             },
             Qt::QueuedConnection);
+    }
+    if (form.ExitCode() == 0 && !replayFile.empty()) {
+      QMetaObject::invokeMethod(
+          &app, [&form, path = std::exchange(replayFile, {})] { form.ReplayOrSay(path, replayTurn); },
+          Qt::QueuedConnection);
     }
     if (form.ExitCode() == 0 && !warFile.empty()) {
       if (screenshot.empty()) {
@@ -290,7 +333,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--no-supply-limit", noSupplyLimit, "Move without the supply-line limit");
   cli.add_option("--turn-limit", turnLimit, "Stop a war after this many turns")->check(CLI::PositiveNumber);
   cli.add_option("--wars", wars, "Number of wars to play")->check(CLI::PositiveNumber);
-  cli.add_option("--png", png, "Write the final map of the last war to this PNG file");
+  cli.add_option("--png", png, "Write the final map of the last war (or of the replay) to this PNG file");
   std::string machine;
   cli.add_option("--machine", machine, "The emulated machine whose registry the about box reads");
   Network network;
@@ -313,6 +356,9 @@ int main(int argc, char** argv) {
   cli.add_option("--join", network.join, "Join a war hosted at HOST:PORT");
   cli.add_option("--code", network.code, "The join code of the seat to play");
   cli.add_option("war", warFile, "A war file to open, as File, Open War does");
+  cli.add_option("--replay", replayFile, "Replay the war in this file, as File, Replay War does");
+  cli.add_option("--turn", replayTurn, "With --replay: start at this turn (with --png: the map then)")
+      ->check(CLI::NonNegativeNumber);
   std::string language;
   rt::AddLanguageOption(cli, language);
   std::unique_ptr<rt::QtCatalogue> catalogue;
@@ -347,6 +393,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!replayFile.empty() && !png.empty()) return ReplayPicture(png);
   if (showHelp) return RunHelp(argc, argv, screenshot);
   const std::string registryPath = rt::Machine::ResolveRoot(machine) + "/registry.db";
   if (headless) return RunHeadless(argc, argv, seed, registryPath, network);

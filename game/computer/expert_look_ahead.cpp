@@ -17,7 +17,7 @@ namespace {
 thread_local bool onACopy = false;
 
 // A turn takes about 20 steps; this bounds a play-out that would not end.
-constexpr int kMostSteps = 400;
+constexpr int kMostPlayedSteps = 400;
 
 // Its own dice: drawn from what it sees, never from the war's generator.
 std::uint64_t BoardHash(const WarData& seen) {
@@ -69,7 +69,7 @@ Int16 Expert::LookAhead(const std::vector<Int16>& candidates) const {
     War copy(clock, dice);
     copy.TakeUp(GuessedBy(war_.State(), me_));
     copy.ComputerPlaceAll(candidate);
-    for (int n = 0; n < kMostSteps && copy.State().currentArmy == me_ && !copy.Over(); ++n)
+    for (int n = 0; n < kMostPlayedSteps && copy.State().currentArmy == me_ && !copy.Over(); ++n)
       Computer(copy).Tick();
     const double standing = Expert(copy, me_).Standing();
     if (standing > bestStanding) {

@@ -58,6 +58,10 @@ bool Console::RunGameCommand(const std::string& command, const rt::console::Args
     if (!form_.pctCards.Usable()) throw ConsoleError("pctCards cannot be clicked now");
     form_.pctCards.MouseMove({0, 0, x, 0});
     form_.pctCards.Press();
+  } else if (command == "undo") {
+    ExpectArgs(args, 0, 0, "undo");
+    if (!form_.war.MayUndo()) throw ConsoleError("there is nothing to undo");
+    form_.mnuEditUndo_Click();
   } else if (command == "stats") {
     ExpectArgs(args, 0, 0, "stats");
     console_.Out() << rt::console::Dump(StatisticsJson(form_.war)) << '\n';

@@ -157,6 +157,7 @@ int JoinOnConsole(ZarvoForm1& form, Console& console, const NetworkConsole& netw
   follower.onError = [&out](const std::string& text) { Print(out, {{"error", text}}); };
   follower.onEnd = [&out](const std::string& why) { Print(out, {{"ended", why}}); };
   follower.onSeat = [&out](Int16 army, net::SeatNews news) { PrintSeat(out, army, news); };
+  follower.onDiceChecked = [&out](const std::string& text) { Print(out, {{"dice", text}}); };
   form.commands = &follower;
   link.Join(hostName, port, code);
   WaitFor([&follower] { return follower.Joined() || follower.Ended(); }, kAnswerWaitMs);

@@ -87,6 +87,12 @@ void Follower::Take(const nlohmann::json& message) {
       resending_ = true;
       send_(Line({{"type", "resend"}}));
     }
+  } else if (type == "dice-commitment") {
+    dice_.Commit(TextField(message, "hash", 64));
+  } else if (type == "dice-reveal") {
+    revealed_ = FromBase64(TextField(message, "record", kLongestHostLine));
+    diceResult_ = dice_.Check(war_.State().world, revealed_, war_.Computers());
+    if (onDiceChecked) onDiceChecked(diceResult_);
   } else if (type == "chat") {
     const auto army = static_cast<Int16>(IntegerField(message, "army", 0, kArmies));
     const std::string text = TextField(message, "text", kLongestLine);
@@ -134,6 +140,7 @@ void Follower::TakeWar(std::string bytes) {
   } else {
     war_.ShowAll();
   }
+  dice_.See(war_);
   // The victory comes up here as at the host, once, when it is won while followed.
   if (!victoryShown && war_.State().victoryShown) war_.Shown().VictoryShown();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/net/dice_check.h"
 #include "game/net/protocol.h"
 #include "game/war/commands.h"
 #include "game/war/war.h"
@@ -57,6 +58,11 @@ class Follower : public Commands {
   // A seat's player has joined or come back, or has gone (its seat waits),
   // or a computer plays the seat for its player, or has given it back.
   std::function<void(Int16 army, SeatNews news)> onSeat;
+  // The dice checked against the host's commitment at the war's end (dice_check.h).
+  std::function<void(const std::string&)> onDiceChecked;
+  const std::string& DiceResult() const { return diceResult_; }
+  // The war's record as the host revealed it at the end (EncodeRecord); empty before.
+  const std::string& RevealedRecord() const { return revealed_; }
 
  private:
   void Take(const nlohmann::json& message);
@@ -72,6 +78,8 @@ class Follower : public Commands {
   Int16 army_ = 0;
   bool watching_ = false;
   bool ended_ = false;
+  DiceCheck dice_;
+  std::string diceResult_, revealed_;
   std::string endReason_;
   std::int64_t sent_ = 0;      // the "n" of the last message that wants an answer
   std::int64_t answered_ = 0;  // the "n" of the last one answered

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/net/patch.h"
+#include "game/net/dice_check.h"
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
@@ -33,6 +34,7 @@ class ViewInFront : public View {
   void MapCleared() override { shown_.MapCleared(); }
   void CountryPainted(Int16 country) override { shown_.CountryPainted(country); }
   void UnitsChanged(Int16 country, Int16 before) override { shown_.UnitsChanged(country, before); }
+  void UndoChanged() override { shown_.UndoChanged(); }
   void MapRepainted() override { shown_.MapRepainted(); }
   void MapRefreshed() override { shown_.MapRefreshed(); }
   void ArmyStripChanged() override { shown_.ArmyStripChanged(); }
@@ -68,7 +70,9 @@ class AnsweredView : public ViewInFront {
 
 }  // namespace
 
-std::string WarSeenBy(const War& war, Int16 army) { return WarSeenBy(war.State().world, SaveWar(war), army); }
+std::string WarSeenBy(const War& war, Int16 army) {
+  return WarSeenBy(war.State().world, SaveWar(war, false), army);
+}
 
 namespace {
 // The war saved once, taken up once, and seen by one army after another.
@@ -97,13 +101,7 @@ std::string WarSeenBy(const WorldTable& world, std::string_view saved, Int16 arm
 std::string SeenViews::By(Int16 army) {
   War& copy = copy_;
   WarData seen = whole_;
-  HideSecretsFrom(seen, army);
-  for (int slot = 1; slot <= kHandSize; ++slot) {
-    ScreenState::ShownCard& shown = seen.cardsShown[slot];
-    const bool own = seen.currentArmy == army && shown.faceUp;
-    if (shown.kind != kNoCard && !own && !seen.cardsOpen) shown = {kHiddenCard, shown.kept, false};
-  }
-  seen.sortedHand.fill(kNoCard);
+  HideScreenSecretsFrom(seen, army);
   copy.TakeUp(seen);
   return SaveWar(copy);
 }
@@ -153,9 +151,11 @@ Host::Host(War& war, rt::Clock& clock, Send send, Close close)
   sweep_.name = "HostSweep";
   sweep_.onTimer = [this] { Sweep(); };
   sweep_.SetInterval(1000);
+  // A move taken back at one screen would be a move the others saw made.
+  war_.SetUndoable(false);
 }
 
-Host::~Host() = default;
+Host::~Host() { war_.SetUndoable(true); }
 
 void Host::SendTo(int client, const std::string& line) {
   const auto found = clients_.find(client);
@@ -498,11 +498,19 @@ void Host::Publish() {
   if (!HasWarToSave(war_)) return;
   const Busy busy(*this);
   StandIns();
-  const std::string whole = SaveWar(war_);
+  // The record holds the generator, and with it every card to come: it stays here.
+  const std::string whole = SaveWar(war_, false);
+  const std::string commitment = DiceCommitment(war_.Record());
   std::optional<SeenViews> views;       // taken up only when someone is to be told
   std::map<Int16, std::string> seenBy;  // every watcher sees the same
   for (auto& [client, c] : clients_) {
-    if (c.gone || !Joined(c) || c.lastWhole == whole) continue;
+    if (c.gone || !Joined(c)) continue;
+    if (!c.watching && c.diceCommitment != commitment) {
+      c.diceCommitment = commitment;
+      c.diceRevealed = false;
+      if (!commitment.empty()) SendTo(client, Line({{"type", "dice-commitment"}, {"hash", commitment}}));
+    }
+    if (c.gone || c.lastWhole == whole) continue;
     c.lastWhole = whole;
     auto [cached, fresh] = seenBy.try_emplace(c.army);
     if (!views) views.emplace(war_.State().world, whole);
@@ -517,6 +525,20 @@ void Host::Publish() {
       SendTo(client, Line({{"type", "war"}, {"war", Base64(seen)}}));
     c.lastWar = std::move(seen);
   }
+  if (war_.Over()) RevealDice();
+}
+
+// Once the war is won, or the host ends it, nothing is secret: the record that threw the dice.
+void Host::RevealDice() {
+  const std::string commitment = DiceCommitment(war_.Record());
+  if (commitment.empty()) return;
+  const std::string record = Base64(EncodeRecord(war_.Record()));
+  const Busy busy(*this);
+  for (auto& [client, c] : clients_)
+    if (!c.gone && Joined(c) && !c.watching && !c.diceRevealed && c.diceCommitment == commitment) {
+      c.diceRevealed = true;
+      SendTo(client, Line({{"type", "dice-reveal"}, {"record", record}}));
+    }
 }
 
 void Host::Chat(Int16 army, const std::string& text) {
@@ -527,6 +549,7 @@ void Host::Chat(Int16 army, const std::string& text) {
 
 void Host::End(const std::string& why) {
   const Busy busy(*this);
+  RevealDice();
   std::vector<int> all;
   for (const auto& [client, c] : clients_)
     if (!c.gone) all.push_back(client);

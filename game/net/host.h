@@ -152,6 +152,8 @@ class Host {
     bool gone = false;      // let go while the host was busy with it: forgotten right after
     std::string lastWhole;  // the whole war when it was last looked at for this client
     std::string lastWar;    // the war last sent
+    std::string diceCommitment;  // the commitment to the dice last sent (dice_check.h)
+    bool diceRevealed = false;
   };
   // The wrong codes from one address, and until when it must wait.
   struct Guesses {
@@ -162,6 +164,7 @@ class Host {
   // Held by every entry from outside: a client let go inside one is
   // forgotten only when the outermost ends, so no loop loses its place.
   class Busy;
+  void RevealDice();
   void Take(int client, const std::string& line);
   void Hello(int client, Client& c, const nlohmann::json& message);
   void Command(int client, Client& c, const std::string& type, const nlohmann::json& message);

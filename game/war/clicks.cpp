@@ -20,6 +20,7 @@ void War::ApplyIdleButtonRule() {
 }
 
 void War::ClickMap(Int16 pointed) {
+  const Happening step(*this, StepOf(CommandKind::ClickMap), pointed);
   if (gameState == stCardPanel) {
     CloseCardPanel();
     return;
@@ -92,6 +93,7 @@ void War::DispatchMapClick(Int16 country) {
 }
 
 void War::DoubleClickMap(Int16 pointed) {
+  const Happening step(*this, StepOf(CommandKind::DoubleClickMap), pointed);
   switch (gameState) {
     case stRetreat:
     case stAttackAdd:

@@ -63,7 +63,27 @@ bool War::Allows(const Command& command) const {
 }
 
 void War::Give(const Command& command) {
-  if (Allows(command)) RowOf(command.kind).give(*this, command.argument);
+  if (!Allows(command)) return;
+  const bool keeps = depth_ == 0 && KeepsUndo();
+  UndoPoint point;
+  Barrier before;
+  if (keeps) {
+    point = {State(),           timer1.Enabled(),     timer2.Enabled(),     timer1.Interval(),
+             timer2.Interval(), record_.steps.size(), record_.generatedMark};
+    before = BarrierNow();
+  }
+  {
+    const Happening step(*this, StepOf(command.kind), command.argument);
+    RowOf(command.kind).give(*this, command.argument);
+  }
+  if (!keeps) return;
+  if (BarrierNow() != before || Over()) {
+    undo_.clear();
+  } else if (point.data.units != units || point.data.owner != owner ||
+             point.data.unitsToPlace != unitsToPlace) {
+    undo_.push_back(std::move(point));
+  }
+  view_->UndoChanged();
 }
 
 }  // namespace kavlor

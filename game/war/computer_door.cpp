@@ -24,9 +24,13 @@ class Acting {
 
 }  // namespace
 
-void War::ComputerChoose(Int16 country) { computerClick = country; }
+void War::ComputerChoose(Int16 country) {
+  FromOutside();
+  computerClick = country;
+}
 
 void War::ComputerClick(Int16 country) {
+  FromOutside();
   computerClick = country;
   ClickMap(country);
 }
@@ -34,6 +38,7 @@ void War::ComputerClick(Int16 country) {
 // The computer presses what its turn needs; the buttons, shown for humans
 // only, have no say.
 void War::ComputerPress(CommandKind button) {
+  FromOutside();
   const Acting acting(computerActing_);
   switch (button) {
     case CommandKind::Attack:
@@ -54,25 +59,37 @@ void War::ComputerPress(CommandKind button) {
 }
 
 void War::ComputerPlaceAll(Int16 country) {
+  FromOutside();
   const Acting acting(computerActing_);
   SelectRateAll();
   ComputerClick(country);
 }
 
 void War::ComputerPlace(Int16 country, Int16 rate) {
+  FromOutside();
   transferRate = rate;
   const Acting acting(computerActing_);
   ComputerClick(country);
 }
 
-void War::ComputerSetRate(Int16 rate) { transferRate = rate; }
+void War::ComputerSetRate(Int16 rate) {
+  FromOutside();
+  transferRate = rate;
+}
 
 // Only the panel shows ALL: outside a press the click leaves the rate alone.
-void War::ComputerShowRateAll() { SelectRateAll(); }
+void War::ComputerShowRateAll() {
+  FromOutside();
+  SelectRateAll();
+}
 
-void War::ComputerMoveFrom(Int16 country) { sourceCountry = country; }
+void War::ComputerMoveFrom(Int16 country) {
+  FromOutside();
+  sourceCountry = country;
+}
 
 void War::ComputerNext(ComputerStep step) {
+  FromOutside();
   switch (step) {
     case ComputerStep::Place:
       gameState = stPlacing;
@@ -99,9 +116,13 @@ void War::ComputerNext(ComputerStep step) {
   }
 }
 
-void War::ComputerCheckCards() { ResetCardPicks(); }
+void War::ComputerCheckCards() {
+  FromOutside();
+  ResetCardPicks();
+}
 
 void War::ComputerPickCard(int slot) {
+  FromOutside();
   armies[currentArmy].handFree[slot - 1] = false;
   // The card panel's state shows the faces, so the picks appear face up even in a hidden hand.
   const Int16 state = gameState;
@@ -111,10 +132,19 @@ void War::ComputerPickCard(int slot) {
   view_->CardsRefreshed();
 }
 
-void War::ComputerKeep(const ComputerState& notes) { static_cast<ComputerState&>(*this) = notes; }
+void War::ComputerKeep(const ComputerState& notes) {
+  FromOutside();
+  static_cast<ComputerState&>(*this) = notes;
+}
 
-void War::ComputerPace(int intervalMs) { timer2.SetInterval(intervalMs); }
+void War::ComputerPace(int intervalMs) {
+  FromOutside();
+  timer2.SetInterval(intervalMs);
+}
 
-void War::ComputerTimer(bool enabled) { timer2.SetEnabled(enabled); }
+void War::ComputerTimer(bool enabled) {
+  FromOutside();
+  timer2.SetEnabled(enabled);
+}
 
 }  // namespace kavlor

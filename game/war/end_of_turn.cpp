@@ -97,7 +97,11 @@ void War::ShowVictory() {
   timer1.SetEnabled(false);
   if (victoryShown) return;
   victoryShown = true;
+  // The victory picture's dots are the screen's chance, not the war's: a
+  // replay with no screen draws none, and its steps' counts leave them out.
+  const std::uint64_t before = random_.Generated();
   view_->VictoryShown();
+  screenDrawn_ += random_.Generated() - before;
   InfoClear();
   InfoPrint(victoryText);
 }

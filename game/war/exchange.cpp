@@ -15,6 +15,7 @@
 namespace kavlor {
 
 void War::ClickCards(int x) {
+  const Happening step(*this, StepOf(CommandKind::ClickCards), x);
   if (Over()) return;
   // While the setup panel is open or the deal runs no turn has begun: opening
   // the panel then would stop the deal and lose the first army's units.

@@ -5,6 +5,7 @@
 
 #include "game/war/vb_math.h"
 #include "game/war/war.h"
+#include "game/war/war_file.h"
 
 #include "runtime/forbidden.h"
 
@@ -92,6 +93,8 @@ void War::Declare(const WarSetup& setup) {
   ClearSupplyMarks();
   ClearHands();
   StartDealAnimation();
+  record_.Begin(SaveDeclaredWar(*this), random_.Generated());
+  undo_.clear();
 }
 
 }  // namespace kavlor

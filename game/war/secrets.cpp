@@ -21,4 +21,14 @@ void HideSecretsFrom(WarData& war, Int16 army) {
   for (MissionRecord& mission : war.missions) mission.available = true;
 }
 
+void HideScreenSecretsFrom(WarData& war, Int16 army) {
+  HideSecretsFrom(war, army);
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    ScreenState::ShownCard& shown = war.cardsShown[slot];
+    const bool own = war.currentArmy == army && shown.faceUp;
+    if (shown.kind != kNoCard && !own && !war.cardsOpen) shown = {kHiddenCard, shown.kept, false};
+  }
+  war.sortedHand.fill(kNoCard);
+}
+
 }  // namespace kavlor

@@ -53,6 +53,8 @@ class View {
   virtual void BorderChanged() {}
   virtual void ButtonsChanged() {}
   virtual void RateShown() {}
+  // Whether the army on turn may take back a move (War::MayUndo) has changed.
+  virtual void UndoChanged() {}
 
   // The victory picture, scattered over the map with the war's random generator.
   virtual void VictoryShown() {}

@@ -27,15 +27,15 @@ War::War(rt::Clock& clock, rt::Random& random, View* view, ComputerPlayers* comp
   }
   timer1.name = "Timer1";
   timer2.name = "Timer2";
-  timer1.onTimer = [this] { Timer1Tick(); };
-  timer2.onTimer = [this] {
-    if (computer_) computer_->Step(*this);
-  };
+  timer1.onTimer = [this] { Tick(StepKind::Timer1); };
+  timer2.onTimer = [this] { Tick(StepKind::Timer2); };
 }
 
 void War::SetView(View* view) { view_ = view ? view : &NullView(); }
 
 void War::Start(WorldTable worldTable) {
+  record_.Clear();
+  undo_.clear();
   world = std::move(worldTable);
   countryColor.fill(kWhite);
   gameState = stIdle;
@@ -56,7 +56,11 @@ void War::Start(WorldTable worldTable) {
   victoryShown = true;
 }
 
-void War::TakeUp(const WarData& data) { static_cast<WarData&>(*this) = data; }
+void War::TakeUp(const WarData& data) {
+  static_cast<WarData&>(*this) = data;
+  record_.Clear();
+  undo_.clear();
+}
 
 void War::TakeUp(const WarData& data, WarStatistics taken) {
   TakeUp(data);
@@ -64,6 +68,9 @@ void War::TakeUp(const WarData& data, WarStatistics taken) {
 }
 
 void War::HandToComputer(Int16 army, Int16 kind) {
+  const Happening step(*this, StepKind::HandOver,
+                       army * 8 + (kind == kExpertComputer ? kExpertComputer : kSmartComputer));
+  undo_.clear();
   armies[army].kind = kind == kExpertComputer ? kExpertComputer : kSmartComputer;
   if (currentArmy == army && InProgress() && gameState != stSetup) StartComputerTurn();
 }
@@ -108,6 +115,7 @@ void War::ShowAll() {
   view_->CardsRefreshed();
   view_->ButtonsChanged();
   view_->RateShown();
+  view_->UndoChanged();
 }
 
 // Timer1 serves the deal animation, the automatic battle rounds and the pause
@@ -182,6 +190,7 @@ void War::ShowExchangeButtons(bool visible) {
 // shown whether or not the rate may change.
 
 void War::PickRate(Int16 rate) {
+  const Happening step(*this, StepOf(CommandKind::PickRate), rate);
   shownRate = rate;
   view_->RateShown();
   if (ComputerTurnGuard()) return;
@@ -221,17 +230,27 @@ void War::RepaintMap() { view_->MapRepainted(); }
 
 // --- The four war options, from the Options menu or the setup panel.
 
-void War::SetOptimiseDefence(bool on) { optimiseDefence = on; }
+void War::SetOptimiseDefence(bool on) {
+  const Happening step(*this, StepKind::Option,
+                       static_cast<int>(WarOption::OptimiseDefence) * 2 + (on ? 1 : 0));
+  optimiseDefence = on;
+}
 
-void War::SetFastWar(bool on) { warSpeed = on ? 12 : 100; }
+void War::SetFastWar(bool on) {
+  const Happening step(*this, StepKind::Option, static_cast<int>(WarOption::FastWar) * 2 + (on ? 1 : 0));
+  warSpeed = on ? 12 : 100;
+}
 
 void War::SetFastDice(bool on) {
+  const Happening step(*this, StepKind::Option, static_cast<int>(WarOption::FastDice) * 2 + (on ? 1 : 0));
   diceInterval = on ? 10 : 300;
   // The computer players' timer takes the new pace at once.
   timer2.SetInterval(diceInterval);
 }
 
 void War::SetBorderShowsColor(bool on) {
+  const Happening step(*this, StepKind::Option,
+                       static_cast<int>(WarOption::BorderShowsColor) * 2 + (on ? 1 : 0));
   if (!on) SetBorder(kLightGrey);
   borderShowsColor = on;
 }

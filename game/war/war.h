@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "game/war/game_state.h"
 #include "game/war/statistics.h"
 #include "game/war/view.h"
+#include "game/war/war_record.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
 
@@ -207,6 +209,9 @@ struct WarData : WorldTables,
 // Blanks in `war` what `army` may not know: the other armies' hands (card
 // backs, unless cards are played open) and missions, and the deck's make-up.
 void HideSecretsFrom(WarData& war, Int16 army);
+// The same, and what the screen shows of them: the card box in another
+// army's turn and a computer's sorted hand; what a screen for `army` is sent.
+void HideScreenSecretsFrom(WarData& war, Int16 army);
 
 class War;
 enum class Taking;  // war_file.h
@@ -248,6 +253,7 @@ class War : private WarData {
   void SetView(View* view);
   View& Shown() { return *view_; }
   rt::Random& Random() { return random_; }
+  ComputerPlayers* Computers() const { return computer_; }
 
   // --- Reading the war
   const WarData& State() const { return *this; }
@@ -262,6 +268,11 @@ class War : private WarData {
   rt::Timer& Timer2() { return timer2; }
   rt::Random::State RandomState() const { return random_.Save(); }
   std::int64_t Now() const { return clock_.Now(); }
+  // How the war began and what happened since (war_record.h); not kept for a
+  // war taken up without one, or changed by a computer player's door from
+  // outside its turn, or ticked within another step.
+  const WarRecord& Record() const { return record_; }
+  void SetRecord(WarRecord record) { record_ = std::move(record); }
 
   bool AreNeighbours(Int16 a, Int16 b) const;
   bool BordersArmy(Int16 country, Int16 army) const;
@@ -325,6 +336,13 @@ class War : private WarData {
   void Exchange() { Give({CommandKind::Exchange}); }
   void CancelCards() { Give({CommandKind::CancelCards}); }
 
+  // --- Undo: a human army on turn takes back its placements and moves, one
+  // at a time, back to its last battle or card trade (whose dice and cards
+  // stay); a war played over the network has none (SetUndoable).
+  bool MayUndo() const;
+  void Undo();
+  void SetUndoable(bool undoable);
+
   // An army's seat is handed to a computer player of strength `kind` (smart
   // or expert), which takes up the turn at once when it is that army's.
   void HandToComputer(Int16 army, Int16 kind = kSmartComputer);
@@ -353,6 +371,49 @@ class War : private WarData {
  private:
   friend void OpenWar(War&, std::string_view, const std::string&, Taking);
   friend const std::array<CommandRow, 9>& CommandTable();
+  friend class WarReplay;
+
+  // One step from outside the rules, noted in the record as it ends; steps
+  // within it are its own.
+  class Happening {
+   public:
+    Happening(War& war, StepKind kind, std::int32_t argument = 0);
+    ~Happening();
+    Happening(const Happening&) = delete;
+    Happening& operator=(const Happening&) = delete;
+
+   private:
+    War& war_;
+    bool outer_;
+    StepKind kind_;
+    std::int32_t argument_;
+    std::uint64_t generatedBefore_ = 0, screenBefore_ = 0;
+    std::deque<double> queuedBefore_;
+  };
+  // A change the record cannot hold: it is no longer kept.
+  void FromOutside() {
+    if (depth_ == 0) record_.Clear();
+  }
+  void Tick(StepKind timer);
+
+  // The war as it stood before a command that may be taken back.
+  struct UndoPoint {
+    WarData data;
+    bool timer1 = false, timer2 = false;
+    int interval1 = 0, interval2 = 0;
+    std::size_t steps = 0;
+    std::uint64_t generatedMark = 0;
+  };
+  // What no undo may reach behind: a battle's dice, a trade, another turn.
+  struct Barrier {
+    std::uint64_t generated = 0;
+    std::size_t queued = 0, samples = 0;
+    int setsTraded = 0;
+    Int16 army = 0;
+    bool operator==(const Barrier&) const = default;
+  };
+  Barrier BarrierNow() const;
+  bool KeepsUndo() const;
 
   // --- The rules the commands share
   void DoAttack();
@@ -440,6 +501,11 @@ class War : private WarData {
   WarStatistics statistics;
   // A computer player's own press under way, let through the turn guard.
   bool computerActing_ = false;
+  WarRecord record_;
+  int depth_ = 0;                  // the steps under way, the outermost one recorded
+  std::uint64_t screenDrawn_ = 0;  // numbers the view drew for the victory picture
+  std::vector<UndoPoint> undo_;
+  bool undoable_ = true;
 };
 
 }  // namespace kavlor

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "game/war/war_file_check.h"
+#include "game/war/war_record.h"
 #include "runtime/base/files.h"
 #include "runtime/base/translation.h"
 
@@ -40,6 +41,9 @@ std::uint32_t Crc32(std::string_view bytes) {
 // refuses more, so the writer never writes more.
 constexpr std::size_t kLongestText = 4096;
 constexpr std::size_t kMostInfoLines = 10000, kMostSamples = 1000000, kMostQueued = 100000;
+// A war as declared is a war file of its own, a few kilobytes; a record's
+// steps take a few bytes each.
+constexpr std::size_t kLongestBeginning = 1u << 20, kLongestSteps = 1u << 28;
 
 // A war that holds more than a war file can.
 class TooLarge : public std::length_error {
@@ -66,6 +70,11 @@ class Writer {
   void List(const T& items, std::size_t most, std::size_t /*leastBytes*/) {
     if (items.size() > most) throw TooLarge("a list is too long");
     Count(items.size());
+  }
+  void Bytes(const std::string& bytes, std::size_t most) {
+    if (bytes.size() > most) throw TooLarge("the record is too long");
+    Count(bytes.size());
+    out += bytes;
   }
   std::string out;
 
@@ -94,6 +103,10 @@ class Reader {
   template <typename T>
   void List(T& items, std::size_t most, std::size_t leastBytes) {
     items.resize(Count(most, leastBytes));
+  }
+  void Bytes(std::string& bytes, std::size_t most) {
+    const std::size_t n = Count(most, 1);
+    bytes.assign(Take(n), n);
   }
   bool AtEnd() const { return at_ == bytes_.size(); }
 
@@ -255,6 +268,27 @@ void WarFields(Io& io, W& w, S& statistics) {
   io(statistics.battleFor);
 }
 
+// The record, after the war: whether it is kept, the war as declared, the
+// number of steps and their bytes.
+void WriteRecord(Writer& out, const WarRecord& record) {
+  out(record.kept);
+  if (!record.kept) return;
+  out.Bytes(record.beginning, kLongestBeginning);
+  out(static_cast<std::uint32_t>(record.steps.size()));
+  out.Bytes(EncodeSteps(record.steps), kLongestSteps);
+}
+
+void ReadRecord(Reader& in, WarRecord& record) {
+  in(record.kept);
+  if (!record.kept) return;
+  in.Bytes(record.beginning, kLongestBeginning);
+  std::uint32_t count = 0;
+  in(count);
+  std::string steps;
+  in.Bytes(steps, kLongestSteps);
+  record.steps = DecodeSteps(steps, count);
+}
+
 std::uint32_t WorldFingerprint(const WorldTable& world) {
   std::string bytes;
   for (int c = 1; c <= kCountrySlots; ++c) {
@@ -284,7 +318,9 @@ T ReadNumber(std::string_view bytes, std::size_t at) {
 // A war that was won is kept too, with its statistics; before the first war there is none.
 bool HasWarToSave(const War& war) { return war.Dealt(); }
 
-std::string SaveWar(const War& war) {
+namespace {
+
+std::string SaveWarBytes(const War& war, const WarRecord& record, bool keepQueue) {
   if (!HasWarToSave(war)) throw WarFileError(WarFileError::Kind::NoWar, "There is no war to save.");
   Standing standing;
   const WarData& w = war.State();
@@ -299,12 +335,14 @@ std::string SaveWar(const War& war) {
     standing.timer2.enabled = w.savedTimer2;
   }
   standing.random = war.RandomState();
+  if (!keepQueue) standing.random.queue.clear();
 
   Writer contents;
   try {
     contents(WorldFingerprint(w.world));
     StandingFields(contents, standing);
     WarFields(contents, w, war.Statistics());
+    WriteRecord(contents, record);
   } catch (const TooLarge& problem) {
     throw WarFileError(WarFileError::Kind::Unwritable,
                        rt::Tr("This war holds more than a war file can: it cannot be saved."),
@@ -319,7 +357,27 @@ std::string SaveWar(const War& war) {
   return file.out + contents.out;
 }
 
-void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking taking) {
+}  // namespace
+
+std::string SaveWar(const War& war, bool withRecord) {
+  return SaveWarBytes(war, withRecord ? war.Record() : WarRecord{}, true);
+}
+
+// The values queued then are not the war's: those it takes later are in its steps.
+std::string SaveDeclaredWar(const War& war) { return SaveWarBytes(war, WarRecord{}, false); }
+
+namespace {
+
+// A war file read and checked whole, not yet taken up.
+struct ReadWar {
+  WarData saved;
+  WarStatistics statistics;
+  Standing standing;
+  std::uint32_t world = 0;
+  WarRecord record;
+};
+
+ReadWar ReadWarBytes(std::string_view bytes, const std::string& name, Taking taking) {
   using Kind = WarFileError::Kind;
   if (bytes.empty() ||
       (bytes.size() < kMagic.size() ? !kMagic.starts_with(bytes) : !bytes.starts_with(kMagic)))
@@ -341,29 +399,44 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   if (version == 0 || contents.size() > length || Crc32(contents) != checksum)
     throw WarFileError(Kind::Damaged, damaged);
 
-  // The war is read into a war of its own and checked whole before anything
-  // of the war on screen changes.
-  rt::Random random;
-  WarData saved;
-  WarStatistics savedStatistics;
-  Standing standing;
-  std::uint32_t world = 0;
+  ReadWar read;
   try {
     Reader reader(contents);
-    reader(world);
-    StandingFields(reader, standing);
-    WarFields(reader, saved, savedStatistics);
+    reader(read.world);
+    StandingFields(reader, read.standing);
+    WarFields(reader, read.saved, read.statistics);
+    // The first files kept no record.
+    if (version >= 2) ReadRecord(reader, read.record);
     if (!reader.AtEnd()) throw DamagedWar("it goes on after its end");
-    saved.gameState = standing.gameState;
-    CheckSavedWar(saved, savedStatistics, standing.timer1.interval, standing.timer2.interval,
+    read.saved.gameState = read.standing.gameState;
+    CheckSavedWar(read.saved, read.statistics, read.standing.timer1.interval, read.standing.timer2.interval,
                   taking == Taking::Follow);
-    if (standing.timer1.dueIn < 0 || standing.timer2.dueIn < 0) throw DamagedWar("a timer is overdue");
-    random.Restore(standing.random);
+    if (read.standing.timer1.dueIn < 0 || read.standing.timer2.dueIn < 0)
+      throw DamagedWar("a timer is overdue");
+    rt::Random random;
+    random.Restore(read.standing.random);
+    if (read.record.kept) {
+      const ReadWar begun = ReadWarBytes(read.record.beginning, "its beginning", Taking::PlayOn);
+      if (begun.record.kept || begun.world != read.world || !begun.standing.random.queue.empty())
+        throw DamagedWar("its beginning is no war as declared");
+    }
+  } catch (const WarFileError& problem) {
+    throw WarFileError(Kind::Damaged, damaged, problem.what());
   } catch (const std::exception& problem) {
     throw WarFileError(Kind::Damaged, damaged, problem.what());
   }
-  if (world != WorldFingerprint(war.world))
-    throw WarFileError(Kind::OtherWorld,
+  return read;
+}
+
+}  // namespace
+
+void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking taking) {
+  ReadWar read = ReadWarBytes(bytes, name, taking);
+  WarData& saved = read.saved;
+  WarStatistics& savedStatistics = read.statistics;
+  const Standing& standing = read.standing;
+  if (read.world != WorldFingerprint(war.world))
+    throw WarFileError(WarFileError::Kind::OtherWorld,
                        rt::Tr("%1 holds a war on another world map: it cannot be opened here.", {name}));
 
   // Nothing can fail from here on.
@@ -396,6 +469,10 @@ void OpenWar(War& war, std::string_view bytes, const std::string& name, Taking t
   war.timer1.Resume(standing.timer1.enabled && !follows, standing.timer1.interval, standing.timer1.dueIn);
   war.timer2.Resume(standing.timer2.enabled && !follows, standing.timer2.interval, standing.timer2.dueIn);
   if (!follows) war.Random().Restore(standing.random);
+  // A followed war's record stays with the war it follows.
+  war.record_ = follows ? WarRecord{} : std::move(read.record);
+  war.record_.generatedMark = war.Random().Generated();
+  war.undo_.clear();
 }
 
 void SaveWarFile(const War& war, const std::string& path) {

@@ -7,6 +7,10 @@
 // it: the file carries a fingerprint of the world it was played on, and only
 // a program with that world opens it.
 //
+// Since version 2 the file also holds the war's record (war_record.h), so
+// that the war can be played again from its start; a file of version 1 still
+// opens and plays on, without one.
+//
 // Layout: the magic "KAVLOR WAR\r\n\x1a\n", a 16-bit version, the length of the
 // contents and their CRC-32 (32 bits each, little-endian), then the contents.
 // A file whose magic, length, checksum or contents do not hold up is refused
@@ -21,13 +25,23 @@
 
 namespace kavlor {
 
-inline constexpr std::uint16_t kWarFileVersion = 1;
+inline constexpr std::uint16_t kWarFileVersion = 2;
 inline constexpr std::string_view kWarFileExtension = ".kwar";
 
 // Why a war file could not be written or opened: a message for the player.
 class WarFileError : public std::runtime_error {
  public:
-  enum class Kind { Foreign, Incomplete, Damaged, Newer, OtherWorld, Unreadable, Unwritable, NoWar };
+  enum class Kind {
+    Foreign,
+    Incomplete,
+    Damaged,
+    Newer,
+    OtherWorld,
+    Unreadable,
+    Unwritable,
+    NoWar,
+    NoRecord
+  };
   WarFileError(Kind kind, const std::string& message, std::string detail = {})
       : std::runtime_error(message), kind_(kind), detail_(std::move(detail)) {}
   Kind kind() const { return kind_; }
@@ -42,7 +56,11 @@ class WarFileError : public std::runtime_error {
 // The war as it stands, as the bytes of a war file. A war waiting behind the
 // setup panel is kept as Cancel Set Up would take it up again. Throws
 // WarFileError (NoWar) unless a war is in progress or has been won.
-std::string SaveWar(const War& war);
+// Without its record, the file is the war as it stands and nothing of its past
+// (what a screen that follows a war receives).
+std::string SaveWar(const War& war, bool withRecord = true);
+// The war just declared, as its record's beginning keeps it.
+std::string SaveDeclaredWar(const War& war);
 
 // How a war is taken up: to be played on, or only followed by a screen that
 // shows a war played elsewhere. A followed war's timers stand still, the

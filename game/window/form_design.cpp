@@ -128,6 +128,7 @@ void ZarvoForm1::DeclareControls() {
   DeclareMenu(mnuFileResume, "mnuFileResume", &mnuFile, "&Resume Last War");
   DeclareMenu(mnuFileSave, "mnuFileSave", &mnuFile, "&Save War", "Ctrl+S");
   DeclareMenu(mnuFileSaveAs, "mnuFileSaveAs", &mnuFile, "Save War &As...");
+  DeclareMenu(mnuFileReplay, "mnuFileReplay", &mnuFile, "Re&play War...");
   DeclareMenu(mnuFileSep1, "mnuFileSep1", &mnuFile, "-");
   // Played over the network; the program that can reach a network enables them.
   DeclareMenu(mnuFileHost, "mnuFileHost", &mnuFile, "&Host a War...");
@@ -140,6 +141,9 @@ void ZarvoForm1::DeclareControls() {
   DeclareMenu(mnuFileExit, "mnuFileExit", &mnuFile, "E&xit", "Ctrl+X");
   mnuFileResume.enabled = false;
   DeclareViewMenu();
+  DeclareMenu(mnuEdit, "mnuEdit", nullptr, "&Edit");
+  DeclareMenu(mnuEditUndo, "mnuEditUndo", &mnuEdit, "&Undo", "Ctrl+Z");
+  mnuEditUndo.enabled = false;
   DeclareMenu(mnuOptions, "mnuOptions", nullptr, "&Options");
   DeclareMenu(mnuOptDiceOff, "mnuOptDiceOff", &mnuOptions, "O&ptimize defence dice", "Ctrl+O");
   DeclareMenu(optnFastWar, "optnFastWar", &mnuOptions, "Fast &war", "Ctrl+F");
@@ -183,6 +187,8 @@ void ZarvoForm1::WireEvents() {
   mnuFileResume.onClick = [this] { mnuFileResume_Click(); };
   mnuFileSave.onClick = [this] { mnuFileSave_Click(); };
   mnuFileSaveAs.onClick = [this] { mnuFileSaveAs_Click(); };
+  mnuFileReplay.onClick = [this] { mnuFileReplay_Click(); };
+  mnuEditUndo.onClick = [this] { mnuEditUndo_Click(); };
   mnuFileStatistics.onClick = [this] { mnuFileStatistics_Click(); };
   mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
   mnuHelpContents.onClick = [this] { mnuHelpContents_Click(); };

@@ -36,6 +36,9 @@ void ZarvoForm1::pctCards_MouseMove(const rt::MouseEvent& e) { cardMouseX = ToIn
 
 void ZarvoForm1::pctCards_Click() { commands->Give({CommandKind::ClickCards, cardMouseX}); }
 
+// The war itself refuses an undo it does not allow (a computer's turn, a war over the network).
+void ZarvoForm1::mnuEditUndo_Click() { war.Undo(); }
+
 // Each button of the table is greyed, or hidden, while its command may not be
 // given. In a war played over the network the turn buttons are greyed too in
 // the turns of the armies played at other screens: this one may not press them.

@@ -59,8 +59,11 @@ void ZarvoForm1::mnuMissionSee_Click() {
        "exterminated,\r\nand our Kavlor world will be a better place\r\nfor computer players to live!"},
   };
   // Each step a fair coin: the chances are 1/2, 1/4, 1/8, 1/16 and 1/16.
+  // Over the network the coin is the screen's own: the players check that
+  // every chance drawn from the war's generator was the war's.
+  rt::Random& coin = commands == &ownCommands_ ? war.Random() : mockeryCoin_;
   std::size_t chosen = 0;
-  while (chosen < 4 && Int(2 * war.Random().Next()) != 1) ++chosen;
+  while (chosen < 4 && Int(2 * coin.Next()) != 1) ++chosen;
   const Mockery& m = kMockeries[chosen];
   MsgBox(m.text, rt::MsgButtons::Ok, m.title, m.icon);
 }

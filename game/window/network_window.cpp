@@ -200,6 +200,15 @@ void NetworkPlay::Join(const std::string& host, std::uint16_t port, const std::s
   };
   follower.onChat = [this](Int16 army, const std::string& text) { Chatted(army, text); };
   follower.onSeat = [this](Int16 army, net::SeatNews news) { SeatChanged(army, news); };
+  follower.onDiceChecked = [this, &follower](const std::string& text) {
+    form_.statisticsWindow.diceCheck = text;
+    form_.revealedWar = {follower.RevealedRecord(), follower.Army()};
+    // Open beside the victory, the window says it at once; else when it is opened.
+    Later([this] {
+      if (frmStatistics* statistics = form_.statisticsWindow.Current(); statistics && statistics->visible)
+        form_.statisticsWindow.Show();
+    });
+  };
   // Boxes are put off to the event loop: a box opened while a connection's
   // bytes are being taken would take the next bytes inside it.
   follower.onError = [this](const std::string& text) {

@@ -86,6 +86,8 @@ frmStatistics::frmStatistics(rt::Environment& env, const War& war) : rt::Form(en
   Declare(cmdClose, "cmdClose", nullptr, {kWidth - 100, 36 + kGraphHeight + 8 + kTableHeight + 10, 88, 26},
           "Close");
   cmdClose.isDefault = cmdClose.isCancel = true;
+  // What the check of a network war's dice found, beside Close; empty at one screen.
+  Declare(lblDice, "lblDice", nullptr, {12, 36 + kGraphHeight + 8 + kTableHeight + 14, kWidth - 124, 20});
   pctTable.keepText = true;  // the table's text can be read back, as the console and tests do
 
   optCountries.onClick = [this] { ShowMeasure(Measure::Countries); };
@@ -184,6 +186,7 @@ frmStatistics& StatisticsWindow::Show() {
   } else {
     form_->Redraw();
   }
+  form_->lblDice.caption = diceCheck;
   form_->Show();
   return *form_;
 }

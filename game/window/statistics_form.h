@@ -27,6 +27,7 @@ class frmStatistics : public rt::Form {
   rt::PictureBox pctGraph;
   rt::PictureBox pctTable;
   rt::CommandButton cmdClose;
+  rt::Label lblDice;
 
  private:
   void DrawGraph();
@@ -43,6 +44,8 @@ class StatisticsWindow {
   StatisticsWindow(rt::Environment& env, const War& war) : env_(env), war_(war) {}
   frmStatistics& Show();
   frmStatistics* Current() const { return form_.get(); }
+  // What the check of a network war's dice found; shown from the next Show on.
+  std::string diceCheck;
 
   // Gives a new window its presenter; unset, the form lives without a window.
   std::function<std::shared_ptr<void>(rt::Form&)> present;

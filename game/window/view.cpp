@@ -119,6 +119,8 @@ void WindowView::ButtonsChanged() { form_.ShowButtons(); }
 
 void WindowView::RateShown() { form_.ShowRate(); }
 
+void WindowView::UndoChanged() { form_.mnuEditUndo.enabled = form_.war.MayUndo(); }
+
 // The statistics come up beside the victory picture.
 void WindowView::VictoryShown() {
   form_.board.VictoryDots(form_.war.Random());

@@ -35,6 +35,7 @@ class WindowView : public View {
   void BorderChanged() override;
   void ButtonsChanged() override;
   void RateShown() override;
+  void UndoChanged() override;
   void VictoryShown() override;
   void Message(const std::string& text, const std::string& title) override;
   bool Confirm(const std::string& text, const std::string& title) override;

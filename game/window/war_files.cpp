@@ -6,13 +6,16 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "game/war/war_file.h"
 #include "game/window/zarvo_form.h"
 #include "runtime/base/translation.h"
+#include "runtime/base/files.h"
 
 #include "runtime/forbidden.h"
 
@@ -195,6 +198,51 @@ bool ZarvoForm1::MayReplaceWar() {
   if (!war.InProgress()) return true;
   return MsgBox("The war in progress will be lost unless you have saved it.\r\nGo on?", rt::MsgButtons::YesNo,
                 "Kavlor", rt::MsgIcon::Question) == rt::MsgResult::Yes;
+}
+
+void ZarvoForm1::mnuFileReplay_Click() {
+  if (warFromElsewhere && !revealedWar.record.empty()) {
+    try {
+      replayWindow.OpenRevealed(revealedWar.record, revealedWar.army);
+    } catch (const WarFileError& error) {
+      ReportWarFileError(error);
+    }
+    return;
+  }
+  const std::optional<std::string> path = ChooseWarFile(false);
+  if (path) ReplayOrSay(*path);
+}
+
+bool ZarvoForm1::ReplayOrSay(const std::string& path, int turn) {
+  if (commands != &ownCommands_ || warFromElsewhere) {
+    MsgBox("A war over the network is under way: it can be replayed once it is over.", rt::MsgButtons::Ok,
+           "Kavlor", rt::MsgIcon::Exclamation);
+    return false;
+  }
+  try {
+    std::string bytes;
+    int error = 0;
+    if (!rt::ReadTextFile(path, bytes, error) || error != 0)
+      throw WarFileError(WarFileError::Kind::Unreadable,
+                         path + " cannot be read: " + std::strerror(error == 0 ? EIO : error) + ".");
+    replayWindow.Open(bytes, path);
+    if (turn >= 0) {
+      replayWindow.Current()->SeekTurn(turn);
+      replayWindow.Refresh();
+    }
+    return true;
+  } catch (const WarFileError& error) {
+    return ReportWarFileError(error);
+  }
+}
+
+// "Play from here": the war at that moment of a replay, a new war kept in no file yet.
+void ZarvoForm1::PlayFrom(std::string_view bytes, bool asks) {
+  if (asks && !MayReplaceWar()) return;
+  OpenWar(war, bytes, "The replayed war");
+  warPath_.clear();
+  TookUpOwnWar();
+  ShowTakenUpWar();
 }
 
 void ZarvoForm1::mnuFileOpen_Click() {

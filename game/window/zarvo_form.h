@@ -18,6 +18,7 @@
 #include "game/board/board.h"
 #include "game/war/commands.h"
 #include "game/war/war.h"
+#include "game/window/replay_form.h"
 #include "game/window/statistics_form.h"
 #include "game/window/view.h"
 #include "runtime/forms/form.h"
@@ -74,6 +75,7 @@ class ZarvoForm1 : public rt::Form {
   Mask4 mask4;
   // How the war went, from the File menu and beside the victory.
   StatisticsWindow statisticsWindow{Env(), war};
+  ReplayWindow replayWindow{*this};
 
   // --- Start-up, the menus and the end
   void Form_Load();
@@ -99,6 +101,8 @@ class ZarvoForm1 : public rt::Form {
   void mnuFileResume_Click();
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
+  void mnuFileReplay_Click();
+  void mnuEditUndo_Click();
   // Save and open without a dialog (the console's commands); both throw
   // WarFileError, and a failed open leaves the war on screen as it was.
   void SaveWarAs(const std::string& path);
@@ -113,6 +117,17 @@ class ZarvoForm1 : public rt::Form {
   // The war on screen is another one now: the setup panel gives way to it,
   // and every control shows it and its options.
   void ShowTakenUpWar();
+  // Replays the war in `path` on the map, from `turn` (-1: its first step);
+  // false, after a message box, when it cannot be replayed.
+  bool ReplayOrSay(const std::string& path, int turn = -1);
+  // Takes up a replay's moment as a new war; `asks` whether a war in progress may be replaced.
+  void PlayFrom(std::string_view bytes, bool asks = true);
+  // The record of a war followed from elsewhere, revealed by its host at the
+  // end, and the army played here: File, Replay War replays it as that army saw it.
+  struct RevealedWar {
+    std::string record;
+    Int16 army = 0;
+  } revealedWar;
   // Keeps the war in progress in lastWarPath; false when that failed and the
   // user chose not to quit after all.
   bool KeepLastWar();
@@ -248,6 +263,8 @@ class ZarvoForm1 : public rt::Form {
   rt::MenuItem mnuFileHost, mnuFileJoin, mnuFileChat, mnuFileSep3;
   rt::MenuItem mnuFileStatistics, mnuFileSep2, mnuFileExit;
   rt::MenuItem mnuView, mnuViewZoomIn, mnuViewZoomOut, mnuViewActual, mnuViewFit;
+  rt::MenuItem mnuFileReplay;
+  rt::MenuItem mnuEdit, mnuEditUndo;
   rt::MenuItem mnuOptions, mnuOptDiceOff, optnFastWar, mnuDiceFast, optnBrdrClr;
   // Checked: the armies the setup panel gives a smart computer, and the seats
   // handed to a computer, are played by the expert.
@@ -283,6 +300,7 @@ class ZarvoForm1 : public rt::Form {
   bool quitting_ = false;        // the user has said yes to quitting
   bool showingRate_ = false;     // the panel is being set to the war's rate: its clicks are not the user's
   bool showingOptions_ = false;  // the option controls are being set to the war's: not the user's clicks
+  rt::Random mockeryCoin_;       // the mission mockery's chance in a war over the network
   std::string warPath_;          // the file the war was last saved to or opened from
   bool resumedLastWar_ = false;  // lastWarPath holds this run's war (resumed or kept)
   std::string resumedFrom_;      // another place's war resumed here: removed once this game keeps it

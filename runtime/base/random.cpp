@@ -30,6 +30,7 @@ double Random::Next() {
     queue_.pop_front();
     return r;
   }
+  ++generated_;
   std::uint64_t* s = state_;
   const std::uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
   const std::uint64_t t = s[1] << 17;

@@ -26,6 +26,11 @@ class Random {
   void Queue(double r);
   std::size_t Queued() const { return queue_.size(); }
   void ClearQueue() { queue_.clear(); }
+  // How many numbers the generator itself has made (queued ones not counted),
+  // so that a record can say what each step of a war drew.
+  std::uint64_t Generated() const { return generated_; }
+  // The queued values, first first.
+  const std::deque<double>& QueuedValues() const { return queue_; }
 
   // Where the generator stands, to be kept (a saved war) and taken up again:
   // the same numbers follow, queued ones first.
@@ -46,6 +51,7 @@ class Random {
  private:
   std::uint64_t state_[4] = {};
   std::deque<double> queue_;
+  std::uint64_t generated_ = 0;
 };
 
 }  // namespace rt

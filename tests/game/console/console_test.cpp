@@ -175,3 +175,54 @@ TEST_F(ConsoleTest, ScreenshotToANameWithBadBytesSaysItWasWritten) {
 }
 
 }  // namespace
+
+// The army on turn's first country, as the console's click takes it.
+std::string OwnCountry(const War& war) {
+  for (Int16 c = 1; c <= kCountries; ++c)
+    if (war.State().owner[c] == war.State().currentArmy) return std::to_string(c);
+  return "0";
+}
+
+TEST_F(ConsoleTest, UndoTakesBackAPlacementAndSaysWhenThereIsNothingToUndo) {
+  for (Int16 k = 1; k <= kArmies; ++k) form.optHuman[k].SetValue(true);
+  Run("press cmdSetupOk\ntick 5000\n");
+  const std::string country = OwnCountry(form.war);
+  const int units = form.war.State().units[std::stoi(country)];
+  const std::vector<json> answers = Run("undo\nclick " + country + "\nstate\nundo\nstate\nundo\n");
+  ASSERT_EQ(answers.size(), 4u) << answers.back();
+  EXPECT_EQ(answers[0]["error"], "there is nothing to undo");
+  EXPECT_EQ(answers[1]["controls"]["mnuEditUndo"]["enabled"], true);
+  EXPECT_EQ(answers[2]["controls"]["mnuEditUndo"]["enabled"], false);
+  EXPECT_EQ(answers[2]["units"][std::stoi(country) - 1], units);
+  EXPECT_EQ(answers[3]["error"], "there is nothing to undo");
+}
+
+// What --replay FILE --turn N --png OUT writes: the map replayed to turn N is
+// the map of the war saved when turn N began, and the file replayed is not written.
+TEST_F(ConsoleTest, AReplayedTurnShowsTheMapOfTheWarSavedWhenItBegan) {
+  const std::filesystem::path folder = std::filesystem::path(KAVLOR_TEST_OUTPUT_DIR) / "replay_console";
+  std::filesystem::create_directories(folder);
+  for (Int16 k = 1; k <= kArmies; ++k) form.optHuman[k].SetValue(true);
+  Run("press cmdSetupOk\ntick 5000\n");
+  for (int turn = 1; turn <= 4; ++turn) {
+    Run("press tfRateAll\nclick " + OwnCountry(form.war) + "\npress cmdEnd\n");
+    if (turn == 2) Run("save " + (folder / "turn3.kwar").string() + "\n");
+  }
+  Run("save " + (folder / "whole.kwar").string() + "\n");
+  const auto whole = std::filesystem::last_write_time(folder / "whole.kwar");
+  auto mapOf = [&](const std::string& file, int turn) {
+    ZarvoForm1 other{env};
+    other.Show();
+    EXPECT_TRUE(other.ReplayOrSay(file, turn));
+    if (turn < 0) other.replayWindow.Current()->ToEnd();
+    other.replayWindow.Refresh();
+    EXPECT_EQ(other.replayWindow.Current()->Turn(), 3);
+    return other.Map1.ScreenImage();
+  };
+  const rt::Bitmap atTurn3 = mapOf((folder / "whole.kwar").string(), 3);
+  const rt::Bitmap saved = mapOf((folder / "turn3.kwar").string(), -1);
+  rt::SavePng(atTurn3, (folder / "turn3.png").string());
+  EXPECT_TRUE(atTurn3.Pixels() == saved.Pixels());
+  EXPECT_EQ(std::filesystem::last_write_time(folder / "whole.kwar"), whole);
+  EXPECT_TRUE(boxes.TakeShown().empty());
+}

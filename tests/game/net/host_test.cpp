@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 
 #include "game/computer/computer.h"
+#include "game/net/dice_check.h"
 #include "game/net/follower.h"
 #include "game/net/host.h"
+#include "game/war/replay.h"
 #include "game/war/war.h"
 #include "game/war/war_file.h"
 #include "runtime/base/clock.h"
@@ -379,3 +382,77 @@ TEST_F(GreenAtTheHost, TheHostGoingAwayEndsTheWarForItsClientsAndChatAndMessages
 }
 
 }  // namespace
+
+// The dice of a war between people: every player's program checks at the end
+// that each die it was shown came from the host's commitment. An honest host
+// passes; a host that changes the dice after its commitment (its generator
+// set elsewhere, a value queued, chances drawn outside the war to skip a bad
+// die) is caught by every player, and told which die.
+TEST(HostTest, EveryPlayerChecksTheDiceAndCatchesAHostThatChangedOne) {
+  const struct {
+    const char* what;
+    std::function<void(Side&)> tamper;  // once, after the commitment, in a remote player's turn
+    const char* result;                 // what each player's check begins with
+  } cases[] = {
+      {"an honest host", [](Side&) {}, "The dice are checked"},
+      {"the generator set elsewhere", [](Side& s) { s.random.Seed(12345); }, "The dice do not match: die "},
+      {"a die queued", [](Side& s) { s.random.Queue(0.99); }, "The dice do not match: the host set chances"},
+      {"a bad die skipped", [](Side& s) { s.random.Next(); }, "The dice do not match: the host drew chances"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Side hosting(31);
+    Network net(hosting);
+    int codes = 0;
+    OneBased<SeatKind, kArmies> seats{};
+    seats.fill(SeatKind::Local);
+    seats[2] = seats[3] = SeatKind::Remote;
+    seats[4] = seats[5] = SeatKind::Computer;
+    net.host.SetSeats(seats, [&] { return Code(codes); });
+    Network::Remote& green = net.Join(net.host.SeatOf(2).code);
+    Network::Remote& blue = net.Join(net.host.SeatOf(3).code);
+    std::vector<std::string> checked;
+    for (Network::Remote* r : {&green, &blue})
+      r->follower->onDiceChecked = [&checked](const std::string& text) { checked.push_back(text); };
+    Declare(hosting.war, ThreeHumansTwoComputers());
+    bool tampered = false;
+    for (int step = 0; step < 1500 && !hosting.war.Over(); ++step) {
+      const auto actions = test::ChooseStep(hosting.war, hosting.clock.NextDue(),
+                                            std::mt19937(static_cast<std::uint32_t>(step)));
+      if (actions.empty()) break;
+      for (const test::Action& action : actions) {
+        if (!test::OnScreen(hosting.war, action)) continue;
+        if (action.kind != test::Action::Kind::Wait && !net.host.LocalTurn() &&
+            hosting.war.State().gameState != stSetup) {
+          if (!tampered && step > 300) {
+            c.tamper(hosting);
+            tampered = true;
+          }
+          Network::Remote& player = hosting.war.State().currentArmy == 2 ? green : blue;
+          player.follower->Command(MessageOf(action));
+        } else {
+          test::Apply(hosting.war, hosting.clock, action);
+        }
+        net.host.Publish();
+        net.Pump();
+      }
+    }
+    ASSERT_TRUE(tampered);
+    ASSERT_GT(net::DiceThrown(hosting.war), 100);
+    net.host.End("The host has ended the war.");
+    net.Pump();
+    ASSERT_EQ(checked.size(), 2u);
+    for (const std::string& result : checked) EXPECT_TRUE(result.starts_with(c.result)) << result;
+    if (&c != &cases[0]) continue;
+    // The record revealed replays at each player's screen as its army saw the war.
+    WarReplay replay(test::BuildWorld(), DecodeRecord(green.follower->RevealedRecord()), "the host's record",
+                     &TheComputerPlayers(), true);
+    replay.ShowOnlyTo(2);
+    ASSERT_GT(replay.Turns(), 5);
+    for (int turn = 1; turn <= replay.Turns(); turn += 3) {
+      replay.SeekTurn(turn);
+      ExpectNoSecrets(replay.Shown(), 2, "turn " + std::to_string(turn));
+      EXPECT_EQ(replay.Shown().State().owner, replay.Played().State().owner);
+    }
+  }
+}

@@ -200,6 +200,10 @@ TEST(NetworkProcessesTest, AWarOfAHostAndTwoJoiningProgramsEndsAsAtOneScreen) {
   OpenWarFile(hosted, saved.string());
   std::filesystem::remove(saved);
   EXPECT_TRUE(SaveWar(hosted) == SaveWar(war)) << "the hosted war went another way";
+  // Won, the war's record comes to every player, whose program checks the dice.
+  for (auto& [army, player] : players)
+    EXPECT_EQ(player->ReadJson().value("dice", ""),
+              "The dice are checked: every die came from the host's commitment.");
   // A player's war holds only what it may see: it is the host's to save.
   const std::string refused =
       R"({"error":"This war is hosted by another player: only the host can save it."})";

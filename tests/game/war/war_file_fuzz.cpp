@@ -1,5 +1,6 @@
 // The war file reader on hostile bytes: a file is refused with the war left
-// as it was, or taken up as a war that saves back to itself and plays on. Each
+// as it was, or taken up as a war that saves back to itself and plays on; a
+// record that replays still replays once the war has played on. Each
 // input is tried as it is and with its length and checksum mended, so that
 // the mutations reach the checks of the contents and not only the checksum.
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "game/computer/computer.h"
+#include "game/war/replay.h"
 #include "game/war/war.h"
 #include "game/war/war_file.h"
 #include "tests/game/war/war_kit.h"
@@ -30,6 +32,20 @@ std::string Mended(std::string bytes) {
   std::memcpy(bytes.data() + kLengthAt, &length, sizeof length);
   std::memcpy(bytes.data() + kChecksumAt, &crc, sizeof crc);
   return bytes;
+}
+
+// Whether the war in `bytes` replays to its end; a record that does not
+// is refused with the program's own error.
+bool Replays(const std::string& bytes) {
+  try {
+    WarReplay replay(test::BuildWorld(), bytes, "the war", &TheComputerPlayers());
+    replay.SeekTurn(replay.Turns() / 2);
+    replay.StepTurn();
+    replay.ToEnd();
+    return true;
+  } catch (const WarFileError&) {
+    return false;
+  }
 }
 
 void Try(const std::string& bytes) {
@@ -54,6 +70,7 @@ void Try(const std::string& bytes) {
     OpenWar(other, saved);
     if (SaveWar(other) != saved) std::abort();
   }
+  const bool replays = Replays(saved);
   // And it plays on: the clock, the computer players and a human's clicks.
   for (int step = 0; step < 200 && !war.Over(); ++step) {
     if (step % 4 == 3) {
@@ -66,6 +83,7 @@ void Try(const std::string& bytes) {
     if (!due) break;
     clock.AdvanceTo(*due);
   }
+  if (replays && !Replays(SaveWar(war))) std::abort();
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST(WarFileTest, FilesThatAreNotAWholeWarAreRefusedAndTheWarStaysAsItWas) {
     return bytes;
   };
   std::string newer = good;
-  newer[14] = 2;
+  newer[14] = static_cast<char>(kWarFileVersion + 1);
   std::string longer = good + "x";
   // The army on turn is the first number after the army records, the owners,
   // the counts and the colours; 7 is no army.
