@@ -39,4 +39,14 @@ std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName) {
   return found->second;
 }
 
+std::shared_ptr<const rt::ScaledPicture> SharedScaled(std::string_view fileName) {
+  std::string name(fileName);
+  const auto dot = name.rfind('.');
+  const std::string stem = name.substr(0, dot), extension = dot == std::string::npos ? "" : name.substr(dot);
+  return std::make_shared<const rt::ScaledPicture>(Shared(name), [stem, extension](int step) {
+    const std::string dense = stem + "@" + std::to_string(step) + "x" + extension;
+    return EmbeddedArt(dense).empty() ? nullptr : Shared(dense);
+  });
+}
+
 }  // namespace kavlor::art

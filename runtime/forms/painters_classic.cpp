@@ -27,7 +27,7 @@ void PaintPictureBox(PictureBox& box, const Canvas& c) {
   if (border) Sunken(c, 0, 0, box.Width(), box.Height());
   const Canvas inside = c.Sub(border, border, box.ScaleWidth(), box.ScaleHeight());
   inside.Fill(0, 0, box.ScaleWidth(), box.ScaleHeight(), box.backColor);
-  inside.Blit(box.ScreenImage(), 0, 0);
+  inside.BlitDrawnAt(box.ScreenImageAt(c.Scale()), c.Scale(), 0, 0);
 }
 
 void PaintCommandButton(CommandButton& button, const Canvas& c) {

@@ -12,6 +12,20 @@ PictureBox::PictureBox() {
   tabStop = false;
 }
 
+// The same images, made again at one scale other than 1.
+struct PictureBox::Scaled {
+  double scale = 0;
+  std::uint64_t epoch = 0;
+  std::size_t persistentDone = 0;  // of the persistent log, applied
+  Bitmap persistent;
+  bool screenOwn = false;  // else the screen is the persistent image
+  std::uint64_t copies = 0;
+  std::size_t screenDone = 0;
+  Bitmap screen;
+};
+
+PictureBox::~PictureBox() = default;
+
 int PictureBox::ScaleWidth() const { return std::max(0, Width() - 2 * BorderWidth()); }
 int PictureBox::ScaleHeight() const { return std::max(0, Height() - 2 * BorderWidth()); }
 
@@ -31,8 +45,20 @@ const std::shared_ptr<const Bitmap>& PictureBox::LoadedPicture() const {
   if (pictureSource_) {
     picture_ = pictureSource_();
     pictureSource_ = nullptr;
+  } else if (scaledSource_) {
+    scaledPicture_ = scaledSource_();
+    scaledSource_ = nullptr;
+    picture_ = scaledPicture_ ? scaledPicture_->SharedBase() : nullptr;
   }
   return picture_;
+}
+
+std::shared_ptr<const ScaledPicture> PictureBox::ScaledBackground() const {
+  if (!LoadedPicture()) return nullptr;
+  // A picture given without denser drawings is enlarged from itself.
+  if (!scaledPicture_ || scaledPicture_->SharedBase() != picture_)
+    scaledPicture_ = std::make_shared<const ScaledPicture>(picture_);
+  return scaledPicture_;
 }
 
 const Bitmap& PictureBox::Picture() const {
@@ -53,6 +79,9 @@ void PictureBox::PaintBackground(Bitmap& image) const {
 void PictureBox::Settle() const {
   if (!imagesMade_) {
     imagesMade_ = true;
+    persistentLog_ = {};
+    screenLog_ = {};
+    ++persistentEpoch_;
     persistent_ = Bitmap(ScaleWidth(), ScaleHeight());
     PaintBackground(persistent_);
     screen_ = persistent_;
@@ -76,6 +105,8 @@ void PictureBox::Settle() const {
       case DrawOp::Kind::Pixel:
         persistent_.SetPixel(op.x, op.y, op.color);
         break;
+      case DrawOp::Kind::SelfBlit:  // never held back
+        break;
     }
   }
   pending_.clear();
@@ -97,6 +128,7 @@ bool PictureBox::Defer() {
 void PictureBox::ResetImages() {
   textLines_.clear();
   pending_.clear();
+  RestartPersistentLog();
   clearPending_ = true;
   pristine_ = true;
   screenStale_ = true;
@@ -127,7 +159,21 @@ void PictureBox::SetPicture(Bitmap picture) {
 
 void PictureBox::SetPicture(int width, int height, std::function<std::shared_ptr<const Bitmap>()> source) {
   picture_.reset();
+  scaledPicture_.reset();
+  scaledSource_ = nullptr;
   pictureSource_ = std::move(source);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  if (autoSize_) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
+  ResetImages();
+}
+
+void PictureBox::SetPicture(int width, int height,
+                            std::function<std::shared_ptr<const ScaledPicture>()> source) {
+  picture_.reset();
+  scaledPicture_.reset();
+  pictureSource_ = nullptr;
+  scaledSource_ = std::move(source);
   pictureWidth_ = width;
   pictureHeight_ = height;
   if (autoSize_) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
@@ -136,6 +182,8 @@ void PictureBox::SetPicture(int width, int height, std::function<std::shared_ptr
 
 void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
   pictureSource_ = nullptr;
+  scaledSource_ = nullptr;
+  scaledPicture_.reset();
   picture_ = std::move(picture);
   if (autoSize_) {
     const Bitmap& p = Picture();
@@ -172,10 +220,13 @@ void PictureBox::Cls() {
     pending_.clear();
     clearPending_ = true;
     pristine_ = true;
+    RestartPersistentLog();
     DrawnAll();
     return;
   }
   PaintBackground(Target());
+  screenLog_ = {};
+  screenLog_.fromBackground = true;
   DrawnAll();
 }
 
@@ -190,6 +241,8 @@ void PictureBox::BringScreenUpToDate() {
   if (!screenStale_) return;
   screen_ = persistent_;  // same size: copies into the existing buffer
   screenStale_ = false;
+  screenLog_ = {};
+  ++screenCopies_;
   // The screen now differs from before where either image was drawn on.
   screenChanged_.Add(persistentChanged_);
   screenChanged_.Add(screenDrawn_);
@@ -241,6 +294,7 @@ void PictureBox::DrawnAll() {
 
 Bitmap& PictureBox::Surface() {
   Bitmap& surface = Target();
+  LogBroken();
   DrawnAll();
   return surface;
 }
@@ -273,17 +327,19 @@ void PictureBox::Print(std::string_view text, PrintEnd end) {
     const int x = static_cast<int>(std::floor(currentX));
     const int y = static_cast<int>(std::floor(currentY));
     if (drawingEnabled) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::Text;
+      op.x = x;
+      op.y = y;
+      op.font = font;
+      op.text = line;
+      op.color = foreColor;
       if (Defer()) {
-        DrawOp& op = pending_.emplace_back();
-        op.kind = DrawOp::Kind::Text;
-        op.x = x;
-        op.y = y;
-        op.font = font;
-        op.text = line;
-        op.color = foreColor;
+        pending_.push_back(op);
       } else {
         DrawText(Target(), x, y, font, line, foreColor);
       }
+      Log(std::move(op));
       Drawn(TextBounds(x, y, font, line));
     }
     if (keepText) RememberText(y, line);
@@ -339,50 +395,166 @@ Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? Image() : ScreenIm
 
 void PictureBox::PSet(int x, int y, Color color) {
   if (!drawingEnabled) return;
-  if (!Defer()) {
-    Target().SetPixel(x, y, color);
-    Drawn(x, y, 1, 1);
-    return;
-  }
-  Drawn(x, y, 1, 1);
-  DrawOp& op = pending_.emplace_back();
+  DrawOp op;
   op.kind = DrawOp::Kind::Pixel;
   op.x = x;
   op.y = y;
   op.color = color;
+  if (!Defer()) {
+    Target().SetPixel(x, y, color);
+  } else {
+    pending_.push_back(op);
+  }
+  Drawn(x, y, 1, 1);
+  Log(std::move(op));
 }
 
 void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int sx, int sy, RasterOp op) {
   if (!drawingEnabled) return;
   // A blit from a box that still shows just its picture can wait: the picture
   // never changes under it.
-  if (&src != &dst && src.AutoRedraw()) {
-    if (std::shared_ptr<const Bitmap> picture = src.UnchangedPicture(); picture && dst.Defer()) {
-      PictureBox::DrawOp& blit = dst.pending_.emplace_back();
-      blit.kind = PictureBox::DrawOp::Kind::Blit;
-      blit.x = dx;
-      blit.y = dy;
-      blit.w = w;
-      blit.h = h;
-      blit.sx = sx;
-      blit.sy = sy;
-      blit.rop = op;
-      blit.color = dst.fillColor;
-      blit.source = std::move(picture);
-      dst.Drawn(dx, dy, w, h);
-      return;
-    }
+  PictureBox::DrawOp blit;
+  blit.kind = PictureBox::DrawOp::Kind::Blit;
+  blit.x = dx;
+  blit.y = dy;
+  blit.w = w;
+  blit.h = h;
+  blit.sx = sx;
+  blit.sy = sy;
+  blit.rop = op;
+  blit.color = dst.fillColor;
+  std::shared_ptr<const Bitmap> picture =
+      &src != &dst && src.AutoRedraw() ? src.UnchangedPicture() : std::shared_ptr<const Bitmap>();
+  if (picture) blit.scaledSource = src.ScaledBackground();
+  if (picture && dst.Defer()) {
+    blit.source = std::move(picture);
+    dst.pending_.push_back(blit);
+    dst.Drawn(dx, dy, w, h);
+    dst.Log(std::move(blit));
+    return;
   }
-  const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   if (&src == &dst) {
     // The same surface on both sides: the raster layer handles the overlap.
     Bitmap& surface = dst.Target();
     BitBlt(surface, dx, dy, w, h, surface, sx, sy, op, dst.fillColor);
     dst.Drawn(dx, dy, w, h);
+    blit.kind = PictureBox::DrawOp::Kind::SelfBlit;
+    dst.Log(std::move(blit));
     return;
   }
+  const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   BitBlt(dst.Target(), dx, dy, w, h, source, sx, sy, op, dst.fillColor);
   dst.Drawn(dx, dy, w, h);
+  // A drawn-on source is kept as it is now, and only enlarged at other scales.
+  if (!picture) blit.source = std::make_shared<const Bitmap>(source);
+  dst.Log(std::move(blit));
+}
+
+void PictureBox::Log(DrawOp op) {
+  DrawLog& log = autoRedraw_ ? persistentLog_ : screenLog_;
+  if (!log.complete) return;
+  if (log.ops.size() >= kMaxLogged) {
+    LogBroken();
+    return;
+  }
+  const Bitmap& image = autoRedraw_ ? persistent_ : screen_;
+  op.clipWidth = image.Width();
+  op.clipHeight = image.Height();
+  op.source = op.scaledSource ? nullptr : std::move(op.source);
+  log.ops.push_back(std::move(op));
+}
+
+void PictureBox::LogBroken() {
+  DrawLog& log = autoRedraw_ ? persistentLog_ : screenLog_;
+  log.complete = false;
+  log.ops.clear();
+  log.ops.shrink_to_fit();
+}
+
+void PictureBox::RestartPersistentLog() {
+  persistentLog_ = {};
+  ++persistentEpoch_;
+}
+
+void PictureBox::PaintBackgroundAt(Bitmap& image, double scale) const {
+  image.Fill(backColor);
+  if (const std::shared_ptr<const ScaledPicture> picture = ScaledBackground()) {
+    const auto [drawing, drawnAt] = picture->For(scale);
+    const Bitmap& base = picture->Base();
+    ScaledBlt(image, scale, {0, 0, image.Width(), image.Height()}, 0, 0, base.Width(), base.Height(),
+              *drawing, drawnAt, 0, 0, RasterOp::SrcCopy);
+  }
+}
+
+void PictureBox::ApplyAt(const DrawOp& op, Bitmap& image, double scale) {
+  const Rect clip = DeviceRect({0, 0, op.clipWidth, op.clipHeight}, scale);
+  switch (op.kind) {
+    case DrawOp::Kind::Blit:
+      if (op.scaledSource) {
+        const auto [drawing, drawnAt] = op.scaledSource->For(scale);
+        ScaledBlt(image, scale, clip, op.x, op.y, op.w, op.h, *drawing, drawnAt, op.sx, op.sy, op.rop,
+                  op.color);
+      } else if (op.source) {
+        ScaledBlt(image, scale, clip, op.x, op.y, op.w, op.h, *op.source, 1, op.sx, op.sy, op.rop, op.color);
+      }
+      break;
+    case DrawOp::Kind::SelfBlit:
+      ScaledBlt(image, scale, clip, op.x, op.y, op.w, op.h, image, scale, op.sx, op.sy, op.rop, op.color);
+      break;
+    case DrawOp::Kind::Text:
+      DrawTextAtScale(image, scale, op.x, op.y, op.font, op.text, op.color);
+      break;
+    case DrawOp::Kind::Pixel: {
+      const Rect r = DeviceRect({op.x, op.y, 1, 1}, scale);
+      if (clip.Contains(r.left, r.top)) image.FillRect(r, op.color);
+      break;
+    }
+  }
+}
+
+const Bitmap& PictureBox::ScreenImageAt(double scale) {
+  scale = ClampScale(scale);
+  if (scale == 1) return ScreenImage();
+  BringScreenUpToDate();
+  if (!scaled_) scaled_ = std::make_unique<Scaled>();
+  Scaled& at = *scaled_;
+  const int width = DeviceLength(screen_.Width(), scale), height = DeviceLength(screen_.Height(), scale);
+  const auto enlarged = [&]() -> const Bitmap& {
+    at.scale = 0;  // made again from the logs next time
+    at.screen = Bitmap(width, height);
+    ScaledCopy(at.screen, scale, screen_, 1);
+    return at.screen;
+  };
+  if (!persistentLog_.complete || !screenLog_.complete) return enlarged();
+  if (at.scale != scale || at.epoch != persistentEpoch_ || at.persistent.Width() != width ||
+      at.persistent.Height() != height) {
+    at.scale = scale;
+    at.epoch = persistentEpoch_;
+    at.persistent = Bitmap(width, height);
+    PaintBackgroundAt(at.persistent, scale);
+    at.persistentDone = 0;
+    at.screenOwn = false;
+  }
+  for (; at.persistentDone < persistentLog_.ops.size(); ++at.persistentDone)
+    ApplyAt(persistentLog_.ops[at.persistentDone], at.persistent, scale);
+  if (screenLog_.ops.empty() && !screenLog_.fromBackground) {
+    at.screenOwn = false;
+    return at.persistent;
+  }
+  if (!at.screenOwn || at.copies != screenCopies_) {
+    if (screenLog_.fromBackground) {
+      at.screen = Bitmap(width, height);
+      PaintBackgroundAt(at.screen, scale);
+    } else {
+      at.screen = at.persistent;
+    }
+    at.screenOwn = true;
+    at.copies = screenCopies_;
+    at.screenDone = 0;
+  }
+  for (; at.screenDone < screenLog_.ops.size(); ++at.screenDone)
+    ApplyAt(screenLog_.ops[at.screenDone], at.screen, scale);
+  return at.screen;
 }
 
 }  // namespace rt

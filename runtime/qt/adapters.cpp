@@ -39,7 +39,7 @@ void SyncColors(Control& control, QWidget* widget, bool withText) {
 PaintedWidget::PaintedWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
 
 void PaintedWidget::Sync() {
-  std::string key = PaintKey(control_);
+  std::string key = PaintKey(control_) + std::to_string(DeviceScale(*this));
   if (key == key_) return;
   key_ = std::move(key);
   image_ = QImage();
@@ -47,10 +47,12 @@ void PaintedWidget::Sync() {
 }
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) image_ = ToQImage(PaintAlone(control_));
+  const double scale = DeviceScale(*this);
+  if (image_.isNull() || image_.devicePixelRatio() != scale) {
+    image_ = ToQImage(PaintAlone(control_, scale));
+    image_.setDevicePixelRatio(scale);
+  }
   QPainter painter(this);
-  // Drawn in the form's pixels: on a scaled screen, smoothed rather than blocky.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(0, 0, image_);
 }
 

@@ -14,6 +14,7 @@
 
 #include "runtime/forms/fonts.h"
 #include "runtime/qt/presenter.h"
+#include "runtime/raster/scaled.h"
 
 std::span<const std::uint8_t> EmbeddedFont(std::string_view fileName);
 
@@ -60,6 +61,8 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? kShiftMask : 0) |
          (modifiers & Qt::ControlModifier ? kCtrlMask : 0) | (modifiers & Qt::AltModifier ? kAltMask : 0);
 }
+
+double DeviceScale(const QWidget& widget) { return ClampScale(widget.devicePixelRatioF()); }
 
 QFont ToQFont(const Font& font) {
   RegisterFonts();
@@ -127,24 +130,32 @@ void CopyPixels(const Bitmap& from, QImage& to, const Rect& r) {
 
 void PictureWidget::SyncImage() {
   const std::uint64_t version = box_.ScreenVersion();
-  if (version == version_) return;
+  const double scale = DeviceScale(*this);
+  if (version == version_ && scale == scale_) return;
   version_ = version;
-  const Bitmap& screen = box_.ScreenImage();
+  const Bitmap& screen = box_.ScreenImageAt(scale);
   const std::vector<Rect> changed = box_.TakeScreenChanges();
-  if (image_.width() != screen.Width() || image_.height() != screen.Height()) {
+  if (image_.width() != screen.Width() || image_.height() != screen.Height() || scale != scale_) {
+    scale_ = scale;
     image_ = screen.Empty() ? QImage() : QImage(screen.Width(), screen.Height(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale);
     CopyPixels(screen, image_, {0, 0, screen.Width(), screen.Height()});
     update();
     return;
   }
   const int border = box_.BorderWidth();
-  for (const Rect& r : changed) {
-    CopyPixels(screen, image_, r);
+  // Glyphs drawn at the device's size may reach a little past their design bounds.
+  const int margin = scale == 1 ? 0 : 2;
+  for (Rect r : changed) {
+    r = {r.left - margin, r.top - margin, r.width + 2 * margin, r.height + 2 * margin};
+    CopyPixels(screen, image_, DeviceRect(r, scale));
     update(r.left + border, r.top + border, r.width, r.height);
   }
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
+  // A window moved to a screen of another density.
+  if (DeviceScale(*this) != scale_) SyncImage();
   const QImage& image = image_;
   QPainter painter(this);
   const int border = box_.BorderWidth();
@@ -159,10 +170,13 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   }
   // The background shows only where the image falls short of the area.
   const QColor back = ToQColor(box_.backColor);
-  if (image.width() < area.width())
-    painter.fillRect(border + image.width(), border, area.width() - image.width(), area.height(), back);
-  if (image.height() < area.height())
-    painter.fillRect(border, border + image.height(), area.width(), area.height() - image.height(), back);
+  const QSizeF shown = image.deviceIndependentSize();
+  if (shown.width() < area.width())
+    painter.fillRect(QRectF(border + shown.width(), border, area.width() - shown.width(), area.height()),
+                     back);
+  if (shown.height() < area.height())
+    painter.fillRect(QRectF(border, border + shown.height(), area.width(), area.height() - shown.height()),
+                     back);
   painter.drawImage(border, border, image);
 }
 
