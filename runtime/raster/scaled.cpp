@@ -14,7 +14,8 @@ double ClampScale(double scale) {
 
 long long DeviceEdge(long long v, double scale) {
   if (scale == 1) return v;
-  return static_cast<long long>(std::floor(static_cast<double>(v) * scale + 0.5));
+  // The first device pixel whose centre lies at or past v.
+  return static_cast<long long>(std::ceil(static_cast<double>(v) * scale - 0.5));
 }
 
 Rect DeviceRect(const Rect& design, double scale) {
@@ -41,15 +42,12 @@ ScaledPicture::ScaledPicture(std::shared_ptr<const Bitmap> base, Steps steps)
 
 std::pair<const Bitmap*, double> ScaledPicture::For(double scale) const {
   int best = 1;
-  if (steps_) {
-    for (int k = 2; k <= kSteps; ++k) {
-      if (!asked_[k]) {
-        asked_[k] = true;
-        made_[k] = steps_(k);
-      }
-      if (made_[k]) best = k;
-      if (made_[k] && k >= scale) break;
+  for (int k = 2; steps_ && k <= kSteps && best < scale; ++k) {
+    if (!asked_[k]) {
+      asked_[k] = true;
+      made_[k] = steps_(k);
     }
+    if (made_[k]) best = k;
   }
   return {made_[best].get(), static_cast<double>(best)};
 }

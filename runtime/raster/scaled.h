@@ -19,8 +19,9 @@ inline constexpr double kMinScale = 0.25, kMaxScale = 16;
 double ClampScale(double scale);
 
 // The device pixel where design coordinate `v` begins: design pixel u covers
-// the device pixels [DeviceEdge(u), DeviceEdge(u + 1)), so areas that meet in
-// design pixels meet on the device too. At scale 1 it is `v`.
+// the device pixels [DeviceEdge(u), DeviceEdge(u + 1)), those whose centres
+// lie in it, so areas that meet in design pixels meet on the device too. At
+// scale 1 it is `v`.
 long long DeviceEdge(long long v, double scale);
 // The device pixels of a design rectangle (coordinates kept within int).
 Rect DeviceRect(const Rect& design, double scale);

@@ -297,8 +297,11 @@ void DrawTextAtScale(Bitmap& bitmap, double scale, const Rect& clip, int x, int 
   if (clipLeft >= clipRight || clipTop >= clipBottom) return;
   FontCache& cache = FontCache::Instance();
   const int designPx = FontPixelSize(font);
-  const int devicePx = static_cast<int>(
-      std::clamp<long long>(std::llround(font.size * 96.0 / 72.0 * scale), 1, kMaxPixelSize));
+  // From the design's whole pixel size, so fonts that draw alike in design
+  // pixels (8 and 8.25 points) draw alike on the device too, and a text drawn
+  // again in the colour underneath still erases itself.
+  const int devicePx =
+      static_cast<int>(std::clamp<long long>(std::llround(designPx * scale), 1, kMaxPixelSize));
   // Two sets at once: the design one places the glyphs, the device one draws them.
   GlyphSet& design = cache.Set(font, designPx);
   GlyphSet& device = cache.Set(font, devicePx);
@@ -307,10 +310,22 @@ void DrawTextAtScale(Bitmap& bitmap, double scale, const Rect& clip, int x, int 
   const long long baseline = top + metrics.ascender;
   color &= 0x00FFFFFFu;
 
-  long long pen = x;
+  // The letters follow at the device font's own spacing, evened out so the
+  // text ends where the design's does: the design's whole-pixel advances,
+  // enlarged, would open gaps inside words, and the device's alone would
+  // drift from the layout.
+  long long designWidth = 0, deviceWidth = 0;
+  ForEachChar(text, [&](char32_t code) {
+    designWidth += cache.GetGlyph(design, code).advance;
+    deviceWidth += cache.GetGlyph(device, code).advance;
+  });
+  const long long start = DeviceEdge(x, scale);
+  const double spread =
+      deviceWidth > 0 ? static_cast<double>(DeviceEdge(x + designWidth, scale) - start) / deviceWidth : 1.0;
+  long long pen = x + designWidth, devicePen = 0;
   ForEachChar(text, [&](char32_t code) {
     const Glyph& glyph = cache.GetGlyph(device, code);
-    const long long left = DeviceEdge(pen, scale) + glyph.left;
+    const long long left = start + std::llround(devicePen * spread) + glyph.left;
     const long long glyphTop = baseline - glyph.top;
     const long long c0 = std::max(0LL, clipLeft - left),
                     c1 = std::min<long long>(glyph.width, clipRight - left);
@@ -322,7 +337,7 @@ void DrawTextAtScale(Bitmap& bitmap, double scale, const Rect& clip, int x, int 
       for (long long c = c0; c < c1; ++c)
         if (on[c]) row[left + c] = color;
     }
-    pen += cache.GetGlyph(design, code).advance;
+    devicePen += glyph.advance;
   });
 
   if (font.underline && pen > x) {

@@ -88,6 +88,10 @@ std::vector<Picture> DensePictures(const Description& description, const Generat
     const std::string suffix = "@" + std::to_string(step) + "x.png";
     pictures.push_back({"map" + suffix, PaintMap(description, dense, step), true});
     pictures.push_back({"mask" + suffix, std::move(mask), true});
+    pictures.push_back({"dice" + suffix, DiceAndCardSheet(step), false});
+    pictures.push_back({"small_cards" + suffix, SmallCardSheet(step), false});
+    pictures.push_back({"transfer" + suffix, TransferHeading(step), true});
+    pictures.push_back({"victory" + suffix, VictoryPicture(step), true});
   }
   return pictures;
 }

@@ -56,8 +56,9 @@ int Run(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < pictures.size(); ++i)
     worldgen::WriteFile((std::filesystem::path(args[1]) / pictures[i].fileName).string(), encoded[i]);
   for (const worldgen::Picture& picture : dense)
-    worldgen::WriteFile((std::filesystem::path(args[1]) / picture.fileName).string(),
-                        rt::EncodePng(picture.bitmap, rt::PngKind::Palette));
+    worldgen::WriteFile(
+        (std::filesystem::path(args[1]) / picture.fileName).string(),
+        rt::EncodePng(picture.bitmap, picture.palette ? rt::PngKind::Palette : rt::PngKind::TrueColor));
   const std::filesystem::path iconFolder = std::filesystem::path(args[1]) / "icons";
   std::filesystem::create_directories(iconFolder);
   for (const worldgen::IconFile& icon : icons)
