@@ -85,6 +85,16 @@ void Canvas::BlitPart(const Bitmap& src, long long x, long long y, int sx, int s
          static_cast<int>(r.top - y_ - y) + sy, RasterOp::SrcCopy);
 }
 
+void Canvas::BlitPart(const Bitmap& src, double srcScale, long long x, long long y, int sx, int sy, int w,
+                      int h) const {
+  if (srcScale == 1) {
+    BlitPart(src, x, y, sx, sy, w, h);
+    return;
+  }
+  ScaledBlt(*target_, scale_, clip_, ToInt(x_ + x), ToInt(y_ + y), w, h, src, srcScale, sx, sy,
+            RasterOp::SrcCopy);
+}
+
 void Canvas::Stretch(const Bitmap& src, long long x, long long y, long long w, long long h) const {
   if (src.Empty()) return;
   const Rect r = Device(x, y, w, h);

@@ -50,6 +50,10 @@ class Canvas {
   void Stretch(const Bitmap& src, long long x, long long y, long long w, long long h) const;
   // The block (sx, sy, w, h) of `src` at (x, y).
   void BlitPart(const Bitmap& src, long long x, long long y, int sx, int sy, int w, int h) const;
+  // The same from a picture drawn at `srcScale` device pixels a design pixel;
+  // the block is in design pixels.
+  void BlitPart(const Bitmap& src, double srcScale, long long x, long long y, int sx, int sy, int w,
+                int h) const;
   void Text(long long x, long long y, const Font& font, std::string_view text, Color color) const;
 
  private:

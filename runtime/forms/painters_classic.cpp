@@ -155,10 +155,11 @@ void PaintFrame(Frame& frame, const Canvas& c) {
 }
 
 void PaintImage(ImageBox& image, const Canvas& c) {
+  const auto [picture, drawnAt] = PictureForScale(image.picture, image.pictureSteps, c.Scale());
   if (image.stretch) {
-    c.Stretch(image.picture, 0, 0, image.Width(), image.Height());
+    c.Stretch(*picture, 0, 0, image.Width(), image.Height());
   } else {
-    c.Blit(image.picture, 0, 0);
+    c.BlitDrawnAt(*picture, drawnAt, 0, 0);
   }
 }
 

@@ -153,10 +153,14 @@ void PaintAnimation(Animation& animation, const Canvas& c) {
   c.Fill(0, 0, animation.Width(), animation.Height(), animation.backColor);
   const int frameWidth = animation.FrameWidth(), frameHeight = animation.Strip().Height();
   if (frameWidth <= 0) return;
-  c.BlitPart(animation.Strip(), (animation.Width() - frameWidth) / 2, (animation.Height() - frameHeight) / 2,
+  const auto [strip, drawnAt] = PictureForScale(animation.Strip(), animation.stripSteps, c.Scale());
+  c.BlitPart(*strip, drawnAt, (animation.Width() - frameWidth) / 2, (animation.Height() - frameHeight) / 2,
              animation.CurrentFrame() * frameWidth, 0, frameWidth, frameHeight);
 }
 
-void PaintPaintBox(PaintBox& box, const Canvas& c) { c.Blit(box.Paint(), 0, 0); }
+void PaintPaintBox(PaintBox& box, const Canvas& c) {
+  const double scale = box.onPaintAtScale ? c.Scale() : 1;
+  c.BlitDrawnAt(box.Paint(scale), scale, 0, 0);
+}
 
 }  // namespace rt
