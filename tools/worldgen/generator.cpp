@@ -92,6 +92,7 @@ std::vector<Picture> DensePictures(const Description& description, const Generat
     pictures.push_back({"small_cards" + suffix, SmallCardSheet(step), false});
     pictures.push_back({"transfer" + suffix, TransferHeading(step), true});
     pictures.push_back({"victory" + suffix, VictoryPicture(step), true});
+    pictures.push_back({"splash_logo" + suffix, SplashLogo(world.territory, step), false});
   }
   return pictures;
 }

@@ -19,7 +19,7 @@ rt::Bitmap StripBackground();              // 727 x 52 of plain sea blue
 rt::Bitmap TransferHeading(int step = 1);  // the word Transfer, black on white
 rt::Bitmap VictoryPicture(int step = 1);   // 466 x 114, Victory! in black script on white
 // The world as a globe with every continent in an army colour.
-rt::Bitmap SplashLogo(const Territory& territory);
+rt::Bitmap SplashLogo(const Territory& territory, int step = 1);
 rt::Bitmap ProgramIcon(const Territory& territory);
 
 }  // namespace worldgen

@@ -129,6 +129,22 @@ TEST_F(ScaledDrawingTest, APictureIsDrawnFromItsOwnDenserDrawingAndTheRulesKeepT
   EXPECT_TRUE(box.Image() == design);
 }
 
+TEST_F(ScaledDrawingTest, EveryScaleAZoomCanAskForIsDrawn) {
+  box.Print("Kavlor");
+  BitBlt(box, 4, 4, 20, 15, sheet, 2, 3, RasterOp::SrcCopy);
+  for (double scale : {0.5, 0.75, 1.25, 1.5, 4.0, 12.0}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    const Bitmap& image = box.ScreenImageAt(scale);
+    EXPECT_EQ(image.Width(), DeviceLength(64, scale));
+    EXPECT_EQ(image.Height(), DeviceLength(48, scale));
+    // The pixels at the corners show the design pixels under their centres.
+    const auto under = [&](int device) { return static_cast<int>((device + 0.5) / scale); };
+    EXPECT_EQ(image.GetPixel(0, 0), box.Image().GetPixel(under(0), under(0)));
+    const int right = image.Width() - 1, bottom = image.Height() - 1;
+    EXPECT_EQ(image.GetPixel(right, bottom), box.Image().GetPixel(under(right), under(bottom)));
+  }
+}
+
 TEST_F(ScaledDrawingTest, DrawingStraightIntoTheSurfaceIsEnlargedUntilTheNextClear) {
   box.Print("Kavlor");
   EXPECT_FALSE(box.ScreenImageAt(2) == Enlarged(box.ScreenImage(), 2)) << "text drawn at the device's size";
