@@ -30,7 +30,8 @@ void PaintListBox(ListBox& list, const Canvas& c) {
   long long y = 0;
   for (int i = list.TopIndex(); i < list.Count() && y < innerHeight; ++i, y += rowHeight) {
     const bool selected = i == list.ItemIndex();
-    inside.Blit(list.DrawItem(i, rowWidth, selected), 0, y);
+    const double scale = list.ItemScale(c.Scale());
+    inside.BlitDrawnAt(list.DrawItem(i, rowWidth, selected, scale), scale, 0, y);
     if (selected && list.HasFocus()) FocusRect(inside, 0, y, rowWidth, rowHeight);
   }
   if (scrolls)
@@ -49,8 +50,10 @@ void PaintComboBox(ComboBox& combo, const Canvas& c) {
   if (combo.ItemIndex() < 0) return;
   // The chosen item, in the selection colours while the box has the focus.
   const int width = static_cast<int>(std::max(0LL, innerWidth - button - 2));
-  const Bitmap row = combo.DrawItem(combo.ItemIndex(), width, combo.HasFocus());
-  inside.Sub(1, 1, width, innerHeight - 2).Blit(row, 0, (innerHeight - 2 - row.Height()) / 2);
+  const double scale = combo.ItemScale(c.Scale());
+  const Bitmap row = combo.DrawItem(combo.ItemIndex(), width, combo.HasFocus(), scale);
+  inside.Sub(1, 1, width, innerHeight - 2)
+      .BlitDrawnAt(row, scale, 0, (innerHeight - 2 - combo.RowHeight()) / 2);
   if (combo.HasFocus()) FocusRect(inside, 1, 1, width, innerHeight - 2);
 }
 

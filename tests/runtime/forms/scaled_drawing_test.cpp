@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/forms/form.h"
+#include "runtime/forms/lists.h"
 #include "runtime/forms/picture_box.h"
 #include "runtime/raster/scaled.h"
 
@@ -153,6 +154,28 @@ TEST_F(ScaledDrawingTest, DrawingStraightIntoTheSurfaceIsEnlargedUntilTheNextCle
   box.Cls();
   box.Print("Kavlor");
   EXPECT_FALSE(box.ScreenImageAt(2) == Enlarged(box.ScreenImage(), 2));
+}
+
+TEST_F(ScaledDrawingTest, ListRowsAreDrawnAtTheScaleTheirListCanDraw) {
+  ListBox plain, drawn, old;
+  for (ListBox* list : {&plain, &drawn, &old}) list->AddItem("Program Files");
+  drawn.ownerDraw = old.ownerDraw = true;
+  drawn.onDrawItemAtScale = [](int, Bitmap& row, bool, double scale) {
+    DrawTextAtScale(row, scale, 20, 1, Font{}, "Program Files", Rgb(0, 0, 0));
+  };
+  old.onDrawItem = [](int, Bitmap& row, bool) {
+    DrawText(row, 20, 1, Font{}, "Program Files", Rgb(0, 0, 0));
+  };
+  for (ListBox* list : {&plain, &drawn}) {
+    const Bitmap design = list->DrawItem(0, 90, true), device = list->DrawItem(0, 90, true, 2);
+    EXPECT_EQ(list->ItemScale(2), 2);
+    EXPECT_EQ(device.Width(), 180);
+    EXPECT_EQ(device.Height(), 2 * design.Height());
+    EXPECT_FALSE(device == Enlarged(design, 2)) << "the text is drawn at the device's size";
+  }
+  // A list that draws its rows itself at the design's scale keeps them so.
+  EXPECT_EQ(old.ItemScale(2), 1);
+  EXPECT_TRUE(old.DrawItem(0, 90, false, 2) == old.DrawItem(0, 90, false));
 }
 
 }  // namespace
