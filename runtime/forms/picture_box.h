@@ -49,7 +49,6 @@ struct MouseEvent {
 class PictureBox : public Control {
  public:
   PictureBox();
-  ~PictureBox() override;
   ControlKind Kind() const override { return ControlKind::PictureBox; }
 
   // 0: no border; 1: a sunken frame of 2 pixels inside the control's size.
@@ -180,7 +179,17 @@ class PictureBox : public Control {
     bool fromBackground = false;  // the screen's: cleared on its own rather than copied
   };
   static constexpr std::size_t kMaxLogged = 1 << 16;
-  struct Scaled;
+  // The same images, made again at one scale other than 1.
+  struct Scaled {
+    double scale = 0;
+    std::uint64_t epoch = 0;
+    std::size_t persistentDone = 0;  // of the persistent log, applied
+    Bitmap persistent;
+    bool screenOwn = false;  // else the screen is the persistent image
+    std::uint64_t copies = 0;
+    std::size_t screenDone = 0;
+    Bitmap screen;
+  };
 
   void Settle() const;
   const std::shared_ptr<const Bitmap>& LoadedPicture() const;
