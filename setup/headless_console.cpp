@@ -1,6 +1,7 @@
 #include "setup/headless_console.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "runtime/forms/display.h"
 #include "runtime/forms/render.h"
 #include "runtime/raster/png.h"
+#include "runtime/raster/scaled.h"
 #include "runtime/raster/text.h"
 #include "setup/install/setup_state.h"
 #include "setup/script/errors.h"
@@ -70,33 +72,43 @@ std::string QuestionText(const rt::MessageBoxRequest& request) {
 // A window's frame and caption bar as the screenshot draws them.
 constexpr int kBorder = 3, kCaptionBar = 18;
 
-void DrawFramed(rt::Bitmap& screen, rt::Form& form, int left, int top) {
-  const rt::Bitmap client = rt::RenderForm(form);
-  const int width = client.Width() + 2 * kBorder, height = client.Height() + 2 * kBorder + kCaptionBar;
-  screen.FillRect({left, top, width, height}, rt::kColorButtonFace);
-  screen.FillRect({left, top, width, 1}, rt::kColorButtonHighlight);
-  screen.FillRect({left, top, 1, height}, rt::kColorButtonHighlight);
-  screen.FillRect({left, top + height - 1, width, 1}, rt::Rgb(0, 0, 0));
-  screen.FillRect({left + width - 1, top, 1, height}, rt::Rgb(0, 0, 0));
-  screen.FillRect({left + kBorder, top + kBorder, width - 2 * kBorder, kCaptionBar - 1}, rt::Rgb(0, 0, 128));
+// Everything in design pixels, drawn at `scale`.
+void DrawFramed(rt::Bitmap& screen, double scale, rt::Form& form, int left, int top) {
+  const rt::Bitmap client = rt::RenderForm(form, true, scale);
+  const int clientWidth = std::max(form.ClientWidth(), 0);
+  const int clientHeight = static_cast<int>(std::lround(client.Height() / scale));
+  const int width = clientWidth + 2 * kBorder, height = clientHeight + 2 * kBorder + kCaptionBar;
+  const auto fill = [&](const rt::Rect& r, rt::Color color) {
+    screen.FillRect(rt::DeviceRect(r, scale), color);
+  };
+  fill({left, top, width, height}, rt::kColorButtonFace);
+  fill({left, top, width, 1}, rt::kColorButtonHighlight);
+  fill({left, top, 1, height}, rt::kColorButtonHighlight);
+  fill({left, top + height - 1, width, 1}, rt::Rgb(0, 0, 0));
+  fill({left + width - 1, top, 1, height}, rt::Rgb(0, 0, 0));
+  fill({left + kBorder, top + kBorder, width - 2 * kBorder, kCaptionBar - 1}, rt::Rgb(0, 0, 128));
   const rt::Font title{"Arial", 8, true};
-  rt::DrawText(screen, left + kBorder + 4, top + kBorder + (kCaptionBar - 1 - rt::TextHeight(title)) / 2,
-               title, rt::Tr(form.caption), rt::Rgb(255, 255, 255));
-  rt::BitBlt(screen, left + kBorder, top + kBorder + kCaptionBar, client.Width(), client.Height(), client, 0,
-             0, rt::RasterOp::SrcCopy);
+  rt::DrawTextAtScale(screen, scale, left + kBorder + 4,
+                      top + kBorder + (kCaptionBar - 1 - rt::TextHeight(title)) / 2, title, rt::Tr(form.caption),
+                      rt::Rgb(255, 255, 255));
+  rt::ScaledBlt(screen, scale, {0, 0, screen.Width(), screen.Height()}, left + kBorder,
+                top + kBorder + kCaptionBar, clientWidth, clientHeight, client, scale, 0, 0,
+                rt::RasterOp::SrcCopy);
 }
 
 }  // namespace
 
-rt::Bitmap RenderSetupScreen(TSetupWindows& windows) {
-  rt::Bitmap screen = rt::RenderForm(windows.main, false);
+rt::Bitmap RenderSetupScreen(TSetupWindows& windows, double scale) {
+  rt::Bitmap screen = rt::RenderForm(windows.main, false, scale);
+  const int screenWidth = std::max(windows.main.ClientWidth(), 0);
+  const int screenHeight = std::max(windows.main.ClientHeight(), 0);
   for (rt::Form* form : windows.Forms()) {
     if (form == &windows.main || !form->visible) continue;
     const int width = form->ClientWidth() + 2 * kBorder;
     const int height = form->ClientHeight() + 2 * kBorder + kCaptionBar;
-    const int left = std::max(0, (screen.Width() - width) / 2);
-    const int top = std::max(0, (screen.Height() - height) / 2);
-    DrawFramed(screen, *form, left, top);
+    const int left = std::max(0, (screenWidth - width) / 2);
+    const int top = std::max(0, (screenHeight - height) / 2);
+    DrawFramed(screen, scale, *form, left, top);
   }
   return screen;
 }
@@ -153,9 +165,10 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
   console.afterCommand = [&windows] { windows.main.ProcessPostedMessages(); };
   console.onCommand = [&](const std::string& command, const rt::console::Args& args) {
     if (command != "screenshot") return false;
-    rt::console::ExpectArgs(args, 1, 1, "screenshot FILE");
+    rt::console::ExpectArgs(args, 1, 2, "screenshot FILE [SCALE]");
+    const double scale = rt::console::ScreenshotScale(args);
     try {
-      rt::SavePng(RenderSetupScreen(windows), args[0]);
+      rt::SavePng(RenderSetupScreen(windows, scale), args[0]);
     } catch (const rt::RasterError& error) {
       throw rt::ConsoleError(error.what());
     }

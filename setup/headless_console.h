@@ -23,6 +23,6 @@ int RunSetupHeadless(rt::Machine& machine, const TSetupProgramOptions& options, 
 
 // The screen as the user would see it: the background window with every
 // visible window it owns framed and placed over it.
-rt::Bitmap RenderSetupScreen(TSetupWindows& windows);
+rt::Bitmap RenderSetupScreen(TSetupWindows& windows, double scale = 1);
 
 }  // namespace setup

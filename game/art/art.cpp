@@ -39,4 +39,18 @@ std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName) {
   return found->second;
 }
 
+std::function<std::shared_ptr<const rt::Bitmap>(int step)> DenseSteps(std::string_view fileName) {
+  const std::string name(fileName);
+  const auto dot = name.rfind('.');
+  const std::string stem = name.substr(0, dot), extension = dot == std::string::npos ? "" : name.substr(dot);
+  return [stem, extension](int step) -> std::shared_ptr<const rt::Bitmap> {
+    const std::string dense = stem + "@" + std::to_string(step) + "x" + extension;
+    return EmbeddedArt(dense).empty() ? nullptr : Shared(dense);
+  };
+}
+
+std::shared_ptr<const rt::ScaledPicture> SharedScaled(std::string_view fileName) {
+  return std::make_shared<const rt::ScaledPicture>(Shared(fileName), DenseSteps(fileName));
+}
+
 }  // namespace kavlor::art

@@ -2,11 +2,13 @@
 // The pictures the game carries inside the program, drawn at build time from
 // the world description by tools/worldgen.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 #include "runtime/raster/bitmap.h"
+#include "runtime/raster/scaled.h"
 
 namespace kavlor::art {
 
@@ -24,6 +26,11 @@ inline constexpr std::string_view kIcon = "icon.png";               // 32 x 32 p
 rt::Bitmap Load(std::string_view fileName);
 // The same, decoded once per process and shared by every form that shows it.
 std::shared_ptr<const rt::Bitmap> Shared(std::string_view fileName);
+// The shared picture with its drawings for denser screens ("map@2x.png" and
+// "map@3x.png" beside "map.png", where worldgen draws them).
+std::shared_ptr<const rt::ScaledPicture> SharedScaled(std::string_view fileName);
+// Only its denser drawings, for a picture control: step 2 or 3, null where there is none.
+std::function<std::shared_ptr<const rt::Bitmap>(int step)> DenseSteps(std::string_view fileName);
 // An embedded picture's width and height, read without decoding it.
 std::pair<int, int> Size(std::string_view fileName);
 

@@ -11,7 +11,7 @@ void ShowArt(rt::PictureBox& box, std::string_view artName, int border) {
   box.SetBorderStyle(border);
   box.SetAutoRedraw(true);
   const auto [width, height] = art::Size(artName);
-  box.SetPicture(width, height, [name = std::string(artName)] { return art::Shared(name); });
+  box.SetPicture(width, height, [name = std::string(artName)] { return art::SharedScaled(name); });
 }
 
 Mask4::Mask4(rt::Environment& env) : rt::Form(env) {

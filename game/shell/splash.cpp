@@ -33,6 +33,7 @@ frmSplash::frmSplash(rt::Environment& env) : rt::Form(env) {
   Frame1.accessibleRole = rt::AccessibleRole::Button;
   Declare(imgLogo, "imgLogo", &Frame1, {12, 18, 209, 191});
   imgLogo.picture = art::Load(art::kSplashLogo);
+  imgLogo.pictureSteps = art::DenseSteps(art::kSplashLogo);
   imgLogo.stretch = true;
   imgLogo.accessibleName = "Kavlor logo";
   Declare(lblProductName, "lblProductName", &Frame1, {236, 30, 224, 52});

@@ -47,6 +47,17 @@ double ParseFraction(const std::string& text) {
   return value;
 }
 
+double ScreenshotScale(const Args& args) {
+  if (args.size() < 2) return 1;
+  std::istringstream in(args[1]);
+  in.imbue(std::locale::classic());
+  double value = 0;
+  char rest = 0;
+  if (!(in >> value) || (in >> rest) || !(value >= 1.0 && value <= 3.0))
+    throw ConsoleError("a screenshot's scale must be a number from 1 to 3, not " + Quoted(args[1]));
+  return value;
+}
+
 std::string Words(const Args& args) {
   std::string text;
   for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
@@ -387,11 +398,12 @@ void FormConsole::RunGeneric(const std::string& command, const Args& args, const
     const std::vector<ConsoleMessageBoxes::Shown> shown = boxes_.TakeShown();
     out_ << console::Dump(onState ? onState(shown) : DefaultState(shown)) << '\n';
   } else if (command == "screenshot") {
-    ExpectArgs(args, 1, 1, "screenshot FILE");
+    ExpectArgs(args, 1, 2, "screenshot FILE [SCALE]");
+    const double scale = console::ScreenshotScale(args);
     Form* form = ActiveForm();
     if (!form) throw ConsoleError("there is no window to take");
     try {
-      SavePng(RenderForm(*form), args[0]);
+      SavePng(RenderForm(*form, true, scale), args[0]);
     } catch (const RasterError& error) {
       throw ConsoleError(error.what());
     }

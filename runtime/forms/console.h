@@ -62,6 +62,8 @@ long long ParseInteger(const std::string& text, long long min, long long max, co
 // A number from 0 up to but not including 1, as the random generator gives.
 double ParseFraction(const std::string& text);
 void ExpectArgs(const Args& args, std::size_t min, std::size_t max, const char* usage);
+// The SCALE of `screenshot FILE [SCALE]`: 1 to 3, fractions allowed; 1 when absent.
+double ScreenshotScale(const Args& args);
 // The words of a command's text, one blank between each, such as a line of chat.
 std::string Words(const Args& args);
 // One answer line; bytes that are not UTF-8 (they come from the input) are replaced.

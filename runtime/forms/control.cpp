@@ -140,4 +140,13 @@ void ScrollBar::Release() {
   if (onChange) onChange();
 }
 
+std::pair<const Bitmap*, double> PictureForScale(const Bitmap& picture, const PictureSteps& steps,
+                                                 double scale) {
+  std::pair<const Bitmap*, double> best{&picture, 1};
+  // The steps keep what they make: a window asks at every paint.
+  for (int k = 2; steps && k <= 3 && best.second < scale; ++k)
+    if (const std::shared_ptr<const Bitmap> drawing = steps(k)) best = {drawing.get(), k};
+  return best;
+}
+
 }  // namespace rt

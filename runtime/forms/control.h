@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/forms/colors.h"
@@ -282,11 +284,19 @@ class Frame : public Control {
 };
 
 // A picture without a drawing surface of its own.
+// The drawings of a picture for denser screens: step k (2 or 3) holds k
+// pixels a design pixel; null where there is none.
+using PictureSteps = std::function<std::shared_ptr<const Bitmap>(int step)>;
+// The drawing of `picture` that serves `scale` and the scale it is drawn at.
+std::pair<const Bitmap*, double> PictureForScale(const Bitmap& picture, const PictureSteps& steps,
+                                                 double scale);
+
 class ImageBox : public Control {
  public:
   ControlKind Kind() const override { return ControlKind::Image; }
   bool TakesFocus() const override { return false; }
   Bitmap picture;
+  PictureSteps pictureSteps;
   bool stretch = false;
 };
 

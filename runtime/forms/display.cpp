@@ -5,6 +5,7 @@
 
 #include "runtime/forms/form.h"
 #include "runtime/forms/paint_kit.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 namespace {
@@ -57,9 +58,14 @@ void Animation::SetActive(bool active) {
   timer_.SetEnabled(active);
 }
 
-Bitmap PaintBox::Paint() const {
-  Bitmap surface(Width(), Height(), backColor);
-  if (onPaint) onPaint(surface);
+Bitmap PaintBox::Paint(double scale) const {
+  if (!onPaintAtScale) scale = 1;
+  Bitmap surface(DeviceLength(Width(), scale), DeviceLength(Height(), scale), backColor);
+  if (onPaintAtScale) {
+    onPaintAtScale(surface, scale);
+  } else if (onPaint) {
+    onPaint(surface);
+  }
   return surface;
 }
 

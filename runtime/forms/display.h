@@ -76,6 +76,7 @@ class Animation : public Control {
     }
     return strip;
   }
+  PictureSteps stripSteps;  // the strip drawn for denser screens
   int frameCount = 1;
   int frameInterval = 100;  // milliseconds a frame stays
 
@@ -98,7 +99,12 @@ class PaintBox : public Control {
   bool TakesFocus() const override { return false; }
   // Paints onto `surface`, the box's size, already filled with its background.
   std::function<void(Bitmap& surface)> onPaint;
-  Bitmap Paint() const;
+  // Instead of onPaint: paints a surface of `scale` device pixels a design
+  // pixel, for a denser screen (1 at the design's).
+  std::function<void(Bitmap& surface, double scale)> onPaintAtScale;
+  Bitmap Paint() const { return Paint(1); }
+  // The surface at `scale`; a box with onPaint alone is painted at the design's.
+  Bitmap Paint(double scale) const;
   // The program's picture has changed: the box is painted again.
   void Invalidate() { ++version_; }
   std::uint64_t Version() const { return version_; }

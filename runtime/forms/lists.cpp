@@ -5,6 +5,7 @@
 
 #include "runtime/base/ascii.h"
 #include "runtime/forms/paint_kit.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 namespace {
@@ -78,12 +79,15 @@ void ItemList::Pick(int index) {
 // Owner-drawn rows are 1 to 255 pixels high, as a list box allows.
 int ItemList::RowHeight() const { return ownerDraw ? std::clamp(itemHeight, 1, 255) : TextHeight(font) + 2; }
 
-Bitmap ItemList::DrawItem(int index, int width, bool selected) const {
-  Bitmap row(width, RowHeight(), selected ? kSelection : backColor);
-  if (ownerDraw && onDrawItem) {
+Bitmap ItemList::DrawItem(int index, int width, bool selected, double scale) const {
+  scale = ItemScale(scale);
+  Bitmap row(DeviceLength(width, scale), DeviceLength(RowHeight(), scale), selected ? kSelection : backColor);
+  if (ownerDraw && onDrawItemAtScale) {
+    onDrawItemAtScale(index, row, selected, scale);
+  } else if (ownerDraw && onDrawItem) {
     onDrawItem(index, row, selected);
   } else {
-    DrawText(row, 2, 1, font, items_[index], selected ? kSelectionText : foreColor);
+    DrawTextAtScale(row, scale, 2, 1, font, items_[index], selected ? kSelectionText : foreColor);
   }
   return row;
 }

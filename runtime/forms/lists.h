@@ -42,10 +42,17 @@ class ItemList : public Control {
   // Paints row `index` onto `row` (already filled with the row's background,
   // the selection colour when `selected`).
   std::function<void(int index, Bitmap& row, bool selected)> onDrawItem;
+  // Instead of onDrawItem: paints a row of `scale` device pixels a design
+  // pixel, for a denser screen (1 at the design's).
+  std::function<void(int index, Bitmap& row, bool selected, double scale)> onDrawItemAtScale;
   std::function<void()> onChange;
 
-  // A row's picture as the painters and presenters show an owner-drawn row.
-  Bitmap DrawItem(int index, int width, bool selected) const;
+  // A row's picture as the painters and presenters show an owner-drawn row,
+  // `width` design pixels wide, at `scale` when the list draws at any scale.
+  Bitmap DrawItem(int index, int width, bool selected, double scale = 1) const;
+  // The scale DrawItem draws at when asked for `scale`: an owner-drawn list
+  // with onDrawItem alone draws at the design's.
+  double ItemScale(double scale) const { return ownerDraw && !onDrawItemAtScale && onDrawItem ? 1 : scale; }
   int RowHeight() const;  // itemHeight when owner-drawn, else the font's line height + 2
 
  private:

@@ -3,7 +3,11 @@
 #include "runtime/forms/fonts.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 
@@ -16,24 +20,54 @@ Rect Intersect(const Rect& clip, long long x, long long y, long long w, long lon
           static_cast<int>(bottom - top)};
 }
 
+namespace {
+
+// Design coordinates far outside any bitmap stay far outside it on the device.
+int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN / 4, INT_MAX / 4)); }
+
+}  // namespace
+
+Rect Canvas::Device(long long x, long long y, long long w, long long h) const {
+  if (scale_ == 1) return Intersect(clip_, x_ + x, y_ + y, w, h);
+  const long long left = DeviceEdge(x_ + x, scale_), top = DeviceEdge(y_ + y, scale_);
+  const long long right = DeviceEdge(x_ + x + std::max(w, 0LL), scale_);
+  const long long bottom = DeviceEdge(y_ + y + std::max(h, 0LL), scale_);
+  return Intersect(clip_, left, top, right - left, bottom - top);
+}
+
 Canvas Canvas::Sub(long long x, long long y, long long w, long long h) const {
   Canvas sub(*this);
   sub.x_ = x_ + x;
   sub.y_ = y_ + y;
-  sub.clip_ = Intersect(clip_, sub.x_, sub.y_, w, h);
+  sub.clip_ = Device(x, y, w, h);
   return sub;
 }
 
 void Canvas::Fill(long long x, long long y, long long w, long long h, Color color) const {
-  target_->FillRect(Intersect(clip_, x_ + x, y_ + y, w, h), color);
+  target_->FillRect(Device(x, y, w, h), color);
 }
 
 void Canvas::Checker(long long x, long long y, long long w, long long h, Color even, Color odd) const {
-  const Rect r = Intersect(clip_, x_ + x, y_ + y, w, h);
+  const Rect r = Device(x, y, w, h);
+  // The pattern alternates by design pixel.
+  const auto design = [this](int device) {
+    return scale_ == 1 ? device : static_cast<long long>(std::floor((device + 0.5) / scale_));
+  };
   for (int ty = r.top; ty < r.Bottom(); ++ty)
     for (int tx = r.left; tx < r.Right(); ++tx)
-      if (const Color color = ((tx - x_ + ty - y_) & 1) ? odd : even; color != kInvalidColor)
+      if (const Color color = ((design(tx) - x_ + design(ty) - y_) & 1) ? odd : even; color != kInvalidColor)
         target_->Row(ty)[tx] = color;
+}
+
+void Canvas::BlitDrawnAt(const Bitmap& src, double srcScale, long long x, long long y) const {
+  if (srcScale == 1 && scale_ == 1) {
+    Blit(src, x, y);
+    return;
+  }
+  const int w = static_cast<int>(std::ceil(src.Width() / srcScale - 1e-9));
+  const int h = static_cast<int>(std::ceil(src.Height() / srcScale - 1e-9));
+  ScaledBlt(*target_, scale_, clip_, ToInt(x_ + x), ToInt(y_ + y), w, h, src, srcScale, 0, 0,
+            RasterOp::SrcCopy);
 }
 
 void Canvas::Blit(const Bitmap& src, long long x, long long y) const {
@@ -41,15 +75,42 @@ void Canvas::Blit(const Bitmap& src, long long x, long long y) const {
 }
 
 void Canvas::BlitPart(const Bitmap& src, long long x, long long y, int sx, int sy, int w, int h) const {
+  if (scale_ != 1) {
+    ScaledBlt(*target_, scale_, clip_, ToInt(x_ + x), ToInt(y_ + y), w, h, src, 1, sx, sy, RasterOp::SrcCopy);
+    return;
+  }
   const Rect r = Intersect(clip_, x_ + x, y_ + y, w, h);
   if (r.width <= 0) return;
   BitBlt(*target_, r.left, r.top, r.width, r.height, src, static_cast<int>(r.left - x_ - x) + sx,
          static_cast<int>(r.top - y_ - y) + sy, RasterOp::SrcCopy);
 }
 
+void Canvas::BlitPart(const Bitmap& src, double srcScale, long long x, long long y, int sx, int sy, int w,
+                      int h) const {
+  if (srcScale == 1) {
+    BlitPart(src, x, y, sx, sy, w, h);
+    return;
+  }
+  ScaledBlt(*target_, scale_, clip_, ToInt(x_ + x), ToInt(y_ + y), w, h, src, srcScale, sx, sy,
+            RasterOp::SrcCopy);
+}
+
 void Canvas::Stretch(const Bitmap& src, long long x, long long y, long long w, long long h) const {
   if (src.Empty()) return;
-  const Rect r = Intersect(clip_, x_ + x, y_ + y, w, h);
+  const Rect r = Device(x, y, w, h);
+  if (scale_ != 1) {
+    // Each device pixel takes the source pixel under its design point.
+    const auto at = [&](int device, long long origin, long long length, int size) {
+      const double design = (device + 0.5) / scale_ - static_cast<double>(origin);
+      return std::clamp(static_cast<int>(std::floor(design * size / static_cast<double>(length))), 0,
+                        size - 1);
+    };
+    for (int ty = r.top; ty < r.Bottom(); ++ty) {
+      const Color* row = src.Row(at(ty, y_ + y, h, src.Height()));
+      for (int tx = r.left; tx < r.Right(); ++tx) target_->Row(ty)[tx] = row[at(tx, x_ + x, w, src.Width())];
+    }
+    return;
+  }
   for (int ty = r.top; ty < r.Bottom(); ++ty) {
     const int sy = static_cast<int>((ty - y_ - y) * src.Height() / h);
     for (int tx = r.left; tx < r.Right(); ++tx)
@@ -61,6 +122,10 @@ void Canvas::Stretch(const Bitmap& src, long long x, long long y, long long w, l
 // the clipped area around it and copied back.
 void Canvas::Text(long long x, long long y, const Font& font, std::string_view text, Color color) const {
   if (text.empty()) return;
+  if (scale_ != 1) {
+    DrawTextAtScale(*target_, scale_, clip_, ToInt(x_ + x), ToInt(y_ + y), CarriedFont(font), text, color);
+    return;
+  }
   const long long height = TextHeight(font);
   const long long margin = height;  // room for glyphs that overhang their cell
   const Rect r = Intersect(clip_, x_ + x - margin, y_ + y - margin,

@@ -27,11 +27,13 @@ inline constexpr Color kSelectionText = kColorHighlightText;
 Rect Intersect(const Rect& clip, long long x, long long y, long long w, long long h);
 
 // A view of a bitmap with its own origin, drawing only inside its clip (which
-// always lies inside the bitmap). A control paints in its own coordinates.
+// always lies inside the bitmap). A control paints in its own coordinates, in
+// design pixels; the bitmap holds `scale` device pixels a design pixel.
 class Canvas {
  public:
-  Canvas(Bitmap& target, long long x, long long y)
-      : target_(&target), x_(x), y_(y), clip_{0, 0, target.Width(), target.Height()} {}
+  Canvas(Bitmap& target, long long x, long long y, double scale = 1)
+      : target_(&target), x_(x), y_(y), scale_(scale), clip_{0, 0, target.Width(), target.Height()} {}
+  double Scale() const { return scale_; }
 
   // The area (x, y, w, h) as a canvas of its own, clipped to this one.
   Canvas Sub(long long x, long long y, long long w, long long h) const;
@@ -42,16 +44,25 @@ class Canvas {
   // the local x + y is even, `odd` elsewhere (kInvalidColor leaves them alone).
   void Checker(long long x, long long y, long long w, long long h, Color even, Color odd) const;
   void Blit(const Bitmap& src, long long x, long long y) const;
+  // A picture drawn at `srcScale` device pixels a design pixel.
+  void BlitDrawnAt(const Bitmap& src, double srcScale, long long x, long long y) const;
   // `src` scaled to w x h at (x, y), nearest neighbour.
   void Stretch(const Bitmap& src, long long x, long long y, long long w, long long h) const;
   // The block (sx, sy, w, h) of `src` at (x, y).
   void BlitPart(const Bitmap& src, long long x, long long y, int sx, int sy, int w, int h) const;
+  // The same from a picture drawn at `srcScale` device pixels a design pixel;
+  // the block is in design pixels.
+  void BlitPart(const Bitmap& src, double srcScale, long long x, long long y, int sx, int sy, int w,
+                int h) const;
   void Text(long long x, long long y, const Font& font, std::string_view text, Color color) const;
 
  private:
+  Rect Device(long long x, long long y, long long w, long long h) const;  // clipped
+
   Bitmap* target_;
   long long x_, y_;
-  Rect clip_;
+  double scale_;
+  Rect clip_;  // device pixels
 };
 
 // A one-pixel rectangle outline: `topLeft` along the top and left, `bottomRight`

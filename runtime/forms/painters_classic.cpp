@@ -30,7 +30,7 @@ void PaintPictureBox(PictureBox& box, const Canvas& c) {
   if (border) Sunken(c, 0, 0, box.Width(), box.Height());
   const Canvas inside = c.Sub(border, border, box.ScaleWidth(), box.ScaleHeight());
   inside.Fill(0, 0, box.ScaleWidth(), box.ScaleHeight(), box.backColor);
-  inside.Blit(box.ScreenImage(), 0, 0);
+  inside.BlitDrawnAt(box.ScreenImageAt(c.Scale()), c.Scale(), 0, 0);
 }
 
 void PaintCommandButton(CommandButton& button, const Canvas& c) {
@@ -163,10 +163,11 @@ void PaintFrame(Frame& frame, const Canvas& c) {
 }
 
 void PaintImage(ImageBox& image, const Canvas& c) {
+  const auto [picture, drawnAt] = PictureForScale(image.picture, image.pictureSteps, c.Scale());
   if (image.stretch) {
-    c.Stretch(image.picture, 0, 0, image.Width(), image.Height());
+    c.Stretch(*picture, 0, 0, image.Width(), image.Height());
   } else {
-    c.Blit(image.picture, 0, 0);
+    c.BlitDrawnAt(*picture, drawnAt, 0, 0);
   }
 }
 

@@ -31,7 +31,8 @@ void PaintListBox(ListBox& list, const Canvas& c) {
   long long y = 0;
   for (int i = list.TopIndex(); i < list.Count() && y < innerHeight; ++i, y += rowHeight) {
     const bool selected = i == list.ItemIndex();
-    inside.Blit(list.DrawItem(i, rowWidth, selected), 0, y);
+    const double scale = list.ItemScale(c.Scale());
+    inside.BlitDrawnAt(list.DrawItem(i, rowWidth, selected, scale), scale, 0, y);
     if (selected && list.HasFocus()) FocusRect(inside, 0, y, rowWidth, rowHeight);
   }
   if (scrolls)
@@ -50,8 +51,10 @@ void PaintComboBox(ComboBox& combo, const Canvas& c) {
   if (combo.ItemIndex() < 0) return;
   // The chosen item, in the selection colours while the box has the focus.
   const int width = static_cast<int>(std::max(0LL, innerWidth - button - 2));
-  const Bitmap row = combo.DrawItem(combo.ItemIndex(), width, combo.HasFocus());
-  inside.Sub(1, 1, width, innerHeight - 2).Blit(row, 0, (innerHeight - 2 - row.Height()) / 2);
+  const double scale = combo.ItemScale(c.Scale());
+  const Bitmap row = combo.DrawItem(combo.ItemIndex(), width, combo.HasFocus(), scale);
+  inside.Sub(1, 1, width, innerHeight - 2)
+      .BlitDrawnAt(row, scale, 0, (innerHeight - 2 - combo.RowHeight()) / 2);
   if (combo.HasFocus()) FocusRect(inside, 1, 1, width, innerHeight - 2);
 }
 
@@ -154,10 +157,14 @@ void PaintAnimation(Animation& animation, const Canvas& c) {
   c.Fill(0, 0, animation.Width(), animation.Height(), animation.backColor);
   const int frameWidth = animation.FrameWidth(), frameHeight = animation.Strip().Height();
   if (frameWidth <= 0) return;
-  c.BlitPart(animation.Strip(), (animation.Width() - frameWidth) / 2, (animation.Height() - frameHeight) / 2,
+  const auto [strip, drawnAt] = PictureForScale(animation.Strip(), animation.stripSteps, c.Scale());
+  c.BlitPart(*strip, drawnAt, (animation.Width() - frameWidth) / 2, (animation.Height() - frameHeight) / 2,
              animation.CurrentFrame() * frameWidth, 0, frameWidth, frameHeight);
 }
 
-void PaintPaintBox(PaintBox& box, const Canvas& c) { c.Blit(box.Paint(), 0, 0); }
+void PaintPaintBox(PaintBox& box, const Canvas& c) {
+  const double scale = box.onPaintAtScale ? c.Scale() : 1;
+  c.BlitDrawnAt(box.Paint(scale), scale, 0, 0);
+}
 
 }  // namespace rt

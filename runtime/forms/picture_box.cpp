@@ -31,6 +31,10 @@ const std::shared_ptr<const Bitmap>& PictureBox::LoadedPicture() const {
   if (pictureSource_) {
     picture_ = pictureSource_();
     pictureSource_ = nullptr;
+  } else if (scaledSource_) {
+    scaledPicture_ = scaledSource_();
+    scaledSource_ = nullptr;
+    picture_ = scaledPicture_ ? scaledPicture_->SharedBase() : nullptr;
   }
   return picture_;
 }
@@ -53,6 +57,9 @@ void PictureBox::PaintBackground(Bitmap& image) const {
 void PictureBox::Settle() const {
   if (!imagesMade_) {
     imagesMade_ = true;
+    persistentLog_ = {};
+    screenLog_ = {};
+    ++persistentEpoch_;
     persistent_ = Bitmap(ScaleWidth(), ScaleHeight());
     PaintBackground(persistent_);
     screen_ = persistent_;
@@ -76,6 +83,8 @@ void PictureBox::Settle() const {
       case DrawOp::Kind::Pixel:
         persistent_.SetPixel(op.x, op.y, op.color);
         break;
+      case DrawOp::Kind::SelfBlit:  // never held back
+        break;
     }
   }
   pending_.clear();
@@ -97,6 +106,7 @@ bool PictureBox::Defer() {
 void PictureBox::ResetImages() {
   textLines_.clear();
   pending_.clear();
+  RestartPersistentLog();
   clearPending_ = true;
   pristine_ = true;
   screenStale_ = true;
@@ -127,7 +137,21 @@ void PictureBox::SetPicture(Bitmap picture) {
 
 void PictureBox::SetPicture(int width, int height, std::function<std::shared_ptr<const Bitmap>()> source) {
   picture_.reset();
+  scaledPicture_.reset();
+  scaledSource_ = nullptr;
   pictureSource_ = std::move(source);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  if (autoSize_) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
+  ResetImages();
+}
+
+void PictureBox::SetPicture(int width, int height,
+                            std::function<std::shared_ptr<const ScaledPicture>()> source) {
+  picture_.reset();
+  scaledPicture_.reset();
+  pictureSource_ = nullptr;
+  scaledSource_ = std::move(source);
   pictureWidth_ = width;
   pictureHeight_ = height;
   if (autoSize_) Move(Left(), Top(), width + 2 * BorderWidth(), height + 2 * BorderWidth());
@@ -136,6 +160,8 @@ void PictureBox::SetPicture(int width, int height, std::function<std::shared_ptr
 
 void PictureBox::SetPicture(std::shared_ptr<const Bitmap> picture) {
   pictureSource_ = nullptr;
+  scaledSource_ = nullptr;
+  scaledPicture_.reset();
   picture_ = std::move(picture);
   if (autoSize_) {
     const Bitmap& p = Picture();
@@ -172,10 +198,13 @@ void PictureBox::Cls() {
     pending_.clear();
     clearPending_ = true;
     pristine_ = true;
+    RestartPersistentLog();
     DrawnAll();
     return;
   }
   PaintBackground(Target());
+  screenLog_ = {};
+  screenLog_.fromBackground = true;
   DrawnAll();
 }
 
@@ -190,6 +219,8 @@ void PictureBox::BringScreenUpToDate() {
   if (!screenStale_) return;
   screen_ = persistent_;  // same size: copies into the existing buffer
   screenStale_ = false;
+  screenLog_ = {};
+  ++screenCopies_;
   // The screen now differs from before where either image was drawn on.
   screenChanged_.Add(persistentChanged_);
   screenChanged_.Add(screenDrawn_);
@@ -241,6 +272,7 @@ void PictureBox::DrawnAll() {
 
 Bitmap& PictureBox::Surface() {
   Bitmap& surface = Target();
+  LogBroken();
   DrawnAll();
   return surface;
 }
@@ -273,17 +305,19 @@ void PictureBox::Print(std::string_view text, PrintEnd end) {
     const int x = static_cast<int>(std::floor(currentX));
     const int y = static_cast<int>(std::floor(currentY));
     if (drawingEnabled) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::Text;
+      op.x = x;
+      op.y = y;
+      op.font = font;
+      op.text = line;
+      op.color = foreColor;
       if (Defer()) {
-        DrawOp& op = pending_.emplace_back();
-        op.kind = DrawOp::Kind::Text;
-        op.x = x;
-        op.y = y;
-        op.font = font;
-        op.text = line;
-        op.color = foreColor;
+        pending_.push_back(op);
       } else {
         DrawText(Target(), x, y, font, line, foreColor);
       }
+      Log(std::move(op));
       Drawn(TextBounds(x, y, font, line));
     }
     if (keepText) RememberText(y, line);
@@ -339,50 +373,59 @@ Color PictureBox::Point(int x, int y) { return (autoRedraw_ ? Image() : ScreenIm
 
 void PictureBox::PSet(int x, int y, Color color) {
   if (!drawingEnabled) return;
-  if (!Defer()) {
-    Target().SetPixel(x, y, color);
-    Drawn(x, y, 1, 1);
-    return;
-  }
-  Drawn(x, y, 1, 1);
-  DrawOp& op = pending_.emplace_back();
+  DrawOp op;
   op.kind = DrawOp::Kind::Pixel;
   op.x = x;
   op.y = y;
   op.color = color;
+  if (!Defer()) {
+    Target().SetPixel(x, y, color);
+  } else {
+    pending_.push_back(op);
+  }
+  Drawn(x, y, 1, 1);
+  Log(std::move(op));
 }
 
 void BitBlt(PictureBox& dst, int dx, int dy, int w, int h, PictureBox& src, int sx, int sy, RasterOp op) {
   if (!drawingEnabled) return;
   // A blit from a box that still shows just its picture can wait: the picture
   // never changes under it.
-  if (&src != &dst && src.AutoRedraw()) {
-    if (std::shared_ptr<const Bitmap> picture = src.UnchangedPicture(); picture && dst.Defer()) {
-      PictureBox::DrawOp& blit = dst.pending_.emplace_back();
-      blit.kind = PictureBox::DrawOp::Kind::Blit;
-      blit.x = dx;
-      blit.y = dy;
-      blit.w = w;
-      blit.h = h;
-      blit.sx = sx;
-      blit.sy = sy;
-      blit.rop = op;
-      blit.color = dst.fillColor;
-      blit.source = std::move(picture);
-      dst.Drawn(dx, dy, w, h);
-      return;
-    }
+  PictureBox::DrawOp blit;
+  blit.kind = PictureBox::DrawOp::Kind::Blit;
+  blit.x = dx;
+  blit.y = dy;
+  blit.w = w;
+  blit.h = h;
+  blit.sx = sx;
+  blit.sy = sy;
+  blit.rop = op;
+  blit.color = dst.fillColor;
+  std::shared_ptr<const Bitmap> picture =
+      &src != &dst && src.AutoRedraw() ? src.UnchangedPicture() : std::shared_ptr<const Bitmap>();
+  if (picture) blit.scaledSource = src.ScaledBackground();
+  if (picture && dst.Defer()) {
+    blit.source = std::move(picture);
+    dst.pending_.push_back(blit);
+    dst.Drawn(dx, dy, w, h);
+    dst.Log(std::move(blit));
+    return;
   }
-  const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   if (&src == &dst) {
     // The same surface on both sides: the raster layer handles the overlap.
     Bitmap& surface = dst.Target();
     BitBlt(surface, dx, dy, w, h, surface, sx, sy, op, dst.fillColor);
     dst.Drawn(dx, dy, w, h);
+    blit.kind = PictureBox::DrawOp::Kind::SelfBlit;
+    dst.Log(std::move(blit));
     return;
   }
+  const Bitmap& source = src.AutoRedraw() ? src.Image() : src.ScreenImage();
   BitBlt(dst.Target(), dx, dy, w, h, source, sx, sy, op, dst.fillColor);
   dst.Drawn(dx, dy, w, h);
+  // A drawn-on source is kept as it is now, and only enlarged at other scales.
+  if (!picture) blit.source = std::make_shared<const Bitmap>(source);
+  dst.Log(std::move(blit));
 }
 
 }  // namespace rt

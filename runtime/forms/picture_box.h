@@ -15,6 +15,12 @@
 // the image is read (a repaint, a screenshot, a pixel asked for), and a clear
 // drops what is held back; a refresh only marks the screen as out of date. What
 // is read is always exactly what drawing at once would have given.
+//
+// A denser screen gets the same drawing made again at its scale
+// (ScreenImageAt): the box keeps what was drawn since each image last showed
+// just its background, and replays it onto images of device pixels, from the
+// pictures' own drawings for that density. Every rule (Point, the images
+// above, what changed) stays in design pixels.
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +34,7 @@
 #include "runtime/forms/control.h"
 #include "runtime/forms/dirty_region.h"
 #include "runtime/forms/keys.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 
@@ -60,6 +67,8 @@ class PictureBox : public Control {
   // A picture of the given size made only when it is first drawn or read: a
   // box that is never shown never pays for it.
   void SetPicture(int width, int height, std::function<std::shared_ptr<const Bitmap>()> source);
+  // The same with the picture's drawings for denser screens.
+  void SetPicture(int width, int height, std::function<std::shared_ptr<const ScaledPicture>()> source);
   // The picture's size, without making a picture that waits to be made.
   int PictureWidth() const { return pictureSource_ ? pictureWidth_ : Picture().Width(); }
   int PictureHeight() const { return pictureSource_ ? pictureHeight_ : Picture().Height(); }
@@ -83,8 +92,14 @@ class PictureBox : public Control {
   // drawing-area pixels (the screen brought up to date first), so that a
   // window repaints only those. Drawing through Surface() counts as all of it.
   std::vector<Rect> TakeScreenChanges();
-  // Where drawing goes now: the persistent image or, with AutoRedraw off, the screen.
+  // Where drawing goes now: the persistent image or, with AutoRedraw off, the
+  // screen. What is drawn through it is only enlarged at other scales, until
+  // the next clear.
   Bitmap& Surface();
+  // The screen image drawn at `scale` device pixels a design pixel (brought
+  // up to date first); at scale 1 it is ScreenImage(). Its changes are those
+  // of TakeScreenChanges, in design pixels.
+  const Bitmap& ScreenImageAt(double scale);
 
   // Text at the current position, in `font` and `foreColor`, background
   // transparent. Without Continue the position moves to the start of the next
@@ -144,15 +159,37 @@ class PictureBox : public Control {
 
   // A drawing operation held back for the persistent image.
   struct DrawOp {
-    enum class Kind { Blit, Text, Pixel } kind = Kind::Pixel;
+    enum class Kind { Blit, SelfBlit, Text, Pixel } kind = Kind::Pixel;
     int x = 0, y = 0, w = 0, h = 0, sx = 0, sy = 0;
     RasterOp rop = RasterOp::SrcCopy;
     Color color = 0;  // the brush of a blit, the colour of a text or pixel
     std::shared_ptr<const Bitmap> source;
+    std::shared_ptr<const ScaledPicture> scaledSource;  // in the logs, when the source is a picture
+    int clipWidth = 0, clipHeight = 0;                  // the image's size when drawn
     Font font;
     std::string text;
   };
   static constexpr std::size_t kMaxPending = 512;
+  // Drawing on one image since it last showed just its background (or, for
+  // the screen, the persistent image). Past kMaxLogged it is given up, and the
+  // image is only enlarged until its next clear.
+  struct DrawLog {
+    std::vector<DrawOp> ops;
+    bool complete = true;
+    bool fromBackground = false;  // the screen's: cleared on its own rather than copied
+  };
+  static constexpr std::size_t kMaxLogged = 1 << 16;
+  // The same images, made again at one scale other than 1.
+  struct Scaled {
+    double scale = 0;
+    std::uint64_t epoch = 0;
+    std::size_t persistentDone = 0;  // of the persistent log, applied
+    Bitmap persistent;
+    bool screenOwn = false;  // else the screen is the persistent image
+    std::uint64_t copies = 0;
+    std::size_t screenDone = 0;
+    Bitmap screen;
+  };
 
   void Settle() const;
   const std::shared_ptr<const Bitmap>& LoadedPicture() const;
@@ -170,6 +207,12 @@ class PictureBox : public Control {
   void BringScreenUpToDate();
   void RememberText(int y, std::string_view text);
   void ScreenChanged() { ++screenVersion_; }
+  std::shared_ptr<const ScaledPicture> ScaledBackground() const;
+  void Log(DrawOp op);  // onto the log of the image drawing goes to now
+  void LogBroken();
+  void RestartPersistentLog();
+  void PaintBackgroundAt(Bitmap& image, double scale) const;
+  static void ApplyAt(const DrawOp& op, Bitmap& image, double scale);
 
   int borderStyle_ = 1;
   bool autoSize_ = false;
@@ -177,8 +220,10 @@ class PictureBox : public Control {
   bool screenStale_ = false;  // the persistent image changed since the screen showed it
   mutable std::shared_ptr<const Bitmap> picture_;
   mutable std::function<std::shared_ptr<const Bitmap>()> pictureSource_;  // not made yet
-  int pictureWidth_ = 0, pictureHeight_ = 0;                              // of the one not made yet
-  bool pristine_ = true;  // nothing drawn on the persistent image since its background
+  mutable std::shared_ptr<const ScaledPicture> scaledPicture_;            // with its denser drawings
+  mutable std::function<std::shared_ptr<const ScaledPicture>()> scaledSource_;
+  int pictureWidth_ = 0, pictureHeight_ = 0;  // of the one not made yet
+  bool pristine_ = true;                      // nothing drawn on the persistent image since its background
   // Made and brought up to date when read (hence mutable).
   mutable bool imagesMade_ = false;
   mutable bool clearPending_ = false;
@@ -190,6 +235,10 @@ class PictureBox : public Control {
   mutable DirtyRegion screenDrawn_;        // drawn on the screen alone since then: a refresh wipes it
   mutable DirtyRegion screenChanged_;      // since TakeScreenChanges
   std::vector<std::pair<int, std::string>> textLines_;  // by the top of the line
+  mutable DrawLog persistentLog_, screenLog_;           // reset when the images are first made
+  mutable std::uint64_t persistentEpoch_ = 0;           // counts the persistent image's fresh starts
+  std::uint64_t screenCopies_ = 0;                      // counts the screen's copies of the persistent image
+  std::unique_ptr<Scaled> scaled_;
 };
 
 // For measurement only: with drawing off, clearing, refreshing, printing, PSet

@@ -12,6 +12,7 @@
 #include "runtime/forms/kinds.h"
 #include "runtime/forms/paint_kit.h"
 #include "runtime/forms/shown_text.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 namespace {
@@ -46,9 +47,11 @@ void PaintMenuBar(const Form& form, const Canvas& c, long long width) {
 
 }  // namespace
 
-Bitmap PaintAlone(Control& control) {
-  Bitmap image(control.Width(), control.Height(), control.backColor);
-  KindInfo(control.Kind()).paint(control, Canvas(image, 0, 0));
+Bitmap PaintAlone(Control& control, double scale) {
+  scale = ClampScale(scale);
+  Bitmap image(DeviceLength(control.Width(), scale), DeviceLength(control.Height(), scale),
+               control.backColor);
+  KindInfo(control.Kind()).paint(control, Canvas(image, 0, 0, scale));
   return image;
 }
 
@@ -88,12 +91,13 @@ void RenderControl(Control& control, Bitmap& target, int x, int y) {
   PaintTree(control, Canvas(target, x, y).Sub(0, 0, control.Width(), control.Height()));
 }
 
-Bitmap RenderForm(Form& form, bool withMenuBar) {
+Bitmap RenderForm(Form& form, bool withMenuBar, double scale) {
+  scale = ClampScale(scale);
   const int width = std::max(form.ClientWidth(), 0), height = std::max(form.ClientHeight(), 0);
   const int top = withMenuBar && !form.MenuBar().empty() ? kMenuBarHeight : 0;
-  Bitmap image(width, static_cast<int>(std::min<long long>(static_cast<long long>(height) + top, INT_MAX)),
-               form.backColor);
-  const Canvas whole(image, 0, 0);
+  const int rows = static_cast<int>(std::min<long long>(static_cast<long long>(height) + top, INT_MAX));
+  Bitmap image(DeviceLength(width, scale), DeviceLength(rows, scale), form.backColor);
+  const Canvas whole(image, 0, 0, scale);
   if (top) PaintMenuBar(form, whole.Sub(0, 0, width, top), width);
   const Canvas client = whole.Sub(0, top, width, height);
   for (Control* control : form.ChildrenOf(nullptr))

@@ -10,8 +10,9 @@ namespace rt {
 inline constexpr int kMenuBarHeight = 20;
 
 // The form's client area as the window would show it now; with the menu bar
-// above it (kMenuBarHeight more rows) when asked and the form has menus.
-Bitmap RenderForm(Form& form, bool withMenuBar = true);
+// above it (kMenuBarHeight more rows) when asked and the form has menus. At a
+// scale other than 1 it is drawn at that many device pixels a design pixel.
+Bitmap RenderForm(Form& form, bool withMenuBar = true, double scale = 1);
 
 // One control and its children at their places, into `target` with the
 // control's top-left corner at (x, y). Nothing is drawn unless the control
@@ -19,7 +20,7 @@ Bitmap RenderForm(Form& form, bool withMenuBar = true);
 void RenderControl(Control& control, Bitmap& target, int x, int y);
 
 // The control alone, without its children, on its back colour.
-Bitmap PaintAlone(Control& control);
+Bitmap PaintAlone(Control& control, double scale = 1);
 
 // Everything PaintAlone reads of a bevel, panel, animation or paint box:
 // while the key stays the same, so does the picture, and a window need not

@@ -43,7 +43,7 @@ void SyncColors(Control& control, QWidget* widget, bool withText) {
 PaintedWidget::PaintedWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
 
 void PaintedWidget::Sync() {
-  std::string key = PaintKey(control_);
+  std::string key = PaintKey(control_) + std::to_string(DeviceScale(*this));
   if (key == key_) return;
   key_ = std::move(key);
   image_ = QImage();
@@ -51,11 +51,13 @@ void PaintedWidget::Sync() {
 }
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) image_ = ToQImage(PaintAlone(control_));
+  const double scale = DeviceScale(*this);
+  if (image_.isNull() || scale_ != scale) {
+    scale_ = scale;
+    image_ = ToQImage(PaintAlone(control_, scale));
+    image_.setDevicePixelRatio(scale / control_.ShownZoom());
+  }
   QPainter painter(this);
-  // Drawn in the form's pixels: on a scaled screen, smoothed rather than blocky.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (const double zoom = control_.ShownZoom(); zoom != 1.0) painter.scale(zoom, zoom);
   painter.drawImage(0, 0, image_);
 }
 

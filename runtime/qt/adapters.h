@@ -47,11 +47,12 @@ class PaintedWidget : public QWidget {
   Control& control_;
   std::string key_;  // of the picture below
   QImage image_;
+  double scale_ = 0;  // the device scale image_ was drawn at
 };
 
 // The zoom a control's widget (a picture box's or a painted control's) is
-// shown at, its containers' included; 1 for any other widget. What draws the
-// widget's image multiplies it into the device's pixel ratio.
+// shown at, its containers' included; 1 for any other widget. DeviceScale
+// multiplies it into the device's pixel ratio.
 double ZoomOf(const QWidget* widget);
 
 }  // namespace rt

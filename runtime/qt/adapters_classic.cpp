@@ -162,9 +162,23 @@ QWidget* BuildImage(Control&, QWidget* parent, const AdapterContext&) { return n
 void SyncImage(Control& control, QWidget* widget) {
   auto* label = static_cast<QLabel*>(widget);
   auto& model = static_cast<ImageBox&>(control);
-  if (label->pixmap().size() != QSize(model.picture.Width(), model.picture.Height()) ||
-      label->pixmap().isNull())
-    label->setPixmap(QPixmap::fromImage(ToQImage(model.picture)));
+  // A picture with drawings for denser screens is shown at the device's pixels.
+  const double scale = model.pictureSteps ? DeviceScale(*label) : 1;
+  const QSize size(DeviceLength(model.picture.Width(), scale), DeviceLength(model.picture.Height(), scale));
+  if (label->pixmap().size() != size || label->pixmap().isNull() ||
+      label->pixmap().devicePixelRatio() != scale) {
+    QPixmap pixmap;
+    if (scale == 1) {
+      pixmap = QPixmap::fromImage(ToQImage(model.picture));
+    } else {
+      const auto [drawing, drawnAt] = PictureForScale(model.picture, model.pictureSteps, scale);
+      Bitmap device(size.width(), size.height());
+      ScaledCopy(device, scale, *drawing, drawnAt);
+      pixmap = QPixmap::fromImage(ToQImage(device));
+      pixmap.setDevicePixelRatio(scale);
+    }
+    label->setPixmap(pixmap);
+  }
   label->setScaledContents(model.stretch);
 }
 

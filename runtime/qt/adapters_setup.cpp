@@ -14,6 +14,7 @@
 #include "runtime/forms/lists.h"
 #include "runtime/qt/adapters_list.h"
 #include "runtime/qt/presenter.h"
+#include "runtime/qt/widgets.h"
 
 namespace rt {
 namespace {
@@ -25,8 +26,10 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (index.row() >= model_.Count()) return;
     const bool selected = option.state & QStyle::State_Selected;
-    painter->drawImage(option.rect.topLeft(),
-                       ToQImage(model_.DrawItem(index.row(), option.rect.width(), selected)));
+    const double scale = model_.ItemScale(option.widget ? DeviceScale(*option.widget) : 1);
+    QImage row = ToQImage(model_.DrawItem(index.row(), option.rect.width(), selected, scale));
+    row.setDevicePixelRatio(scale);
+    painter->drawImage(option.rect.topLeft(), row);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
     return {option.rect.width(), model_.RowHeight()};
@@ -54,8 +57,10 @@ class OwnerDrawComboBox : public QComboBox {
     if (index < 0 || index >= model_.Count()) return;
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    const QImage row = ToQImage(model_.DrawItem(index, field.width(), hasFocus()));
-    painter.drawImage(field.left(), field.top() + (field.height() - row.height()) / 2, row);
+    const double scale = model_.ItemScale(DeviceScale(*this));
+    QImage row = ToQImage(model_.DrawItem(index, field.width(), hasFocus(), scale));
+    row.setDevicePixelRatio(scale);
+    painter.drawImage(field.left(), field.top() + (field.height() - model_.RowHeight()) / 2, row);
   }
 
  private:

@@ -13,8 +13,10 @@
 #include <string_view>
 
 #include "runtime/forms/fonts.h"
+#include "runtime/qt/adapters.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/raster/font_files.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 namespace {
@@ -59,6 +61,9 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? kShiftMask : 0) |
          (modifiers & Qt::ControlModifier ? kCtrlMask : 0) | (modifiers & Qt::AltModifier ? kAltMask : 0);
 }
+
+// A zoomed picture is drawn at its zoom too, so it is as sharp as the screen at every step.
+double DeviceScale(const QWidget& widget) { return ClampScale(widget.devicePixelRatioF() * ZoomOf(&widget)); }
 
 QFont ToQFont(const Font& font) {
   RegisterFonts();
@@ -126,42 +131,45 @@ void CopyPixels(const Bitmap& from, QImage& to, const Rect& r) {
 
 void PictureWidget::SyncImage() {
   const std::uint64_t version = box_.ScreenVersion();
-  if (version == version_) return;
+  const double scale = DeviceScale(*this);
+  if (version == version_ && scale == scale_) return;
   version_ = version;
-  const Bitmap& screen = box_.ScreenImage();
+  const Bitmap& screen = box_.ScreenImageAt(scale);
   const std::vector<Rect> changed = box_.TakeScreenChanges();
-  if (image_.width() != screen.Width() || image_.height() != screen.Height()) {
+  if (image_.width() != screen.Width() || image_.height() != screen.Height() || scale != scale_) {
+    scale_ = scale;
     image_ = screen.Empty() ? QImage() : QImage(screen.Width(), screen.Height(), QImage::Format_RGB32);
+    // The screen's own ratio: the image then covers the zoomed widget pixel for pixel.
+    image_.setDevicePixelRatio(scale / box_.ShownZoom());
     CopyPixels(screen, image_, {0, 0, screen.Width(), screen.Height()});
     update();
     return;
   }
   const int border = box_.BorderWidth();
   const double zoom = box_.ShownZoom();
-  for (const Rect& r : changed) {
-    CopyPixels(screen, image_, r);
-    if (zoom == 1.0) {
+  // Glyphs drawn at the device's size may reach a little past their design bounds.
+  const int margin = scale == 1 ? 0 : 2;
+  for (Rect r : changed) {
+    r = {r.left - margin, r.top - margin, r.width + 2 * margin, r.height + 2 * margin};
+    CopyPixels(screen, image_, DeviceRect(r, scale));
+    if (zoom == 1.0)
       update(r.left + border, r.top + border, r.width, r.height);
-    } else {
-      // Smoothing reaches a pixel beyond the rectangle's edges.
-      const QRectF zoomed((r.left + border - 1) * zoom, (r.top + border - 1) * zoom, (r.width + 2) * zoom,
-                          (r.height + 2) * zoom);
-      update(zoomed.toAlignedRect());
-    }
+    else
+      update(QRectF((r.left + border) * zoom, (r.top + border) * zoom, r.width * zoom, r.height * zoom)
+                 .toAlignedRect());
   }
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
+  // A window moved to a screen of another density.
+  if (DeviceScale(*this) != scale_) SyncImage();
   const QImage& image = image_;
   QPainter painter(this);
   const int border = box_.BorderWidth();
   const QRect area(border, border, box_.ScaleWidth(), box_.ScaleHeight());
-  // Zoomed, the design image is scaled: the model and its pixels stay as designed.
+  // Zoomed, the frame is drawn in design pixels scaled; the image is drawn at the zoom already.
   const double zoom = box_.ShownZoom();
-  if (zoom != 1.0) {
-    painter.scale(zoom, zoom);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  }
+  if (zoom != 1.0) painter.scale(zoom, zoom);
   const QRect exposed = zoom == 1.0 ? event->rect() : painter.transform().inverted().mapRect(event->rect());
   if (border && !area.contains(exposed)) {
     // A sunken frame: shadow on the top and left, highlight on the bottom and right.
@@ -173,11 +181,15 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   }
   // The background shows only where the image falls short of the area.
   const QColor back = ToQColor(box_.backColor);
-  if (image.width() < area.width())
-    painter.fillRect(border + image.width(), border, area.width() - image.width(), area.height(), back);
-  if (image.height() < area.height())
-    painter.fillRect(border, border + image.height(), area.width(), area.height() - image.height(), back);
-  painter.drawImage(border, border, image);
+  const QSizeF shown = image.deviceIndependentSize() / zoom;
+  if (shown.width() < area.width())
+    painter.fillRect(QRectF(border + shown.width(), border, area.width() - shown.width(), area.height()),
+                     back);
+  if (shown.height() < area.height())
+    painter.fillRect(QRectF(border, border + shown.height(), area.width(), area.height() - shown.height()),
+                     back);
+  painter.resetTransform();
+  painter.drawImage(QPointF(border * zoom, border * zoom), image);
 }
 
 MouseEvent PictureWidget::ToMouseEvent(QMouseEvent* event) const {

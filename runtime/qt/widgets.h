@@ -13,6 +13,10 @@
 
 namespace rt {
 
+// How many device pixels a design pixel of the widget's pictures takes: every
+// picture the presenter draws for a widget is drawn at this scale.
+double DeviceScale(const QWidget& widget);
+
 QFont ToQFont(const Font& font);
 QColor ToQColor(Color color);
 Qt::CursorShape ToCursorShape(int mousePointer);
@@ -42,7 +46,8 @@ class PictureWidget : public QWidget {
   MouseEvent ToMouseEvent(QMouseEvent* event) const;
 
   PictureBox& box_;
-  QImage image_;  // the model's screen image as of the last sync, in Qt's pixel order
+  QImage image_;      // the model's screen image as of the last sync, in Qt's pixel order
+  double scale_ = 1;  // the image's device pixels a design pixel
   std::uint64_t version_ = 0;
   bool swallowRelease_ = false;  // the release that ends a double-click is no Click
 };

@@ -17,6 +17,7 @@
 #include "runtime/base/ascii.h"
 #include "runtime/raster/font_files.h"
 #include "runtime/raster/png.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 
@@ -80,13 +81,13 @@ class FontCache {
 
   // The glyph set of a font, found again without a search when the same font
   // is used as last time, which is nearly always.
-  GlyphSet& Set(const Font& font) {
+  GlyphSet& Set(const Font& font) { return Set(font, FontPixelSize(font)); }
+  GlyphSet& Set(const Font& font, int px) {
     if (font.name != lastName_) {
       lastName_ = font.name;
       lastSerif_ = IsSerif(font.name);
     }
     const int style = (lastSerif_ ? 4 : 0) + (font.bold ? 2 : 0) + (font.italic ? 1 : 0);
-    const int px = FontPixelSize(font);
     if (last_ && last_->style == style && last_->px == px) return *last_;
     const std::uint64_t key = (static_cast<std::uint64_t>(style) << 32) | static_cast<unsigned>(px);
     std::unique_ptr<GlyphSet>& set = sets_[key];
@@ -276,6 +277,78 @@ void DrawText(Bitmap& bitmap, int x, int y, const Font& font, std::string_view t
     if (top < -metrics.underlineThickness || top >= bitmap.Height()) return;
     const long long width = std::min<long long>(pen - x, std::numeric_limits<int>::max());
     bitmap.FillRect({x, static_cast<int>(top), static_cast<int>(width), metrics.underlineThickness}, color);
+  }
+}
+
+void DrawTextAtScale(Bitmap& bitmap, double scale, int x, int y, const Font& font, std::string_view text,
+                     Color color) {
+  if (scale == 1) {
+    DrawText(bitmap, x, y, font, text, color);
+    return;
+  }
+  DrawTextAtScale(bitmap, scale, {0, 0, bitmap.Width(), bitmap.Height()}, x, y, font, text, color);
+}
+
+void DrawTextAtScale(Bitmap& bitmap, double scale, const Rect& clip, int x, int y, const Font& font,
+                     std::string_view text, Color color) {
+  const long long clipLeft = std::max(0, clip.left), clipTop = std::max(0, clip.top);
+  const long long clipRight = std::min(bitmap.Width(), clip.Right()),
+                  clipBottom = std::min(bitmap.Height(), clip.Bottom());
+  if (clipLeft >= clipRight || clipTop >= clipBottom) return;
+  FontCache& cache = FontCache::Instance();
+  const int designPx = FontPixelSize(font);
+  // From the design's whole pixel size, so fonts that draw alike in design
+  // pixels (8 and 8.25 points) draw alike on the device too, and a text drawn
+  // again in the colour underneath still erases itself.
+  const int devicePx =
+      static_cast<int>(std::clamp<long long>(std::llround(designPx * scale), 1, kMaxPixelSize));
+  // Two sets at once: the design one places the glyphs, the device one draws them.
+  GlyphSet& design = cache.Set(font, designPx);
+  GlyphSet& device = cache.Set(font, devicePx);
+  const LineMetrics& metrics = device.metrics;
+  const long long top = DeviceEdge(y, scale);
+  const long long baseline = top + metrics.ascender;
+  color &= 0x00FFFFFFu;
+
+  // The letters follow at the device font's own spacing, evened out so the
+  // text ends where the design's does: the design's whole-pixel advances,
+  // enlarged, would open gaps inside words, and the device's alone would
+  // drift from the layout.
+  long long designWidth = 0, deviceWidth = 0;
+  ForEachChar(text, [&](char32_t code) {
+    designWidth += cache.GetGlyph(design, code).advance;
+    deviceWidth += cache.GetGlyph(device, code).advance;
+  });
+  const long long start = DeviceEdge(x, scale);
+  const double spread =
+      deviceWidth > 0 ? static_cast<double>(DeviceEdge(x + designWidth, scale) - start) / deviceWidth : 1.0;
+  long long pen = x + designWidth, devicePen = 0;
+  ForEachChar(text, [&](char32_t code) {
+    const Glyph& glyph = cache.GetGlyph(device, code);
+    const long long left = start + std::llround(devicePen * spread) + glyph.left;
+    const long long glyphTop = baseline - glyph.top;
+    const long long c0 = std::max(0LL, clipLeft - left),
+                    c1 = std::min<long long>(glyph.width, clipRight - left);
+    const long long r0 = std::max(0LL, clipTop - glyphTop),
+                    r1 = std::min<long long>(glyph.rows, clipBottom - glyphTop);
+    for (long long r = r0; r < r1; ++r) {
+      const std::uint8_t* on = glyph.on.data() + r * glyph.width;
+      Color* row = bitmap.Row(static_cast<int>(glyphTop + r));
+      for (long long c = c0; c < c1; ++c)
+        if (on[c]) row[left + c] = color;
+    }
+    devicePen += glyph.advance;
+  });
+
+  if (font.underline && pen > x) {
+    const long long line = std::max(top + metrics.underlineTop, clipTop);
+    const long long lineEnd = std::min(top + metrics.underlineTop + metrics.underlineThickness, clipBottom);
+    const long long from = std::max(DeviceEdge(x, scale), clipLeft),
+                    to = std::min(DeviceEdge(pen, scale), clipRight);
+    if (line >= lineEnd || from >= to) return;
+    bitmap.FillRect({static_cast<int>(from), static_cast<int>(line), static_cast<int>(to - from),
+                     static_cast<int>(lineEnd - line)},
+                    color);
   }
 }
 

@@ -95,17 +95,18 @@ Inside Without(Inside a, Inside b) {
 }
 
 void Canvas::Fill(const Inside& inside, int x, int y, int w, int h, const Paint& paint) {
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min(x + w, bitmap_.Width()), y1 = std::min(y + h, bitmap_.Height());
+  const int k = step_;
+  const int x0 = std::max(x * k, 0), y0 = std::max(y * k, 0);
+  const int x1 = std::min((x + w) * k, bitmap_.Width()), y1 = std::min((y + h) * k, bitmap_.Height());
   for (int py = y0; py < y1; ++py) {
     for (int px = x0; px < x1; ++px) {
       int hits = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx)
-          if (inside(px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples)) ++hits;
+          if (inside((px + (sx + 0.5) / kSamples) / k, (py + (sy + 0.5) / kSamples) / k)) ++hits;
       if (hits == 0) continue;
       const double coverage = static_cast<double>(hits) / (kSamples * kSamples);
-      const rt::Color color = paint(px + 0.5, py + 0.5);
+      const rt::Color color = paint((px + 0.5) / k, (py + 0.5) / k);
       bitmap_.SetPixel(px, py, Mix(bitmap_.GetPixel(px, py), color, coverage));
     }
   }
@@ -116,11 +117,11 @@ void Canvas::Fill(const Inside& inside, int x, int y, int w, int h, rt::Color co
 }
 
 void Canvas::Fill(const Inside& inside, rt::Color color) {
-  Fill(inside, 0, 0, bitmap_.Width(), bitmap_.Height(), color);
+  Fill(inside, 0, 0, bitmap_.Width() / step_, bitmap_.Height() / step_, color);
 }
 
 void Canvas::Fill(const Inside& inside, const Paint& paint) {
-  Fill(inside, 0, 0, bitmap_.Width(), bitmap_.Height(), paint);
+  Fill(inside, 0, 0, bitmap_.Width() / step_, bitmap_.Height() / step_, paint);
 }
 
 void Canvas::Polygon(const std::vector<Pt>& points, rt::Color color) {
@@ -148,7 +149,9 @@ void Canvas::Outline(const std::vector<Pt>& points, double width, rt::Color colo
     Line(points[i], points[(i + 1) % points.size()], width, color);
 }
 
-void Canvas::Box(int x, int y, int w, int h, rt::Color color) { bitmap_.FillRect({x, y, w, h}, color); }
+void Canvas::Box(int x, int y, int w, int h, rt::Color color) {
+  bitmap_.FillRect({x * step_, y * step_, w * step_, h * step_}, color);
+}
 
 void Canvas::Frame(int x, int y, int w, int h, rt::Color color) {
   Box(x, y, w, 1, color);

@@ -31,9 +31,12 @@ Inside InRing(double cx, double cy, double rx, double ry, double width);
 Inside Both(Inside a, Inside b);
 Inside Without(Inside a, Inside b);
 
+// Coordinates are the picture's design pixels; the bitmap holds `step` x
+// `step` pixels for each, so the same drawing serves denser screens.
 class Canvas {
  public:
-  explicit Canvas(rt::Bitmap& bitmap) : bitmap_(bitmap) {}
+  explicit Canvas(rt::Bitmap& bitmap, int step = 1) : bitmap_(bitmap), step_(step) {}
+  int Step() const { return step_; }
 
   // Paints `inside` within the box [x, x+w) x [y, y+h) of pixels.
   void Fill(const Inside& inside, int x, int y, int w, int h, const Paint& paint);
@@ -56,9 +59,11 @@ class Canvas {
   void Bevel(int x, int y, int w, int h, rt::Color light, rt::Color dark);
 
   rt::Bitmap& Bitmap() { return bitmap_; }
+  const rt::Bitmap& Bitmap() const { return bitmap_; }
 
  private:
   rt::Bitmap& bitmap_;
+  int step_;
 };
 
 }  // namespace setup::art

@@ -18,9 +18,9 @@ namespace {
 constexpr double kFolderWidth = 56, kFolderHeight = 36, kFolderTop = 20;
 constexpr double kLeftFolder = 16, kRightFolder = 272 - 16 - kFolderWidth;
 
-rt::Bitmap Frame(int index) {
-  rt::Bitmap frame(kCopyFrameWidth, kCopyFrameHeight, kButtonFace);
-  Canvas canvas(frame);
+rt::Bitmap Frame(int index, int step) {
+  rt::Bitmap frame(kCopyFrameWidth * step, kCopyFrameHeight * step, kButtonFace);
+  Canvas canvas(frame, step);
   const double t = static_cast<double>((index + kCopyFrames / 2) % kCopyFrames) / kCopyFrames;
   // Slow out of one folder and into the other, quick across the gap.
   const double along = t * t * (3 - 2 * t);
@@ -39,12 +39,12 @@ rt::Bitmap Frame(int index) {
 
 }  // namespace
 
-rt::Bitmap CopyAnimationStrip() {
-  rt::Bitmap strip(kCopyFrames * kCopyFrameWidth, kCopyFrameHeight);
+rt::Bitmap CopyAnimationStrip(int step) {
+  const int w = kCopyFrameWidth * step, h = kCopyFrameHeight * step;
+  rt::Bitmap strip(kCopyFrames * w, h);
   for (int i = 0; i < kCopyFrames; ++i) {
-    const rt::Bitmap frame = Frame(i);
-    rt::BitBlt(strip, i * kCopyFrameWidth, 0, kCopyFrameWidth, kCopyFrameHeight, frame, 0, 0,
-               rt::RasterOp::SrcCopy);
+    const rt::Bitmap frame = Frame(i, step);
+    rt::BitBlt(strip, i * w, 0, w, h, frame, 0, 0, rt::RasterOp::SrcCopy);
   }
   return strip;
 }

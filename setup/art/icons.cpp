@@ -28,18 +28,18 @@ void DrawDownArrow(Canvas& canvas, double x, double top, double bottom, double w
 
 }  // namespace
 
-rt::Bitmap FolderPagePicture() {
-  rt::Bitmap bitmap(32, 32, kButtonFace);
-  Canvas canvas(bitmap);
+rt::Bitmap FolderPagePicture(int step) {
+  rt::Bitmap bitmap(32 * step, 32 * step, kButtonFace);
+  Canvas canvas(bitmap, step);
   DrawFolderBack(canvas, 2.5, 11.5, 27, 18);
   DrawFolderFront(canvas, 2.5, 11.5, 27, 18);
   DrawDownArrow(canvas, 20, 1, 21, 12, rt::Rgb(40, 176, 64));
   return bitmap;
 }
 
-rt::Bitmap GroupPagePicture() {
-  rt::Bitmap bitmap(32, 32, kButtonFace);
-  Canvas canvas(bitmap);
+rt::Bitmap GroupPagePicture(int step) {
+  rt::Bitmap bitmap(32 * step, 32 * step, kButtonFace);
+  Canvas canvas(bitmap, step);
   // A program group: a small window with four program pictures in it.
   canvas.Box(1, 3, 29, 26, kButtonFace);
   canvas.Bevel(1, 3, 29, 26, kWhite, kBlack);
@@ -62,17 +62,17 @@ rt::Bitmap GroupPagePicture() {
   return bitmap;
 }
 
-rt::Bitmap ReadyPagePicture() {
-  rt::Bitmap bitmap(32, 32, kButtonFace);
-  Canvas canvas(bitmap);
+rt::Bitmap ReadyPagePicture(int step) {
+  rt::Bitmap bitmap(32 * step, 32 * step, kButtonFace);
+  Canvas canvas(bitmap, step);
   DrawDiskette(canvas, 2.5, 2.5, 24, rt::Rgb(40, 72, 170));
   DrawTick(canvas, 14, 13, 18);
   return bitmap;
 }
 
-rt::Bitmap SetupIconPicture() {
-  rt::Bitmap bitmap(32, 32, kButtonFace);
-  Canvas canvas(bitmap);
+rt::Bitmap SetupIconPicture(int step) {
+  rt::Bitmap bitmap(32 * step, 32 * step, kButtonFace);
+  Canvas canvas(bitmap, step);
   const rt::Color cardboard = rt::Rgb(206, 156, 92), darkCardboard = rt::Rgb(150, 100, 46);
   const rt::Color edge = rt::Rgb(96, 60, 20);
   // The box's inside and back flap, then the world rising out of it, then the front.
@@ -93,9 +93,9 @@ rt::Bitmap SetupIconPicture() {
   return bitmap;
 }
 
-rt::Bitmap NewDiskPicture() {
-  rt::Bitmap bitmap(48, 48, kButtonFace);
-  Canvas canvas(bitmap);
+rt::Bitmap NewDiskPicture(int step) {
+  rt::Bitmap bitmap(48 * step, 48 * step, kButtonFace);
+  Canvas canvas(bitmap, step);
   const rt::Color face = rt::Rgb(214, 212, 204);
   canvas.Box(3, 20, 42, 24, face);
   canvas.Bevel(3, 20, 42, 24, kWhite, kBlack);
@@ -109,14 +109,15 @@ rt::Bitmap NewDiskPicture() {
   canvas.Bevel(30, 35, 7, 4, kWhite, kShadow);
   canvas.Box(9, 36, 4, 2, rt::Rgb(40, 200, 80));
   // The diskette half way in, shutter first: what is already inside the slot is hidden.
-  rt::Bitmap disk(24, 24, kButtonFace);
-  Canvas diskCanvas(disk);
+  const int k = step;
+  rt::Bitmap disk(24 * k, 24 * k, kButtonFace);
+  Canvas diskCanvas(disk, k);
   DrawDiskette(diskCanvas, 0.5, 0.5, 23, rt::Rgb(40, 72, 170));
-  for (int y = 0; y + 5 < 27; ++y)
-    for (int x = 0; x < 24; ++x) {
-      const rt::Color pixel = disk.GetPixel(23 - x, 23 - y);
+  for (int y = 0; y + 5 * k < 27 * k; ++y)
+    for (int x = 0; x < 24 * k; ++x) {
+      const rt::Color pixel = disk.GetPixel(24 * k - 1 - x, 24 * k - 1 - y);
       // Above the drive the diskette's soft edge blends into the dialog; on the drive it must not.
-      if (y + 5 < 20 || (x > 0 && x < 23)) bitmap.SetPixel(12 + x, 5 + y, pixel);
+      if (y / k + 5 < 20 || (x / k > 0 && x / k < 23)) bitmap.SetPixel(12 * k + x, 5 * k + y, pixel);
     }
   DrawDownArrow(canvas, 41, 1, 17, 8, rt::Rgb(40, 176, 64));
   return bitmap;

@@ -91,14 +91,14 @@ std::vector<Pt> Smoothed(const std::vector<Pt>& points) {
 
 }  // namespace
 
-Paint Glaze(const rt::Bitmap& bitmap, rt::Color color, double strength) {
-  return [&bitmap, color, strength](double x, double y) {
-    return Mix(bitmap.GetPixel(static_cast<int>(x), static_cast<int>(y)), color, strength);
+Paint Glaze(const Canvas& canvas, rt::Color color, double strength) {
+  return [&canvas, color, strength](double x, double y) {
+    const int k = canvas.Step();
+    return Mix(canvas.Bitmap().GetPixel(static_cast<int>(x * k), static_cast<int>(y * k)), color, strength);
   };
 }
 
 void DrawGlobe(Canvas& canvas, double cx, double cy, double r, bool grid) {
-  const rt::Bitmap& bitmap = canvas.Bitmap();
   const int bx = static_cast<int>(std::floor(cx - r - 1)), by = static_cast<int>(std::floor(cy - r - 1));
   const int bw = static_cast<int>(std::ceil(2 * r + 3));
   // Light falls from the top left: the farther from there, the darker.
@@ -119,7 +119,7 @@ void DrawGlobe(Canvas& canvas, double cx, double cy, double r, bool grid) {
   if (grid) {
     // Seen from a little above the equator: the parallels' near halves bend down.
     const double tilt = 0.32;
-    const Paint line = Glaze(bitmap, rt::Rgb(255, 255, 255), 0.28);
+    const Paint line = Glaze(canvas, rt::Rgb(255, 255, 255), 0.28);
     for (double degrees : {-50.0, -25.0, 0.0, 25.0, 50.0}) {
       const double phi = degrees * std::numbers::pi / 180;
       const double yc = cy - r * std::sin(phi) * std::cos(tilt);
@@ -135,10 +135,10 @@ void DrawGlobe(Canvas& canvas, double cx, double cy, double r, bool grid) {
     canvas.Fill(Both(InRect(cx - 0.4, cy - r, 0.8, 2 * r), disc), bx, by, bw, bw, line);
   }
   // The rim darkens and a soft highlight sits where the light falls.
-  canvas.Fill(InRing(cx, cy, r - 0.6, r - 0.6, 1.2), bx, by, bw, bw, Glaze(bitmap, rt::Rgb(0, 16, 64), 0.45));
+  canvas.Fill(InRing(cx, cy, r - 0.6, r - 0.6, 1.2), bx, by, bw, bw, Glaze(canvas, rt::Rgb(0, 16, 64), 0.45));
   for (double size : {1.0, 0.75, 0.5})
     canvas.Fill(InEllipse(cx - 0.36 * r, cy - 0.42 * r, 0.30 * r * size, 0.20 * r * size), bx, by, bw, bw,
-                Glaze(bitmap, rt::Rgb(255, 255, 255), 0.10));
+                Glaze(canvas, rt::Rgb(255, 255, 255), 0.10));
 }
 
 void DrawDiskette(Canvas& canvas, double x, double y, double size, rt::Color body) {

@@ -10,7 +10,7 @@ namespace setup::art {
 inline constexpr rt::Color kButtonFace = rt::Rgb(192, 192, 192);
 
 // A mix of the pixel already there with `color`: a see-through paint.
-Paint Glaze(const rt::Bitmap& bitmap, rt::Color color, double strength);
+Paint Glaze(const Canvas& canvas, rt::Color color, double strength);
 
 // The earth, lit from the top left; `grid` adds its meridians and parallels.
 void DrawGlobe(Canvas& canvas, double cx, double cy, double r, bool grid);
@@ -31,12 +31,13 @@ void DrawSheet(Canvas& canvas, double cx, double cy, double w, double h, double 
 // A green tick with a light rim, its box's top-left corner at (x, y).
 void DrawTick(Canvas& canvas, double x, double y, double size);
 
-rt::Bitmap WizardPicture();
-rt::Bitmap FolderPagePicture();
-rt::Bitmap GroupPagePicture();
-rt::Bitmap ReadyPagePicture();
-rt::Bitmap SetupIconPicture();
-rt::Bitmap NewDiskPicture();
-rt::Bitmap CopyAnimationStrip();
+// At `step` pixels a design pixel.
+rt::Bitmap WizardPicture(int step = 1);
+rt::Bitmap FolderPagePicture(int step = 1);
+rt::Bitmap GroupPagePicture(int step = 1);
+rt::Bitmap ReadyPagePicture(int step = 1);
+rt::Bitmap SetupIconPicture(int step = 1);
+rt::Bitmap NewDiskPicture(int step = 1);
+rt::Bitmap CopyAnimationStrip(int step = 1);
 
 }  // namespace setup::art

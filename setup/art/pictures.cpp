@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,22 @@ const rt::Bitmap& Decoded(const std::string& fileName) {
 }  // namespace
 
 rt::Bitmap Picture(std::string_view name) { return Decoded(std::string(name) + ".png"); }
+
+std::function<std::shared_ptr<const rt::Bitmap>(int step)> Steps(std::string_view name) {
+  return [name = std::string(name)](int step) -> std::shared_ptr<const rt::Bitmap> {
+    static std::map<std::string, std::shared_ptr<const rt::Bitmap>, std::less<>> dense;
+    const std::string fileName = name + "@" + std::to_string(step) + "x.png";
+    auto found = dense.find(fileName);
+    if (found == dense.end()) {
+      const std::span<const std::uint8_t> data = EmbeddedSetupArt(fileName);
+      found = dense
+                  .emplace(fileName,
+                           data.empty() ? nullptr : std::make_shared<const rt::Bitmap>(rt::DecodePng(data)))
+                  .first;
+    }
+    return found->second;
+  };
+}
 
 rt::Bitmap CopyAnimation() { return Decoded(std::string(kCopyAnimationFile)); }
 

@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+#include <functional>
+#include <memory>
+
 #include "runtime/raster/bitmap.h"
 
 namespace setup::art {
@@ -26,6 +29,9 @@ inline constexpr rt::Color kKeyColor = rt::Rgb(255, 0, 255);
 //   and each of them with "95" appended    16 x 16   (background in kKeyColor)
 // Throws std::invalid_argument for a name it does not know.
 rt::Bitmap Picture(std::string_view name);
+// Its drawings for denser screens (NAME@2x.png, NAME@3x.png), decoded once;
+// null at a step it has none for.
+std::function<std::shared_ptr<const rt::Bitmap>(int step)> Steps(std::string_view name);
 
 // The file-copy clip: kCopyFrames frames of kCopyFrameWidth x kCopyFrameHeight
 // side by side, for an rt::Animation.

@@ -26,9 +26,11 @@ void DrawSky(Canvas& canvas) {
     canvas.Box(0, y, kWidth, 1, Mix(rt::Rgb(4, 12, 64), rt::Rgb(24, 78, 172), t));
   }
   // A soft glow behind the globe, brighter towards it.
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const double glow = std::clamp((64 - std::hypot(x + 0.5 - 59.5, y + 0.5 - 80)) / 24, 0.0, 1.0);
+  const int k = canvas.Step();
+  for (int y = 0; y < kHeight * k; ++y)
+    for (int x = 0; x < kWidth * k; ++x) {
+      const double u = (x + 0.5) / k, v = (y + 0.5) / k;
+      const double glow = std::clamp((64 - std::hypot(u - 59.5, v - 80)) / 24, 0.0, 1.0);
       if (glow > 0) bitmap.SetPixel(x, y, Mix(bitmap.GetPixel(x, y), rt::Rgb(70, 120, 220), 0.34 * glow));
     }
   for (const Pt& star : kStars) {
@@ -45,11 +47,10 @@ void DrawOrbit(Canvas& canvas, bool nearHalf) {
 }
 
 void DrawComputer(Canvas& canvas) {
-  rt::Bitmap& bitmap = canvas.Bitmap();
   const rt::Color face = rt::Rgb(222, 218, 204), light = rt::Rgb(250, 248, 240),
                   dark = rt::Rgb(140, 136, 124);
   // The glow on the floor.
-  canvas.Fill(InEllipse(59.5, 232, 50, 7), Glaze(bitmap, rt::Rgb(120, 170, 255), 0.25));
+  canvas.Fill(InEllipse(59.5, 232, 50, 7), Glaze(canvas, rt::Rgb(120, 170, 255), 0.25));
   // Stand and foot.
   canvas.Box(50, 214, 20, 8, dark);
   canvas.Polygon({{38, 228}, {81, 228}, {76, 221}, {43, 221}}, face);
@@ -75,7 +76,7 @@ void DrawComputer(Canvas& canvas) {
   for (int block = 0; block < 6; ++block) canvas.Box(40 + block * 5, 191, 4, 4, rt::Rgb(0, 0, 160));
   // A reflection across the glass.
   canvas.Fill(Both(InPolygon({{28, 169}, {52, 169}, {28, 190}}), InRect(28, 169, 64, 40)),
-              Glaze(bitmap, rt::Rgb(255, 255, 255), 0.12));
+              Glaze(canvas, rt::Rgb(255, 255, 255), 0.12));
 }
 
 // What the world hands down: small squares that grow as they fall into the screen.
@@ -91,9 +92,9 @@ void DrawStream(Canvas& canvas) {
 
 }  // namespace
 
-rt::Bitmap WizardPicture() {
-  rt::Bitmap bitmap(kWidth, kHeight);
-  Canvas canvas(bitmap);
+rt::Bitmap WizardPicture(int step) {
+  rt::Bitmap bitmap(kWidth * step, kHeight * step);
+  Canvas canvas(bitmap, step);
   DrawSky(canvas);
   DrawOrbit(canvas, false);
   DrawGlobe(canvas, 59.5, 80, 42, true);

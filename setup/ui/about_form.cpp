@@ -16,6 +16,7 @@ TAboutForm::TAboutForm(rt::Environment& env, const std::string& version) : rt::F
   font = {"Arial", 8};
   Declare(Icon, "Icon", nullptr, {16, 16, 32, 32});
   Icon.picture = art::Picture("SETUP_ICON");
+  Icon.pictureSteps = art::Steps("SETUP_ICON");
   Declare(NameLabel, "NameLabel", nullptr, {64, 16, 200, 20}, "Kavlor Setup");
   NameLabel.font = {"Arial", 12, true};
   Declare(VersionLabel, "VersionLabel", nullptr, {64, 42, 200, 16}, rt::Tr("Version %1", {version}));

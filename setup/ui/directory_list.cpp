@@ -1,11 +1,13 @@
 #include "setup/ui/directory_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
 #include "runtime/base/ascii.h"
 #include "runtime/forms/paint_kit.h"
+#include "runtime/raster/scaled.h"
 #include "runtime/win32/win_path.h"
 #include "setup/art/pictures.h"
 
@@ -66,13 +68,14 @@ std::string PictureName(const rt::Machine& machine, std::string_view base) {
 }
 
 void DrawPictureRow(rt::Bitmap& row, int x, TRowPicture& picture, bool selected, rt::Color back,
-                    const std::string& text, const rt::Font& font, rt::Color textColor) {
+                    const std::string& text, const rt::Font& font, rt::Color textColor, double scale) {
+  const int height = static_cast<int>(std::lround(row.Height() / scale));
   const rt::Bitmap& image = picture.For(selected, back);
   if (!image.Empty())
-    rt::BitBlt(row, x, (row.Height() - image.Height()) / 2, image.Width(), image.Height(), image, 0, 0,
-               rt::RasterOp::SrcCopy);
-  rt::DrawText(row, x + picture.Width() + 4, (row.Height() - rt::TextHeight(font)) / 2, font, text,
-               textColor);
+    rt::ScaledBlt(row, scale, {0, 0, row.Width(), row.Height()}, x, (height - image.Height()) / 2,
+                  image.Width(), image.Height(), image, 1, 0, 0, rt::RasterOp::SrcCopy);
+  rt::DrawTextAtScale(row, scale, x + picture.Width() + 4, (height - rt::TextHeight(font)) / 2, font, text,
+                      textColor);
 }
 
 int PictureRowHeight(const rt::Font& font) { return std::max(16, rt::TextHeight(font)); }
@@ -89,7 +92,9 @@ TNewDirectoryListBox::TNewDirectoryListBox(rt::Machine& machine) : machine_(mach
   pictures_[fpOpen] = TRowPicture(PictureName(machine, "NFC_OPENFOLDER"));
   pictures_[fpCurrent] = TRowPicture(PictureName(machine, "NFC_CURRENTFOLDER"));
   pictures_[fpClosed] = TRowPicture(PictureName(machine, "NFC_CLOSEDFOLDER"));
-  onDrawItem = [this](int index, rt::Bitmap& row, bool selected) { DrawRow(index, row, selected); };
+  onDrawItemAtScale = [this](int index, rt::Bitmap& row, bool selected, double scale) {
+    DrawRow(index, row, selected, scale);
+  };
   onDblClick = [this] {
     if (ItemIndex() >= 0) OpenItem(ItemIndex());
   };
@@ -174,11 +179,11 @@ void TNewDirectoryListBox::Rebuild() {
   SetTopIndex(std::max(0, current - VisibleRows() + 1));
 }
 
-void TNewDirectoryListBox::DrawRow(int index, rt::Bitmap& row, bool selected) {
+void TNewDirectoryListBox::DrawRow(int index, rt::Bitmap& row, bool selected, double scale) {
   if (index < 0 || index >= static_cast<int>(rows_.size())) return;
   const Row& item = rows_[index];
   DrawPictureRow(row, item.indent, pictures_[item.picture], selected, backColor, Item(index), font,
-                 selected ? rt::kSelectionText : foreColor);
+                 selected ? rt::kSelectionText : foreColor, scale);
 }
 
 }  // namespace setup

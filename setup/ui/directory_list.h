@@ -37,9 +37,10 @@ std::string PictureName(const rt::Machine& machine, std::string_view base);
 
 // A row as both lists draw it: the picture vertically centred with its left
 // edge at `x`, the text 4 pixels after it, vertically centred, on one line and
-// with "&" shown as it is.
+// with "&" shown as it is. In design pixels; `row` holds `scale` device
+// pixels for each.
 void DrawPictureRow(rt::Bitmap& row, int x, TRowPicture& picture, bool selected, rt::Color back,
-                    const std::string& text, const rt::Font& font, rt::Color textColor);
+                    const std::string& text, const rt::Font& font, rt::Color textColor, double scale = 1);
 
 // Rows as high as the font's line, and never below the pictures' 16 pixels.
 int PictureRowHeight(const rt::Font& font);
@@ -98,7 +99,7 @@ class TNewDirectoryListBox : public rt::ListBox {
     int indent;
   };
   void AddRow(std::string text, std::string path, TFolderPicture picture, int indent);
-  void DrawRow(int index, rt::Bitmap& row, bool selected);
+  void DrawRow(int index, rt::Bitmap& row, bool selected, double scale);
 
   rt::Machine& machine_;
   std::string directory_;

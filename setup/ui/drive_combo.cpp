@@ -51,7 +51,9 @@ TNewDriveComboBox::TNewDriveComboBox(rt::Machine& machine) : machine_(machine) {
   itemHeight = PictureRowHeight(font);
   const char* names[] = {"NFC_FLOPPY", "NFC_HARD", "NFC_NETWORK", "NFC_CDROM", "NFC_RAM"};
   for (int i = 0; i < 5; ++i) pictures_[i] = TRowPicture(PictureName(machine, names[i]));
-  onDrawItem = [this](int index, rt::Bitmap& row, bool selected) { DrawRow(index, row, selected); };
+  onDrawItemAtScale = [this](int index, rt::Bitmap& row, bool selected, double scale) {
+    DrawRow(index, row, selected, scale);
+  };
   onChange = [this] {
     if (ItemIndex() >= 0) SetDrive(letters_[ItemIndex()]);
   };
@@ -119,10 +121,10 @@ void TNewDriveComboBox::SetTextCase(TNewTextCase textCase) {
   dirList_ = list;
 }
 
-void TNewDriveComboBox::DrawRow(int index, rt::Bitmap& row, bool selected) {
+void TNewDriveComboBox::DrawRow(int index, rt::Bitmap& row, bool selected, double scale) {
   if (index < 0 || index >= static_cast<int>(kinds_.size())) return;
   DrawPictureRow(row, 4, pictures_[kinds_[index]], selected, backColor, Item(index), font,
-                 selected ? rt::kSelectionText : foreColor);
+                 selected ? rt::kSelectionText : foreColor, scale);
 }
 
 }  // namespace setup

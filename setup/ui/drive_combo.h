@@ -50,7 +50,7 @@ class TNewDriveComboBox : public rt::ComboBox {
 
  private:
   enum TDrivePicture { dpFloppy, dpHard, dpNetwork, dpCdRom, dpRam };
-  void DrawRow(int index, rt::Bitmap& row, bool selected);
+  void DrawRow(int index, rt::Bitmap& row, bool selected, double scale);
 
   rt::Machine& machine_;
   TNewDirectoryListBox* dirList_ = nullptr;

@@ -20,6 +20,7 @@ TInstallForm::TInstallForm(rt::Environment& env) : Form(env) {
   Declare(Animate1, "Animate1", nullptr,
           {(389 - art::kCopyFrameWidth) / 2, 8, art::kCopyFrameWidth, art::kCopyFrameHeight});
   Animate1.stripSource = art::CopyAnimation;
+  Animate1.stripSteps = art::Steps("COPY_ANIMATION");
   Animate1.frameCount = art::kCopyFrames;
   Animate1.frameInterval = 80;
   Declare(StatusLabel, "StatusLabel", nullptr, {12, 76, 365, 16});

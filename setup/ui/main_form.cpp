@@ -1,8 +1,10 @@
 #include "setup/ui/main_form.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "runtime/forms/colors.h"
+#include "runtime/raster/scaled.h"
 #include "runtime/raster/text.h"
 #include "setup/install/setup_state.h"
 #include "setup/script/records.h"
@@ -73,7 +75,7 @@ TMainForm::TMainForm(rt::Environment& env, TSetupContext& context, Parts parts, 
   Declare(Background, "Background", nullptr, {0, 0, screenWidth, screenHeight});
   Declare(YesLabel, "YesLabel", nullptr, {0, 0, 24, 13}, "Yes");
   YesLabel.visible = false;
-  Background.onPaint = [this](rt::Bitmap& surface) { PaintBackground(surface); };
+  Background.onPaintAtScale = [this](rt::Bitmap& surface, double scale) { PaintBackground(surface, scale); };
   onResize = [this] { Background.Move(0, 0, ClientWidth(), ClientHeight()); };
 
   DeclareSystemMenu(SystemSeparator, "SystemSeparator", "-");
@@ -109,8 +111,10 @@ TMainForm::TMainForm(rt::Environment& env, TSetupContext& context, Parts parts, 
   parts_.about.ownerForm = this;
 }
 
-void TMainForm::PaintBackground(rt::Bitmap& surface) const {
-  const int width = surface.Width(), height = surface.Height();
+// In design pixels, the surface holding `scale` device pixels for each.
+void TMainForm::PaintBackground(rt::Bitmap& surface, double scale) const {
+  const int width = static_cast<int>(std::lround(surface.Width() / scale));
+  const int height = static_cast<int>(std::lround(surface.Height() / scale));
   const TScriptHeader& header = c_.script.header;
   const rt::Color color = BackgroundRgb(header.backgroundColor);
   if (palette_.empty()) {
@@ -119,17 +123,18 @@ void TMainForm::PaintBackground(rt::Bitmap& surface) const {
     // The last band lies below the window: the bottom row is band 62's.
     for (int i = 0; i < 64; ++i) {
       const int top = MulDiv(height, i, 63), bottom = MulDiv(height, i + 1, 63);
-      surface.FillRect({0, top, width, bottom - top}, palette_[i]);
+      surface.FillRect(rt::DeviceRect({0, top, width, bottom - top}, scale), palette_[i]);
     }
   }
   const rt::Font title{"Times New Roman", 25, true, true};
-  rt::DrawText(surface, 12, 12, title, header.productName, rt::Rgb(0, 0, 0));
-  rt::DrawText(surface, 9, 9, title, header.productName, rt::Rgb(255, 255, 255));
+  rt::DrawTextAtScale(surface, scale, 12, 12, title, header.productName, rt::Rgb(0, 0, 0));
+  rt::DrawTextAtScale(surface, scale, 9, 9, title, header.productName, rt::Rgb(255, 255, 255));
   // The subtitle stands on its bottom edge.
   const rt::Font subtitle{"Arial", 8};
   const int line = rt::TextHeight(subtitle);
-  rt::DrawText(surface, 12, 65 - line, subtitle, header.backgroundSubtitle, rt::Rgb(0, 0, 0));
-  rt::DrawText(surface, 11, 64 - line, subtitle, header.backgroundSubtitle, rt::Rgb(255, 255, 255));
+  rt::DrawTextAtScale(surface, scale, 12, 65 - line, subtitle, header.backgroundSubtitle, rt::Rgb(0, 0, 0));
+  rt::DrawTextAtScale(surface, scale, 11, 64 - line, subtitle, header.backgroundSubtitle,
+                      rt::Rgb(255, 255, 255));
 }
 
 std::vector<rt::Form*> TMainForm::OwnedForms() const {

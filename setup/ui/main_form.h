@@ -52,7 +52,7 @@ class TMainForm : public rt::Form {
 
   // The gradient's 64 shades when the script asks for one; empty with a solid background.
   const std::vector<rt::Color>& Palette() const { return palette_; }
-  void PaintBackground(rt::Bitmap& surface) const;
+  void PaintBackground(rt::Bitmap& surface, double scale = 1) const;
 
   // Posts the step message; it is handled when the program's loop next runs
   // ProcessPostedMessages (never inside the handler that posts it).

@@ -35,6 +35,7 @@ TNewDiskForm::TNewDiskForm(rt::Environment& env, rt::Machine& machine, TChooseDi
 
   Declare(Image1, "Image1", nullptr, {8, 8, 48, 48});
   Image1.picture = art::Picture("NEW_DISK");
+  Image1.pictureSteps = art::Steps("NEW_DISK");
   // Should the picture mark its background as the small ones do, it shows the dialog's face there.
   for (int y = 0; y < Image1.picture.Height(); ++y)
     for (rt::Color& pixel : std::span(Image1.picture.Row(y), Image1.picture.Width()))

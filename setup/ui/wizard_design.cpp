@@ -95,6 +95,7 @@ void TWizardForm::DeclareFramePages() {
   const rt::Bitmap setupIcon = art::Picture("SETUP_ICON");
   Declare(Image4, "Image4", &FramePage, {8, 8, 119, 246});
   Image4.picture = art::Picture("WIZARD");
+  Image4.pictureSteps = art::Steps("WIZARD");
   Declare(Notebook2, "Notebook2", &FramePage, {135, 8, 337, 246});
   Declare(WelcomePage, "WelcomePage", &Notebook2, {});
   Declare(FolderPage, "FolderPage", &Notebook2, {});
@@ -104,6 +105,7 @@ void TWizardForm::DeclareFramePages() {
 
   Declare(Image8, "Image8", &WelcomePage, kPicture);
   Image8.picture = setupIcon;
+  Image8.pictureSteps = art::Steps("SETUP_ICON");
   Declare(Label4, "Label4", &WelcomePage, kTitle, "Welcome!");
   Declare(Label1, "Label1", &WelcomePage, {0, 44, 337, 40});
   Declare(Label2, "Label2", &WelcomePage, {0, 84, 337, 100});
@@ -112,6 +114,7 @@ void TWizardForm::DeclareFramePages() {
 
   Declare(Image5, "Image5", &FolderPage, kPicture);
   Image5.picture = art::Picture("PAGE_FOLDER");
+  Image5.pictureSteps = art::Steps("PAGE_FOLDER");
   Declare(Label8, "Label8", &FolderPage, kTitle, "Installation Folder");
   Declare(SelectFolderLabel, "SelectFolderLabel", &FolderPage, {0, 44, 337, 28});
   Declare(Label6, "Label6", &FolderPage, {0, 76, 337, 16}, "To install to this folder, click Next.");
@@ -127,6 +130,7 @@ void TWizardForm::DeclareFramePages() {
 
   Declare(Image6, "Image6", &GroupPage, kPicture);
   Image6.picture = art::Picture("PAGE_GROUP");
+  Image6.pictureSteps = art::Steps("PAGE_GROUP");
   Declare(Label7, "Label7", &GroupPage, kTitle, "Select Program Folder");
   Declare(IconsLabel, "IconsLabel", &GroupPage, {0, 44, 337, 56});
   Declare(GroupEdit, "GroupEdit", &GroupPage, {0, 102, 337, 21});
@@ -139,6 +143,7 @@ void TWizardForm::DeclareFramePages() {
 
   Declare(Image7, "Image7", &FinishedPage, kPicture);
   Image7.picture = setupIcon;
+  Image7.pictureSteps = art::Steps("SETUP_ICON");
   Declare(Label9, "Label9", &FinishedPage, kTitle, "Installation Completed!");
   Declare(FinishedLabel, "FinishedLabel", &FinishedPage, {0, 44, 337, 72});
   Declare(InstCheck, "InstCheck", &FinishedPage, {0, 122, 337, 17},
@@ -156,6 +161,7 @@ void TWizardForm::DeclareFramePages() {
 
   Declare(Image3, "Image3", &ReadyPage, kPicture);
   Image3.picture = art::Picture("PAGE_READY");
+  Image3.pictureSteps = art::Steps("PAGE_READY");
   Declare(Label14, "Label14", &ReadyPage, kTitle, "Ready To Install");
   Declare(Label15, "Label15", &ReadyPage, {0, 44, 337, 84},
           "Setup has enough information to start copying the Program Files. If you want to review or change "
@@ -167,6 +173,7 @@ void TWizardForm::DeclareFramePages() {
 void TWizardForm::DeclareOwnPages() {
   Declare(Image1, "Image1", &LicensePage, {8, 8, 32, 32});
   Image1.picture = art::Picture("SETUP_ICON");
+  Image1.pictureSteps = art::Steps("SETUP_ICON");
   Declare(LicenseLabel1, "LicenseLabel1", &LicensePage, {52, 8, 420, 30});
   Declare(LicenseMemo, "LicenseMemo", &LicensePage, {8, 44, 464, 168});
   LicenseMemo.backColor = rt::kColorButtonFace;
@@ -175,11 +182,13 @@ void TWizardForm::DeclareOwnPages() {
   const rt::Bitmap left = art::Picture("WIZARD");
   Declare(Image2, "Image2", &InfoBeforePage, {8, 8, 119, 246});
   Image2.picture = left;
+  Image2.pictureSteps = art::Steps("WIZARD");
   Declare(Label5, "Label5", &InfoBeforePage, {135, 8, 337, 22}, "Readme Information");
   Declare(InfoBeforeMemo, "InfoBeforeMemo", &InfoBeforePage, {135, 36, 337, 218});
 
   Declare(Image9, "Image9", &InfoAfterPage, {8, 8, 119, 246});
   Image9.picture = left;
+  Image9.pictureSteps = art::Steps("WIZARD");
   Declare(Label11, "Label11", &InfoAfterPage, {135, 8, 337, 22}, "Program Information");
   Declare(InfoAfterMemo, "InfoAfterMemo", &InfoAfterPage, {135, 36, 337, 218});
 }

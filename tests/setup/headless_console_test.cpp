@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/raster/png.h"
+
 #include "tests/runtime/win32/machine_fixture.h"
 #include "tests/setup/machine_snapshot.h"
 #include "tools/mksetup/description.h"
@@ -80,6 +82,24 @@ TEST_F(HeadlessConsoleTest, AQuestionWithNoAnswerQueuedEndsTheRunNamingIt) {
             1);
   ASSERT_FALSE(answers.empty());
   EXPECT_EQ(answers.back()["pageNumber"], 4);
+}
+
+TEST_F(HeadlessConsoleTest, AScreenshotAtADeviceScaleIsTheScreenDrawnAtThatScale) {
+  const std::string one = (temp / "screen.png"), two = (temp / "screen@2.png");
+  Run("screenshot " + one + "\nscreenshot " + two + " 2\nscreenshot " + two + " 3.5\nquit\n");
+  ASSERT_GE(answers.size(), 3u);
+  EXPECT_EQ(answers[2]["error"], "a screenshot's scale must be a number from 1 to 3, not \"3.5\"");
+  const rt::Bitmap design = rt::LoadPng(one), device = rt::LoadPng(two);
+  EXPECT_EQ(design.Width(), 1024);
+  EXPECT_EQ(device.Width(), 2048);
+  EXPECT_EQ(device.Height(), 2 * design.Height());
+  // Drawn at the device's pixels: colour changes inside design pixels, which an enlargement never has.
+  long inside = 0;
+  for (int y = 0; y + 1 < device.Height(); y += 2)
+    for (int x = 0; x + 1 < device.Width(); x += 2)
+      inside += device.GetPixel(x, y) != device.GetPixel(x + 1, y) ||
+                device.GetPixel(x, y) != device.GetPixel(x, y + 1);
+  EXPECT_GT(inside, 5000);
 }
 
 }  // namespace

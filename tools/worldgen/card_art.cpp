@@ -71,7 +71,7 @@ void Sketch::Render(rt::Bitmap& target, int x, int y, int size) const {
         if (Coverage(shape, px, py, size) >= 0.5) target.SetPixel(x + px, y + py, shape.color);
 }
 
-void Sketch::RenderOutline(rt::Bitmap& target, int x, int y, int size, rt::Color color) const {
+void Sketch::RenderOutline(rt::Bitmap& target, int x, int y, int size, rt::Color color, int width) const {
   std::vector<std::uint8_t> inside(static_cast<std::size_t>(size) * size, 0);
   for (int py = 0; py < size; ++py)
     for (int px = 0; px < size; ++px)
@@ -82,8 +82,11 @@ void Sketch::RenderOutline(rt::Bitmap& target, int x, int y, int size, rt::Color
   };
   for (int py = 0; py < size; ++py)
     for (int px = 0; px < size; ++px)
-      if (in(px, py) && (!in(px - 1, py) || !in(px + 1, py) || !in(px, py - 1) || !in(px, py + 1)))
-        target.SetPixel(x + px, y + py, color);
+      for (int d = 1; d <= width; ++d)
+        if (in(px, py) && (!in(px - d, py) || !in(px + d, py) || !in(px, py - d) || !in(px, py + d))) {
+          target.SetPixel(x + px, y + py, color);
+          break;
+        }
 }
 
 rt::Color CardColor(int kind) {

@@ -19,8 +19,8 @@ class Sketch {
 
   // Paints the shapes in order into the size x size square at (x, y).
   void Render(rt::Bitmap& target, int x, int y, int size) const;
-  // Only the outline of everything drawn, in one colour: the picked look.
-  void RenderOutline(rt::Bitmap& target, int x, int y, int size, rt::Color color) const;
+  // Only the outline of everything drawn, `width` pixels wide, in one colour: the picked look.
+  void RenderOutline(rt::Bitmap& target, int x, int y, int size, rt::Color color, int width = 1) const;
 
  private:
   struct Shape {

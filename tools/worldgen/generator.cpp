@@ -72,6 +72,31 @@ std::vector<Picture> AllPictures(const GeneratedWorld& world) {
   return pictures;
 }
 
+std::vector<Picture> DensePictures(const Description& description, const GeneratedWorld& world) {
+  std::vector<Picture> pictures;
+  for (const int step : {2, 3}) {
+    const Territory dense = BuildDenseTerritory(description, world.territory, step);
+    rt::Bitmap mask(kMaskWidth * step, kMaskHeight * step, kBlack);
+    for (std::size_t i = 0; i < world.layout.records.size(); ++i) {
+      const CountryRecord& r = world.layout.records[i];
+      const int c = static_cast<int>(i) + 1;
+      for (int v = 0; v < r.mapHeight * step; ++v)
+        for (int u = 0; u < r.mapWidth * step; ++u)
+          if (dense.InteriorOf(r.mapLeft * step + u, r.mapTop * step + v, c))
+            mask.SetPixel(r.maskLeft * step + u, r.maskTop * step + v, kWhite);
+    }
+    const std::string suffix = "@" + std::to_string(step) + "x.png";
+    pictures.push_back({"map" + suffix, PaintMap(description, dense, step), true});
+    pictures.push_back({"mask" + suffix, std::move(mask), true});
+    pictures.push_back({"dice" + suffix, DiceAndCardSheet(step), false});
+    pictures.push_back({"small_cards" + suffix, SmallCardSheet(step), false});
+    pictures.push_back({"transfer" + suffix, TransferHeading(step), true});
+    pictures.push_back({"victory" + suffix, VictoryPicture(step), true});
+    pictures.push_back({"splash_logo" + suffix, SplashLogo(world.territory, step), false});
+  }
+  return pictures;
+}
+
 std::vector<IconFile> IconFiles(const GeneratedWorld& world) {
   std::vector<IconFile> files;
   for (const int size : kIconSizes) {

@@ -31,6 +31,11 @@ struct Picture {
 // Every picture of the game, the map and the mask sheet first.
 std::vector<Picture> AllPictures(const GeneratedWorld& world);
 
+// The map, the mask sheet, the dice and cards and the headings drawn again
+// for denser screens, at 2 and 3 pixels a design pixel ("map@2x.png", ...):
+// the same places, every rectangle of a sheet `step` times the design's.
+std::vector<Picture> DensePictures(const Description& description, const GeneratedWorld& world);
+
 // The desktop's icons, as files of the folder "icons": kavlor-N.png for every
 // size N of kIconSizes, with transparency, and kavlor.svg.
 struct IconFile {

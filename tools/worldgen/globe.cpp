@@ -52,16 +52,18 @@ Rgbf Sample(const Territory& t, double u, double v) {
           std::min(255.0, rt::BlueOf(c) * light)};
 }
 
-rt::Bitmap Globe(const Territory& t, int width, int height, rt::Color background) {
-  rt::Bitmap out(width, height, background);
+// A width x height globe (design pixels) at `step` pixels a design pixel.
+rt::Bitmap Globe(const Territory& t, int width, int height, rt::Color background, int step = 1) {
+  rt::Bitmap out(width * step, height * step, background);
   const double cx = width / 2.0, cy = height / 2.0, rx = width / 2.0 - 1, ry = height / 2.0 - 1;
   constexpr int kSub = 4;
-  for (int py = 0; py < height; ++py)
-    for (int px = 0; px < width; ++px) {
+  for (int py = 0; py < out.Height(); ++py)
+    for (int px = 0; px < out.Width(); ++px) {
       Rgbf sum;
       for (int sy = 0; sy < kSub; ++sy)
         for (int sx = 0; sx < kSub; ++sx) {
-          const double u = (px + (sx + 0.5) / kSub - cx) / rx, v = (py + (sy + 0.5) / kSub - cy) / ry;
+          const double u = ((px + (sx + 0.5) / kSub) / step - cx) / rx,
+                       v = ((py + (sy + 0.5) / kSub) / step - cy) / ry;
           const double r2 = u * u + v * v;
           Rgbf c;
           if (r2 > 1) {
@@ -84,7 +86,7 @@ rt::Bitmap Globe(const Territory& t, int width, int height, rt::Color background
 
 }  // namespace
 
-rt::Bitmap SplashLogo(const Territory& territory) { return Globe(territory, 209, 191, kSea); }
+rt::Bitmap SplashLogo(const Territory& territory, int step) { return Globe(territory, 209, 191, kSea, step); }
 
 rt::Bitmap ProgramIcon(const Territory& territory) { return Globe(territory, 32, 32, kSea); }
 

@@ -32,6 +32,7 @@ int Run(const std::vector<std::string>& args) {
   const std::vector<worldgen::Picture> pictures = worldgen::AllPictures(world);
 
   // Everything is checked as the game will read it back, before any file is written.
+  std::vector<worldgen::Picture> dense = worldgen::DensePictures(description, world);
   std::vector<std::vector<std::uint8_t>> encoded;
   for (const worldgen::Picture& picture : pictures)
     encoded.push_back(
@@ -54,6 +55,10 @@ int Run(const std::vector<std::string>& args) {
   std::filesystem::create_directories(args[1]);
   for (std::size_t i = 0; i < pictures.size(); ++i)
     worldgen::WriteFile((std::filesystem::path(args[1]) / pictures[i].fileName).string(), encoded[i]);
+  for (const worldgen::Picture& picture : dense)
+    worldgen::WriteFile(
+        (std::filesystem::path(args[1]) / picture.fileName).string(),
+        rt::EncodePng(picture.bitmap, picture.palette ? rt::PngKind::Palette : rt::PngKind::TrueColor));
   const std::filesystem::path iconFolder = std::filesystem::path(args[1]) / "icons";
   std::filesystem::create_directories(iconFolder);
   for (const worldgen::IconFile& icon : icons)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/raster/scaled.h"
 #include "runtime/raster/text.h"
 #include "tools/worldgen/board_rules.h"
 
@@ -12,15 +13,37 @@ namespace {
 
 constexpr double kRimNearWidth = 2.3, kRimFarWidth = 4.3;
 
-void PaintRim(const Territory& t, rt::Bitmap& map) {
-  const int reach = static_cast<int>(std::ceil(kRimFarWidth));
+// Which design pixels lie within `reach` design pixels of land, so that the
+// open sea of a dense map is not searched pixel by pixel.
+std::vector<std::uint8_t> NearLand(const Territory& t, int step, int reach) {
+  const int w = t.width / step, h = t.height / step;
+  std::vector<std::uint8_t> land(static_cast<std::size_t>(w) * h, 0), near(land.size(), 0);
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x)
+      if (t.owner[t.Index(x, y)] && x / step < w && y / step < h) land[(y / step) * w + x / step] = 1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!land[y * w + x]) continue;
+      for (int j = std::max(0, y - reach); j <= std::min(h - 1, y + reach); ++j)
+        for (int i = std::max(0, x - reach); i <= std::min(w - 1, x + reach); ++i) near[j * w + i] = 1;
+    }
+  return near;
+}
+
+void PaintRim(const Territory& t, rt::Bitmap& map, int step) {
+  const int reach = static_cast<int>(std::ceil(kRimFarWidth * step));
+  const std::vector<std::uint8_t> near =
+      step == 1 ? std::vector<std::uint8_t>()
+                : NearLand(t, step, static_cast<int>(std::ceil(kRimFarWidth)) + 1);
+  const int designWidth = t.width / step;
   for (int y = 0; y < t.height; ++y) {
     for (int x = 0; x < t.width; ++x) {
       if (t.owner[t.Index(x, y)]) continue;
+      if (step > 1 && (x / step >= designWidth || !near[(y / step) * designWidth + x / step])) continue;
       double nearest = 1e9;
       for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx)
-          if (t.OwnerAt(x + dx, y + dy)) nearest = std::min(nearest, std::hypot(dx, dy));
+          if (t.OwnerAt(x + dx, y + dy)) nearest = std::min(nearest, std::hypot(dx, dy) / step);
       if (nearest <= kRimNearWidth) {
         map.SetPixel(x, y, kRimNear);
       } else if (nearest <= kRimFarWidth) {
@@ -30,17 +53,24 @@ void PaintRim(const Territory& t, rt::Bitmap& map) {
   }
 }
 
-void PaintSeaLinks(const Description& d, const Territory& t, rt::Bitmap& map) {
+void PaintSeaLinks(const Description& d, const Territory& t, rt::Bitmap& map, int density) {
   for (const SeaLink& link : d.seaLinks) {
     int step = 0;
-    for (const auto& [x, y] : TracePath(link.path)) {
-      // Dots of two pixels with gaps of two, and never on land.
-      if (step++ % 4 < 2 && t.Inside(x, y) && !t.owner[t.Index(x, y)]) map.SetPixel(x, y, kSeaLinkColor);
+    std::vector<Point> path = link.path;
+    for (Point& p : path) p = {p.x * density, p.y * density};
+    for (const auto& [x, y] : TracePath(path)) {
+      // Dots of two pixels with gaps of two, and never on land; as thick as a design pixel.
+      if (step++ % (4 * density) >= 2 * density) continue;
+      for (int j = 0; j < density; ++j)
+        for (int i = 0; i < density; ++i) {
+          const int px = x + i - (density - 1) / 2, py = y + j - (density - 1) / 2;
+          if (t.Inside(px, py) && !t.owner[t.Index(px, py)]) map.SetPixel(px, py, kSeaLinkColor);
+        }
     }
   }
 }
 
-void PaintContinentNames(const Description& d, const Territory& t, rt::Bitmap& map) {
+void PaintContinentNames(const Description& d, const Territory& t, rt::Bitmap& map, int step) {
   const rt::Font font{"Arial", 9, true};
   for (const ContinentName& name : d.continentNames) {
     if (name.text.empty()) continue;
@@ -63,7 +93,7 @@ void PaintContinentNames(const Description& d, const Territory& t, rt::Bitmap& m
       int x = static_cast<int>(std::lround(name.at.x)) + (widest - spaced(line)) / 2;
       for (char c : line) {
         const std::string letter(1, c);
-        rt::DrawText(layer, x, y, font, letter, kWhite);
+        rt::DrawTextAtScale(layer, step, x, y, font, letter, kWhite);
         x += rt::TextWidth(font, letter) + 1;
       }
       y += rt::TextHeight(font) - 2;
@@ -93,15 +123,15 @@ std::vector<std::pair<int, int>> TracePath(const std::vector<Point>& path) {
   return pixels;
 }
 
-rt::Bitmap PaintMap(const Description& description, const Territory& territory) {
+rt::Bitmap PaintMap(const Description& description, const Territory& territory, int step) {
   rt::Bitmap map(territory.width, territory.height, kSea);
   for (int y = 0; y < territory.height; ++y)
     for (int x = 0; x < territory.width; ++x)
       if (territory.owner[territory.Index(x, y)])
         map.SetPixel(x, y, territory.interior[territory.Index(x, y)] ? kWhite : kBlack);
-  PaintRim(territory, map);
-  PaintSeaLinks(description, territory, map);
-  PaintContinentNames(description, territory, map);
+  PaintRim(territory, map, step);
+  PaintSeaLinks(description, territory, map, step);
+  PaintContinentNames(description, territory, map, step);
   return map;
 }
 

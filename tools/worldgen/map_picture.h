@@ -17,6 +17,8 @@ inline constexpr rt::Color kContinentNameColor = rt::Rgb(255, 255, 0);
 // The pixels a sea connection's path runs through, in order (one pixel apart).
 std::vector<std::pair<int, int>> TracePath(const std::vector<Point>& path);
 
-rt::Bitmap PaintMap(const Description& description, const Territory& territory);
+// `territory` drawn at `step` pixels a design pixel (from BuildDenseTerritory
+// above 1): every width, dot and letter is measured in design pixels.
+rt::Bitmap PaintMap(const Description& description, const Territory& territory, int step = 1);
 
 }  // namespace worldgen

@@ -67,7 +67,7 @@ std::vector<int> SurroundingOwners(const Territory& t, const std::vector<std::si
 }
 
 void FillLand(const Description& d, Territory& t, std::vector<std::uint8_t>& continents,
-              std::vector<std::int8_t>& island) {
+              std::vector<std::int8_t>& island, int step = 1) {
   std::vector<std::uint8_t> grid(t.owner.size());
   // Water comes last so that it cuts through every landmass it lies on.
   std::vector<const Landmass*> order;
@@ -78,7 +78,8 @@ void FillLand(const Description& d, Territory& t, std::vector<std::uint8_t>& con
   for (const Landmass* landmass : order) {
     const Landmass& land = *landmass;
     const double roughness = land.roughness >= 0 ? land.roughness : d.coastRoughness;
-    const std::vector<Point> outline = Roughen(SmoothClosedCurve(land.outline), roughness, ChannelOf(land));
+    std::vector<Point> outline = Roughen(SmoothClosedCurve(land.outline), roughness, ChannelOf(land));
+    for (Point& p : outline) p = {p.x * step, p.y * step};
     std::fill(grid.begin(), grid.end(), 0);
     FillPolygon(outline, t.width, t.height, grid, 1);
     std::uint8_t bits = 0;
@@ -96,8 +97,9 @@ void FillLand(const Description& d, Territory& t, std::vector<std::uint8_t>& con
   }
 }
 
+// At a step above 1 each pixel stands for the design point under its centre.
 void AssignCountries(const Description& d, Territory& t, const std::vector<std::uint8_t>& continents,
-                     const std::vector<std::int8_t>& island) {
+                     const std::vector<std::int8_t>& island, int step = 1) {
   for (int y = 0; y < t.height; ++y) {
     for (int x = 0; x < t.width; ++x) {
       const std::size_t p = t.Index(x, y);
@@ -106,8 +108,9 @@ void AssignCountries(const Description& d, Territory& t, const std::vector<std::
         continue;
       }
       if (!continents[p]) continue;
-      const double qx = x + 0.5 + d.borderRoughness * FractalNoise(x, y, 22, kWarpX);
-      const double qy = y + 0.5 + d.borderRoughness * FractalNoise(x, y, 22, kWarpY);
+      const double nx = step == 1 ? x : (x + 0.5) / step - 0.5, ny = step == 1 ? y : (y + 0.5) / step - 0.5;
+      const double qx = nx + 0.5 + d.borderRoughness * FractalNoise(nx, ny, 22, kWarpX);
+      const double qy = ny + 0.5 + d.borderRoughness * FractalNoise(nx, ny, 22, kWarpY);
       double best = std::numeric_limits<double>::max();
       int bestCountry = 0;
       for (int c = 1; c <= 42; ++c) {
@@ -203,6 +206,48 @@ void CountContacts(Territory& t) {
 }
 
 }  // namespace
+
+Territory BuildDenseTerritory(const Description& description, const Territory& design, int step) {
+  Territory t;
+  t.width = design.width * step;
+  t.height = design.height * step;
+  const std::size_t size = static_cast<std::size_t>(t.width) * t.height;
+  t.owner.assign(size, 0);
+  t.interior.assign(size, 0);
+  std::vector<std::uint8_t> continents(size, 0);
+  std::vector<std::int8_t> island(size, 0);
+  FillLand(description, t, continents, island, step);
+  AssignCountries(description, t, continents, island, step);
+  // The design's tidying stands: a pixel keeps its own owner only where that
+  // owner holds the design pixel under it or one beside it.
+  for (int y = 0; y < t.height; ++y) {
+    for (int x = 0; x < t.width; ++x) {
+      const int dx = x / step, dy = y / step;
+      std::int8_t& owner = t.owner[t.Index(x, y)];
+      const int under = design.OwnerAt(dx, dy);
+      if (owner == under) continue;
+      bool near = false;
+      for (int j = -1; j <= 1 && !near; ++j)
+        for (int i = -1; i <= 1 && !near; ++i)
+          near = design.Inside(dx + i, dy + j) && design.OwnerAt(dx + i, dy + j) == owner;
+      if (!near) owner = static_cast<std::int8_t>(under);
+    }
+  }
+  // Borders a design pixel wide, on the same sides as the design's.
+  for (int y = 0; y < t.height; ++y) {
+    for (int x = 0; x < t.width; ++x) {
+      const int c = t.owner[t.Index(x, y)];
+      if (!c) continue;
+      bool border = false;
+      for (int r = 1; r <= step && !border; ++r) {
+        for (int d = 0; d < 4; ++d) border = border || t.OwnerAt(x + kDx[d] * r, y + kDy[d] * r) == 0;
+        border = border || t.OwnerAt(x + r, y) != c || t.OwnerAt(x, y + r) != c;
+      }
+      t.interior[t.Index(x, y)] = border ? 0 : 1;
+    }
+  }
+  return t;
+}
 
 Territory BuildTerritory(const Description& description, int width, int height) {
   Territory t;

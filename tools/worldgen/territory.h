@@ -29,5 +29,9 @@ struct Territory {
 };
 
 Territory BuildTerritory(const Description& description, int width, int height);
+// The same land at `step` pixels a design pixel, for denser screens: outlines
+// and borders follow the description at that density, and every choice the
+// design's tidying made (which country a fragment went to) stands.
+Territory BuildDenseTerritory(const Description& description, const Territory& design, int step);
 
 }  // namespace worldgen

@@ -120,6 +120,16 @@ TEST_F(ConsoleTest, ScreenshotWritesTheWindow) {
   EXPECT_EQ(answer["screenshot"], path);
   const rt::Bitmap shot = rt::LoadPng(path);
   EXPECT_EQ(shot.Width(), form.ClientWidth());
+  // At a device scale, the window as such a screen draws it.
+  for (const auto& [scale, width] : {std::pair{"1", 786}, {"1.5", 1179}, {"2", 1572}, {"3", 2358}}) {
+    const std::string scaled = std::string(KAVLOR_TEST_OUTPUT_DIR) + "/console_window@" + scale + ".png";
+    EXPECT_EQ(Run("screenshot " + scaled + " " + scale + "\n").at(0)["screenshot"], scaled);
+    const rt::Bitmap at = rt::LoadPng(scaled);
+    EXPECT_EQ(at.Width(), width) << scale;
+    if (std::string(scale) == "1") {
+      EXPECT_TRUE(at == shot);
+    }
+  }
 }
 
 // Lines a fuzzer or a careless script sends: each gets one short error and

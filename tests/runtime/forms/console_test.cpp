@@ -146,6 +146,11 @@ TEST_F(FormConsoleTest, RefusedCommandsAnswerWithAClearError) {
       {"rnd 1", "a random value must be a number from 0 up to but not including 1, not \"1\""},
       {"answer Perhaps", "unknown answer \"Perhaps\"; use OK, Cancel, Yes, No, Abort, Retry or Ignore"},
       {"screenshot /no/such/folder/x.png", ""},
+      {"screenshot x.png 4", "a screenshot's scale must be a number from 1 to 3, not \"4\""},
+      {"screenshot x.png 0.5", "a screenshot's scale must be a number from 1 to 3, not \"0.5\""},
+      {"screenshot x.png 2x", "a screenshot's scale must be a number from 1 to 3, not \"2x\""},
+      {"screenshot x.png nan", "a screenshot's scale must be a number from 1 to 3, not \"nan\""},
+      {"screenshot x.png 2 3", "usage: screenshot FILE [SCALE]"},
       {"fly \xff\xfe", "unknown command \"fly\""},
   };
   for (const auto& c : cases) {

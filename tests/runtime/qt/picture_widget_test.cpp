@@ -2,6 +2,7 @@
 // drawing repaints no more than the area it changed.
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "runtime/qt/adapters.h"
 #include "runtime/qt/presenter.h"
 #include "runtime/qt/widgets.h"
+#include "runtime/raster/scaled.h"
 
 namespace rt {
 namespace {
@@ -96,6 +98,7 @@ TEST_F(PictureWidgetTest, ShowsTheScreenImageByteForByteWhateverItsHighByte) {
 }
 
 TEST_F(PictureWidgetTest, ADrawingRepaintsOnlyTheAreaItChanged) {
+  QCoreApplication::processEvents();  // the text's repaint goes first
   PaintLog log;
   map->installEventFilter(&log);
   form.pctMap.PSet(100, 50, Rgb(1, 2, 3));
@@ -139,6 +142,41 @@ TEST_F(PictureWidgetTest, AZoomedBoxIsShownLargerAndTheMouseComesBackInItsOwnPix
     EXPECT_NEAR(shown.green(), 60, 1) << zoom;
   }
   EXPECT_EQ(ZoomOf(presenter.Window()), 1.0);
+}
+
+// Run by the test qt.device_scale_2, on a screen of device pixel ratio 2.
+TEST_F(PictureWidgetTest, AtADeviceScaleTheWidgetShowsTheBoxDrawnAtThatScale) {
+  const double scale = DeviceScale(*map);
+  if (scale == 1) GTEST_SKIP() << "needs QT_SCALE_FACTOR above 1";
+  const auto expectShown = [&] {
+    const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap& screen = form.pctMap.ScreenImageAt(scale);
+    const int border = static_cast<int>(DeviceEdge(2, scale));
+    ASSERT_EQ(shown.width(), DeviceLength(map->width(), scale));
+    for (int y = 0; y < screen.Height(); ++y)
+      for (int x = 0; x < screen.Width(); ++x) {
+        const QRgb p = shown.pixel(x + border, y + border);
+        ASSERT_EQ(Rgb(qRed(p), qGreen(p), qBlue(p)), screen.GetPixel(x, y)) << "at " << x << "," << y;
+      }
+  };
+  form.pctMap.foreColor = Rgb(255, 255, 255);
+  form.pctMap.currentX = 40;
+  form.pctMap.currentY = 30;
+  form.pctMap.Print("Kavlor 42");
+  presenter.Sync();
+  expectShown();
+  EXPECT_FALSE(form.pctMap.ScreenImageAt(scale) == form.pctMap.ScreenImage());
+
+  QCoreApplication::processEvents();  // the text's repaint goes first
+  PaintLog log;
+  map->installEventFilter(&log);
+  form.pctMap.PSet(100, 50, Rgb(1, 2, 3));
+  presenter.Sync();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.paints > 0; }));
+  // The pixel and the margin kept round every change at a scale.
+  EXPECT_EQ(log.painted, QRegion(100, 50, 5, 5));
+  map->removeEventFilter(&log);
+  expectShown();
 }
 
 }  // namespace
