@@ -28,16 +28,17 @@ std::string Tr(std::string_view source) { return Tr(kTextContext, source); }
 // One pass, so an argument that holds "%2" is not replaced again.
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) {
   std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (text[i] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < args.size()) {
-      out += *(args.begin() + (next - '1'));
-      ++i;
-    } else {
-      out += text[i];
-    }
+  out.reserve(text.size() + 16);
+  std::size_t from = 0;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (next < '1' || next > '9' || static_cast<std::size_t>(next - '1') >= args.size()) continue;
+    out.append(text.substr(from, at - from));
+    out.append(*(args.begin() + (next - '1')));
+    from = at + 2;
+    ++at;
   }
+  out.append(text.substr(from));
   return out;
 }
 

@@ -65,7 +65,8 @@ struct Network {
     int client = 0;
     rt::Clock clock;
     rt::Random random;
-    War war{clock, random};
+    // The computer players replay the host's record when the dice are checked.
+    War war{clock, random, nullptr, &TheComputerPlayers()};
     std::unique_ptr<Follower> follower;
     std::vector<std::string> errors;
   };
