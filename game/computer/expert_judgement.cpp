@@ -19,8 +19,8 @@ constexpr double kReinforced = 1.5;
 // The least lowering of the risk, in units, that is worth a shift.
 constexpr double kShiftGain = 0.1;
 // How much of the risk to the base an attack leaves behind counts against it:
-// a part only, since the enemies' next placement goes to one place of many.
-constexpr double kThinBase = 0.25;
+// a half only, since the enemies' next placement goes to one place of many.
+constexpr double kThinBase = 0.5;
 // A country of the army its mission is to wipe out is worth more the fewer that army has left.
 constexpr double kHunt = 20;
 // A mission's progress as the look-ahead's standing weighs it: a continent the
