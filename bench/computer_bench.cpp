@@ -104,8 +104,10 @@ BENCHMARK(BM_Timer2Steps)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
 // The cost of each strength's steps, bare wars of three expert and three
 // smart armies: the expert's mean step against the smart one's, and its longest.
+// The argument 1 plays them with missions.
 void BM_StepsByStrength(benchmark::State& state) {
   AutoplayOptions options;
+  options.missions = state.range(0) != 0;
   options.kind = {kExpertComputer, kSmartComputer,  kExpertComputer,
                   kSmartComputer,  kExpertComputer, kSmartComputer};
   std::uint64_t seed = 1;
@@ -135,7 +137,7 @@ void BM_StepsByStrength(benchmark::State& state) {
   state.counters["smart_longest_step_us"] = longest[kSmartComputer];
   state.counters["expert_longest_step_us"] = longest[kExpertComputer];
 }
-BENCHMARK(BM_StepsByStrength)->Unit(benchmark::kMillisecond)->Iterations(kWars);
+BENCHMARK(BM_StepsByStrength)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kWars);
 
 // What looking ahead costs: at each placement of an expert among five smart
 // armies, its whole turn played out on a copy of what it sees, with dice of

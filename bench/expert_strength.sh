@@ -7,12 +7,15 @@
 # rule. Runs JOBS autoplay processes at once (6 unless given: the machine is
 # shared).
 # Usage: bench/expert_strength.sh [BUILD] [WARS] [JOBS]; SEED (default 1000)
-# sets the first seed, to measure on other wars.
+# sets the first seed, to measure on other wars; RULES and MATCHES (words of
+# the lists below) run only some of the cells.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 wars=${2:-400}
 jobs=${3:-6}
 seed=${SEED:-1000}
+rules=${RULES:-fixed missions none increasing}
+matches=${MATCHES:-1-smart 5-smart 5-average}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavlor-strength.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
@@ -30,8 +33,8 @@ armies() {
 # One line per run: match, rule, seat, armies, seed, wars.
 plan=$work/plan
 : >"$plan"
-for rule in fixed missions none increasing; do
-  for match in 1-smart 5-smart 5-average; do
+for rule in $rules; do
+  for match in $matches; do
     rival=${match#*-}
     count=$((${match%%-*} + 1))
     seats=$count

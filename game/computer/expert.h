@@ -83,9 +83,12 @@ class Expert {
   AttackPlan BestFrom(Int16 from, Int16 extra) const;  // with `extra` units placed there first
   bool Frontier(Int16 country) const;                  // an enemy beside it
   bool WorthLaunching(const AttackPlan& plan) const;   // its odds and score clear the bar
-  // Its position in units: what it holds, its next income and its cards, less
-  // what its borders are expected to lose at the enemies' next turns.
+  // Its position in units: what it holds, its next income, its cards and its
+  // mission's progress, less what its borders are expected to lose at the
+  // enemies' next turns.
   double Standing() const;
+  // How far its mission has come, in the standing's units (0 without missions).
+  double MissionProgress() const;
 
  private:
   void StartMove();  // at the others' pace; the first move ends the attacks

@@ -19,10 +19,16 @@ constexpr double kReinforced = 1.5;
 // The least lowering of the risk, in units, that is worth a shift.
 constexpr double kShiftGain = 0.1;
 // How much of the risk to the base an attack leaves behind counts against it:
-// a part only, since the enemies' next placement goes to one place of many.
-constexpr double kThinBase = 0.25;
+// a half only, since the enemies' next placement goes to one place of many.
+constexpr double kThinBase = 0.5;
 // A country of the army its mission is to wipe out is worth more the fewer that army has left.
 constexpr double kHunt = 20;
+// A mission's progress as the look-ahead's standing weighs it: a continent the
+// mission names, held whole; each country the hunted army still holds; each
+// country held when the mission is 24 of them.
+constexpr double kMissionContinent = 48;
+constexpr double kMissionHunted = 12;
+constexpr double kMissionCountry = 6;
 
 // The continents a holding mission names (the free third one of 11 and 12 aside).
 bool InMission(Int16 mission, Int16 continent) {
@@ -140,6 +146,22 @@ Int16 Expert::TargetContinent() const {
     }
   }
   return best;
+}
+
+double Expert::MissionProgress() const {
+  if (!seen_.missionsOn) return 0;
+  const Int16 mission = seen_.armies[me_].mission;
+  double progress = 0;
+  for (Int16 k = 1; k <= kContinents; ++k) {
+    if (!InMission(mission, k)) continue;
+    const ContinentRecord& record = seen_.continents[k];
+    progress += kMissionContinent * Held(k, me_) / (record.lastCountry - record.firstCountry + 1);
+  }
+  for (Int16 c = 1; c <= kCountries; ++c) {
+    if (mission >= 1 && mission <= kArmies && seen_.owner[c] == mission) progress -= kMissionHunted;
+    if (mission == 13 && seen_.owner[c] == me_) progress += kMissionCountry;
+  }
+  return progress;
 }
 
 double Expert::CardWorth() const {

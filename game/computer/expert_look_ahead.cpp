@@ -19,6 +19,10 @@ thread_local bool onACopy = false;
 // A turn takes about 20 steps; this bounds a play-out that would not end.
 constexpr int kMostPlayedSteps = 400;
 
+// A unit of income weighs four turns of it: a turn that ends with a continent
+// or more countries outweighs one that ends with a few more units.
+constexpr double kIncomeWorth = 8;
+
 // Its own dice: drawn from what it sees, never from the war's generator.
 std::uint64_t BoardHash(const WarData& seen) {
   std::uint64_t hash = 1469598103934665603ull;
@@ -35,9 +39,7 @@ PlayingAhead::~PlayingAhead() { onACopy = was_; }
 
 bool PlayingAhead::Now() { return onACopy; }
 
-bool Expert::LooksAhead() const {
-  return !onACopy && seen_.cardMode == 1 && !seen_.missionsOn && Rivals() > 1;
-}
+bool Expert::LooksAhead() const { return !onACopy && seen_.cardMode == 1 && Rivals() > 1; }
 
 double Expert::Standing() const {
   std::array<int, kArmies + 1> countries{};
@@ -53,7 +55,7 @@ double Expert::Standing() const {
     if (Holds(k, me_)) income += seen_.continents[k].bonus;
   int cards = 0;
   for (Int16 card : seen_.armies[me_].hand) cards += card != kNoCard;
-  return standing + 2 * income + cards * CardWorthFor();
+  return standing + kIncomeWorth * income + cards * CardWorthFor() + MissionProgress();
 }
 
 Int16 Expert::LookAhead(const std::vector<Int16>& candidates) const {

@@ -12,6 +12,13 @@
 
 namespace kavlor {
 
+namespace {
+// The odds of its fall that a border of a held continent is reinforced down to.
+// A stack only as large as its largest neighbour still falls more often than not
+// once that army has placed.
+constexpr double kBorderRisk = 0.3;
+}  // namespace
+
 // A fair chance of the conquest and more to gain than its expected cost.
 // Among many enemies, once the turn's card is won, only a clear gain: every
 // unit spent weakens it before armies that have not fought.
@@ -48,8 +55,8 @@ void Expert::CardCheck() {
 }
 
 // The borders of the continents it holds first, up to half of the units,
-// where an enemy stack beside them outweighs them; the rest all on the one
-// country whose best attack gains most with them.
+// each until it would fall at the enemies' next turns at most at kBorderRisk
+// odds; the rest all on the one country whose best attack gains most with them.
 void Expert::Place() {
   int budget = seen_.unitsToPlace / 2;
   struct Need {
@@ -62,7 +69,8 @@ void Expert::Place() {
     if (!Holds(k, me_)) continue;
     for (Int16 b : seen_.continents[k].borders) {
       if (b == 0) break;
-      const int need = static_cast<int>(Threat(b)) + 3 - seen_.units[b];
+      int need = 0;
+      while (need <= budget && HoldRisk(b, seen_.units[b] + need) > kBorderRisk * LossCost(b)) ++need;
       if (need > 0) needs.push_back({b, need, ContinentWeight(k)});
     }
   }

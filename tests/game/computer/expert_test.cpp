@@ -253,3 +253,71 @@ TEST_F(ExpertTest, ShiftsUnitsFromTheEndOfAChainToTheThinBorderBesideIt) {
   EXPECT_LT(shifts, 50) << "the shifts go on without end";
   EXPECT_GT(form.war.State().units[thin], 1);
 }
+
+// A border of a continent it holds gets units until it would fall to the
+// stack beside it, grown by that army's next placement, at most three times
+// in ten: as large as the stack only, it would still fall more often than not.
+TEST_F(ExpertTest, ReinforcesAHeldContinentsBorderUntilItWouldHold) {
+  Lay(0);
+  const WarData& w = form.war.State();
+  Int16 held = 0;
+  for (Int16 k = 1; k <= kContinents && held == 0; ++k) {
+    bool whole = true;
+    for (Int16 c = w.continents[k].firstCountry; c <= w.continents[k].lastCountry; ++c)
+      whole = whole && w.owner[c] == 1;
+    if (whole) held = k;
+  }
+  ASSERT_NE(held, 0) << "Red holds South America";
+  Int16 border = 0, enemy = 0;
+  for (Int16 b : w.continents[held].borders)
+    for (Int16 n : w.world[b].neighbours)
+      if (b != 0 && n != 0 && border == 0 && w.owner[n] != 1) {
+        border = b;
+        enemy = n;
+      }
+  ASSERT_NE(border, 0);
+  {
+    test::Edit war(form.war);
+    war->currentArmy = 1;
+    war->unitsToPlace = 60;
+    for (Int16 n : war->world[border].neighbours)
+      if (n != 0 && war->owner[n] != 1) war->units[n] = 1;
+    war->units[enemy] = 8;
+  }
+  int countries = 0;
+  for (Int16 c = 1; c <= kCountries; ++c) countries += w.owner[c] == w.owner[enemy];
+  const int grown = 8 - 1 + static_cast<int>(1.5 * std::max(3, countries / 3));
+  Expert(form.war).Place();
+  EXPECT_EQ(w.unitsToPlace, 0);
+  EXPECT_GT(w.units[border], 8 + 3) << "more than the stack beside it and three";
+  EXPECT_LE(BattleOdds::For(w.optimiseDefence).Win(grown, w.units[border]), 0.3);
+}
+
+// The look-ahead's standing counts a mission's progress: it grows with each
+// country that brings the mission nearer, and is nothing without missions.
+TEST_F(ExpertTest, AMissionsProgressGrowsAsItNears) {
+  struct Case {
+    bool missions;
+    Int16 mission;
+    Int16 taken;  // a country that turns Red's
+  };
+  // 9 names North America and Africa: 21 and 22 are Africa's, 23 lies there too.
+  for (const Case& c : {Case{true, 9, 23}, Case{true, 2, 1}, Case{true, 13, 3}, Case{false, 9, 23}}) {
+    Lay(0);
+    {
+      test::Edit war(form.war);
+      war->missionsOn = c.missions;
+      war->armies[1].mission = c.mission;
+      war->owner[1] = 2;
+    }
+    const double before = Expert(form.war, 1).MissionProgress();
+    test::Edit(form.war)->owner[c.taken] = 1;
+    const double after = Expert(form.war, 1).MissionProgress();
+    if (c.missions) {
+      EXPECT_GT(after, before) << "mission " << c.mission;
+    } else {
+      EXPECT_EQ(before, 0);
+      EXPECT_EQ(after, 0);
+    }
+  }
+}
