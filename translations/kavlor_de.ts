@@ -1450,5 +1450,173 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
         <source>Print this help message and exit</source>
         <translation>Diese Hilfe ausgeben und enden</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Krieg &amp;wiedergeben...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Krieg wiedergeben</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Zug</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Langsamer</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>S&amp;chneller</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>Von &amp;hier an spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>Die Aufzeichnung des Gastgebers ist beschädigt: Der Krieg kann nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Zug %1 von %2 (das Ende)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Ein Krieg über das Netzwerk ist im Gange: Er kann wiedergegeben werden, sobald er vorbei ist.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Zuschauen:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Zuschauen: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: Zuschauen</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Ein Beitrittscode besteht aus 25 Buchstaben und Ziffern, wie der Gastgeber ihn zeigt: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Du bist am Zug: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 ist dem Krieg beigetreten.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 hat den Krieg verlassen: Der Platz wartet.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Der Computer spielt %1, bis der Spieler zurückkommt.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 wird wieder von seinem Spieler gespielt.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Die Würfel können nicht geprüft werden: Der Gastgeber hat sich nicht auf sie festgelegt.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Die Würfel können nicht geprüft werden: Die Aufzeichnung des Gastgebers ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Die Würfel stimmen nicht: Die Aufzeichnung des Gastgebers ist nicht der Krieg, auf den er sich festgelegt hat.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Die Würfel stimmen nicht: Der Gastgeber hat Zufallswerte von Hand gesetzt.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Die Würfel stimmen nicht: Der Gastgeber hat außerhalb des Krieges Zufallswerte gezogen.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Die Würfel stimmen nicht: Wurf %1 (Zug %2) wurde als %3 gezeigt, die Festlegung ergibt %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Die Würfel stimmen nicht: Wurf %1 (Zug %2) wurde nie aus der Festlegung geworfen.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Die Würfel stimmen nicht: Wurf %1 (Zug %2) wurde nie geworfen: Die Aufzeichnung des Gastgebers verlässt den Krieg davor.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Die Würfel stimmen nicht: Die Aufzeichnung des Gastgebers lässt sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Die Würfel sind geprüft: Jeder Wurf stammt aus der Festlegung des Gastgebers.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>Der Gastgeber ist fort: Der Krieg ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>Der Gastgeber hat nicht geantwortet.</translation>
+    </message>
 </context>
 </TS>

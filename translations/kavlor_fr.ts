@@ -1450,5 +1450,173 @@ Quitter quand même ? La guerre en cours sera perdue.</translation>
         <source>Print this help message and exit</source>
         <translation>Afficher cette aide et terminer</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Re&amp;voir une guerre...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Revoir une guerre</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>É&amp;tape</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Tour</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Plus &amp;lent</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Plus &amp;vite</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Jouer à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>L&apos;enregistrement de l&apos;hôte est endommagé : la guerre ne peut pas être revue.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Tour %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Tour %1 sur %2 (la fin)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Une guerre en réseau est en cours : elle pourra être revue une fois terminée.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Pour regarder :</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Pour regarder : %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor : spectateur</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Un code pour rejoindre compte 25 lettres et chiffres, tel que l&apos;hôte l&apos;affiche : XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>C&apos;est votre tour : %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 a rejoint la guerre.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 a quitté la guerre : sa place l&apos;attend.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>L&apos;ordinateur joue %1 jusqu&apos;au retour de son joueur.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 est de nouveau jouée par son joueur.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Les dés ne peuvent pas être vérifiés : l&apos;hôte ne s&apos;y est pas engagé.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Les dés ne peuvent pas être vérifiés : l&apos;enregistrement de l&apos;hôte est endommagé.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Les dés ne correspondent pas : l&apos;enregistrement de l&apos;hôte n&apos;est pas la guerre à laquelle il s&apos;est engagé.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Les dés ne correspondent pas : l&apos;hôte a fixé le hasard à la main.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Les dés ne correspondent pas : l&apos;hôte a tiré du hasard hors de la guerre.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Les dés ne correspondent pas : le dé %1 (tour %2) a été montré comme %3, l&apos;engagement donne %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Les dés ne correspondent pas : le dé %1 (tour %2) n&apos;a jamais été lancé depuis l&apos;engagement.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Les dés ne correspondent pas : le dé %1 (tour %2) n&apos;a jamais été lancé : l&apos;enregistrement de l&apos;hôte quitte la guerre avant.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Les dés ne correspondent pas : l&apos;enregistrement de l&apos;hôte ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Les dés sont vérifiés : chaque dé vient de l&apos;engagement de l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>L&apos;hôte est parti : la guerre est terminée.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>L&apos;hôte n&apos;a pas répondu.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,173 @@ Uscire comunque? La guerra in corso andrà persa.</translation>
         <source>Print this help message and exit</source>
         <translation>Mostrare questo aiuto e uscire</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ri&amp;duci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Dimensioni &amp;reali</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Mo&amp;difica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Ri&amp;vedi guerra...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Rivedi guerra</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ri&amp;produci</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Passo</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Più &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Più &amp;veloce</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Gioca da qui</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>La registrazione dell&apos;host è danneggiata: la guerra non può essere rivista.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Turno %1 di %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Turno %1 di %2 (la fine)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>È in corso una guerra in rete: potrà essere rivista quando sarà finita.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Per guardare:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Per guardare: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: spettatore</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Un codice di accesso è di 25 lettere e cifre, come lo mostra l&apos;host: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Tocca a te: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 si è unito alla guerra.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 ha lasciato la guerra: il suo posto aspetta.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Il computer gioca %1 finché il suo giocatore non torna.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 è di nuovo giocata dal suo giocatore.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>I dadi non possono essere verificati: l&apos;host non si è impegnato su di essi.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>I dadi non possono essere verificati: la registrazione dell&apos;host è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>I dadi non corrispondono: la registrazione dell&apos;host non è la guerra su cui si è impegnato.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>I dadi non corrispondono: l&apos;host ha fissato il caso a mano.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>I dadi non corrispondono: l&apos;host ha estratto il caso fuori dalla guerra.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>I dadi non corrispondono: il dado %1 (turno %2) è stato mostrato come %3, l&apos;impegno dà %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>I dadi non corrispondono: il dado %1 (turno %2) non è mai stato lanciato dall&apos;impegno.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>I dadi non corrispondono: il dado %1 (turno %2) non è mai stato lanciato: la registrazione dell&apos;host lascia la guerra prima.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>I dadi non corrispondono: la registrazione dell&apos;host non può essere giocata.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>I dadi sono verificati: ogni dado viene dall&apos;impegno dell&apos;host.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>L&apos;host se n&apos;è andato: la guerra è finita.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>L&apos;host non ha risposto.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,173 @@ Sair mesmo assim? A guerra em andamento será perdida.</translation>
         <source>Print this help message and exit</source>
         <translation>Mostrar esta ajuda e sair</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajustar à &amp;janela</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Re&amp;ver guerra...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Rever guerra</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pa&amp;sso</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Mais &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Mais rápi&amp;do</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Jogar daqui</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>O registro do anfitrião está danificado: a guerra não pode ser revista.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Turno %1 de %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Turno %1 de %2 (o fim)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Uma guerra em rede está em andamento: ela poderá ser revista quando terminar.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Para assistir:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Para assistir: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: assistindo</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Um código de entrada tem 25 letras e dígitos, como o anfitrião o mostra: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>É a sua vez: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 entrou na guerra.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 saiu da guerra: o lugar fica à espera.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>O computador joga com %1 até o jogador voltar.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 volta a ser jogado por seu jogador.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Os dados não podem ser verificados: o anfitrião não se comprometeu com eles.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Os dados não podem ser verificados: o registro do anfitrião está danificado.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Os dados não conferem: o registro do anfitrião não é a guerra com que ele se comprometeu.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Os dados não conferem: o anfitrião definiu o acaso à mão.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Os dados não conferem: o anfitrião tirou valores ao acaso fora da guerra.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Os dados não conferem: o dado %1 (turno %2) foi mostrado como %3, o compromisso dá %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Os dados não conferem: o dado %1 (turno %2) nunca foi lançado a partir do compromisso.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Os dados não conferem: o dado %1 (turno %2) nunca foi lançado: o registro do anfitrião sai da guerra antes.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Os dados não conferem: o registro do anfitrião não pode ser jogado.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Os dados foram verificados: cada dado veio do compromisso do anfitrião.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>O anfitrião saiu: a guerra terminou.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>O anfitrião não respondeu.</translation>
+    </message>
 </context>
 </TS>
