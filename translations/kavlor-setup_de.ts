@@ -531,5 +531,13 @@ Soll Setup ihn für Sie anlegen?</translation>
         <source>Display program version information and exit</source>
         <translation>Die Version ausgeben und enden</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>%1 Setup </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Kavlor Setup</translation>
+    </message>
 </context>
 </TS>

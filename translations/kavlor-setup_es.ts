@@ -531,5 +531,13 @@ Do you wish Setup to create it for you?</source>
         <source>Display program version information and exit</source>
         <translation>Mostrar la versión y terminar</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Instalación de %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Instalación de Kavlor</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,13 @@ Voulez-vous qu&apos;il soit créé ?</translation>
         <source>Display program version information and exit</source>
         <translation>Afficher la version et terminer</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Installation de %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Installation de Kavlor</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,13 @@ Crearla?</translation>
         <source>Display program version information and exit</source>
         <translation>Mostrare la versione e uscire</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Installazione di %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Installazione di Kavlor</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,13 @@ Wilt u dat Setup hem maakt?</translation>
         <source>Display program version information and exit</source>
         <translation>De versie tonen en stoppen</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>%1 Setup </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Kavlor Setup</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,13 @@ Czy instalator ma go utworzyć?</translation>
         <source>Display program version information and exit</source>
         <translation>Wypisz wersję i zakończ</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Instalator %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Instalator Kavlor</translation>
+    </message>
 </context>
 </TS>

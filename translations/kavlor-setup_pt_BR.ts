@@ -531,5 +531,13 @@ Deseja que ela seja criada?</translation>
         <source>Display program version information and exit</source>
         <translation>Mostrar a versão e sair</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Instalação de %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Instalação do Kavlor</translation>
+    </message>
 </context>
 </TS>

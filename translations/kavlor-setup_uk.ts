@@ -531,5 +531,13 @@ Do you wish Setup to create it for you?</source>
         <source>Display program version information and exit</source>
         <translation>Показати версію і вийти</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Встановлення %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Встановлення Kavlor</translation>
+    </message>
 </context>
 </TS>
