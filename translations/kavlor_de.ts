@@ -1618,5 +1618,39 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
         <source>The host did not answer.</source>
         <translation>Der Gastgeber hat nicht geantwortet.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 wurde ohne seine Aufzeichnung gespeichert: Der Krieg darin kann weitergespielt, aber nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Die Aufzeichnung von %1 passt in Zug %2 nicht zu ihrem Krieg: Sie kann nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Der wiedergegebene Krieg</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Die Aufzeichnung des Gastgebers</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und wurde nicht gelesen.&#xd;
+Die Standardwerte werden verwendet und die Einstellungen neu geschrieben; die beschädigte Datei wird als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Dieser Beitrittscode kann nicht stimmen: Ein Code besteht aus 25 Buchstaben und Ziffern, etwa XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Frag den Gastgeber noch einmal danach.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Das Programm unter %1 ist nicht der Gastgeber, dessen Beitrittscode du eingegeben hast: Sein Zertifikat passt nicht zum Code. Es wurde nichts an das Programm gesendet. Prüfe Adresse und Code mit dem Gastgeber.</translation>
+    </message>
 </context>
 </TS>

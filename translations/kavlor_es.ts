@@ -1618,5 +1618,39 @@ Quit anyway? The war in progress will be lost.</source>
         <source>The host did not answer.</source>
         <translation>El anfitrión no respondió.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 se guardó sin su registro: la guerra que contiene puede continuarse, pero no reproducirse.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>El registro de %1 no coincide con su guerra en el turno %2: no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>La guerra reproducida</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>El registro del anfitrión</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>El archivo de ajustes %1 está dañado y no se ha leído.&#xd;
+Se usan los valores predeterminados y los ajustes se escriben de nuevo; el archivo dañado se guarda como %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>El archivo de ajustes %1 está dañado y no se ha leído: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Ese código no puede ser correcto: un código tiene 25 letras y cifras, como XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Vuelve a pedírselo al anfitrión.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>El programa en %1 no es el anfitrión cuyo código has escrito: su certificado no coincide con el código. No se le ha enviado nada. Comprueba la dirección y el código con el anfitrión.</translation>
+    </message>
 </context>
 </TS>

@@ -1618,5 +1618,39 @@ Quitter quand même ? La guerre en cours sera perdue.</translation>
         <source>The host did not answer.</source>
         <translation>L&apos;hôte n&apos;a pas répondu.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 a été enregistré sans son historique : la guerre qu&apos;il contient peut être poursuivie, mais pas revue.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>L&apos;historique de %1 ne correspond pas à sa guerre au tour %2 : il ne peut pas être revu.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>La guerre revue</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>L&apos;enregistrement de l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas été lu.&#xd;
+Les valeurs par défaut sont utilisées et les réglages réécrits ; le fichier endommagé est conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas été lu : %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Ce code ne peut pas être le bon : un code compte 25 lettres et chiffres, comme XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Redemandez-le à l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Le programme à l&apos;adresse %1 n&apos;est pas l&apos;hôte dont vous avez tapé le code : son certificat ne correspond pas au code. Rien ne lui a été envoyé. Vérifiez l&apos;adresse et le code avec l&apos;hôte.</translation>
+    </message>
 </context>
 </TS>

@@ -1618,5 +1618,39 @@ Uscire comunque? La guerra in corso andrà persa.</translation>
         <source>The host did not answer.</source>
         <translation>L&apos;host non ha risposto.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 è stato salvato senza la sua registrazione: la guerra che contiene può essere proseguita, ma non rivista.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>La registrazione di %1 non corrisponde alla sua guerra al turno %2: non può essere rivista.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>La guerra rivista</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>La registrazione dell&apos;host</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato letto.&#xd;
+Si usano i valori predefiniti e le impostazioni vengono riscritte; il file danneggiato è conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato letto: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Quel codice non può essere giusto: un codice è di 25 lettere e cifre, come XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Chiedilo di nuovo all&apos;host.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Il programma a %1 non è l&apos;host di cui hai digitato il codice: il suo certificato non corrisponde al codice. Non gli è stato inviato nulla. Controlla l&apos;indirizzo e il codice con l&apos;host.</translation>
+    </message>
 </context>
 </TS>

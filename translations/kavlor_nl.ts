@@ -1618,5 +1618,39 @@ Toch afsluiten? De lopende oorlog gaat verloren.</translation>
         <source>The host did not answer.</source>
         <translation>De host heeft niet geantwoord.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 is bewaard zonder opname: de oorlog erin kan worden voortgezet, maar niet afgespeeld.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>De opname van %1 klopt in beurt %2 niet met de oorlog: hij kan niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>De afgespeelde oorlog</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>De opname van de host</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Het instellingenbestand %1 is beschadigd en is niet gelezen.&#xd;
+De standaardwaarden worden gebruikt en de instellingen opnieuw geschreven; het beschadigde bestand is bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Het instellingenbestand %1 is beschadigd en is niet gelezen: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Die deelnamecode kan niet kloppen: een code bestaat uit 25 letters en cijfers, zoals XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Vraag de host er opnieuw om.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Het programma op %1 is niet de host van wie je de deelnamecode hebt ingetypt: het certificaat klopt niet met de code. Er is niets naartoe gestuurd. Controleer het adres en de code met de host.</translation>
+    </message>
 </context>
 </TS>

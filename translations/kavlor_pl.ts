@@ -1625,5 +1625,39 @@ Zakończyć mimo to? Trwająca wojna przepadnie.</translation>
         <source>The host did not answer.</source>
         <translation>Gospodarz nie odpowiedział.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 zapisano bez przebiegu: wojnę w nim można kontynuować, ale nie odtworzyć.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Przebieg %1 nie zgadza się z wojną w turze %2: nie można go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Odtwarzana wojna</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Zapis gospodarza</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie został odczytany.&#xd;
+Użyto wartości domyślnych, a ustawienia zapisano od nowa; uszkodzony plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie został odczytany: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Ten kod dołączenia nie może być poprawny: kod to 25 liter i cyfr, np. XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Poproś gospodarza o niego jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Program pod adresem %1 nie jest gospodarzem, którego kod wpisano: jego certyfikat nie zgadza się z kodem. Nic do niego nie wysłano. Sprawdź adres i kod z gospodarzem.</translation>
+    </message>
 </context>
 </TS>

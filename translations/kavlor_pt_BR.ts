@@ -1618,5 +1618,39 @@ Sair mesmo assim? A guerra em andamento será perdida.</translation>
         <source>The host did not answer.</source>
         <translation>O anfitrião não respondeu.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 foi salvo sem o seu registro: a guerra nele pode continuar a ser jogada, mas não revista.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>O registro de %1 não confere com a sua guerra no turno %2: não pode ser revisto.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>A guerra revista</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>O registro do anfitrião</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>O arquivo de configurações %1 está danificado e não foi lido.&#xd;
+Os padrões são usados e as configurações, gravadas de novo; o arquivo danificado é guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>O arquivo de configurações %1 está danificado e não foi lido: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Esse código não pode estar certo: um código tem 25 letras e dígitos, como XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Peça-o de novo ao anfitrião.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>O programa em %1 não é o anfitrião cujo código você digitou: o certificado dele não confere com o código. Nada foi enviado a ele. Confira o endereço e o código com o anfitrião.</translation>
+    </message>
 </context>
 </TS>

@@ -1625,5 +1625,39 @@ Quit anyway? The war in progress will be lost.</source>
         <source>The host did not answer.</source>
         <translation>Ведущий не ответил.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 сохранён без записи: войну в нём можно продолжить, но не повторить.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Запись %1 не совпадает со своей войной на ходу %2: её нельзя повторить.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Повторённая война</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Запись ведущего</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Файл настроек %1 повреждён и не был прочитан.&#xd;
+Используются значения по умолчанию, настройки записаны заново; повреждённый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Файл настроек %1 повреждён и не был прочитан: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Этот код подключения не может быть верным: код — это 25 букв и цифр, например XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Попросите его у ведущего ещё раз.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Программа по адресу %1 — не тот ведущий, чей код вы ввели: её сертификат не совпадает с кодом. Ей ничего не отправлено. Сверьте адрес и код с ведущим.</translation>
+    </message>
 </context>
 </TS>

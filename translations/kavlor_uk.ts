@@ -1625,5 +1625,39 @@ Quit anyway? The war in progress will be lost.</source>
         <source>The host did not answer.</source>
         <translation>Ведучий не відповів.</translation>
     </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 збережено без запису: війну в ньому можна продовжити, але не повторити.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Запис %1 не збігається зі своєю війною на ході %2: його не можна повторити.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Повторена війна</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Запис ведучого</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Файл налаштувань %1 пошкоджено, і його не прочитано.&#xd;
+Використано типові значення, налаштування записано заново; пошкоджений файл збережено як %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Файл налаштувань %1 пошкоджено, і його не прочитано: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Цей код приєднання не може бути правильним: код — це 25 літер і цифр, наприклад XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Попросіть його у ведучого ще раз.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Програма за адресою %1 — не той ведучий, чий код ви ввели: її сертифікат не збігається з кодом. Їй нічого не надіслано. Звірте адресу й код із ведучим.</translation>
+    </message>
 </context>
 </TS>

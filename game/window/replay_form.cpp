@@ -56,8 +56,8 @@ void ReplayWindow::OpenRevealed(std::string_view record, Int16 army) {
     throw WarFileError(WarFileError::Kind::Damaged,
                        "The host's record is damaged: the war cannot be replayed.");
   }
-  auto replay = std::make_unique<WarReplay>(form_.war.State().world, std::move(revealed), "The host's record",
-                                            &TheComputerPlayers(), true);
+  auto replay = std::make_unique<WarReplay>(form_.war.State().world, std::move(revealed),
+                                            rt::Tr("The host's record"), &TheComputerPlayers(), true);
   replay->ShowOnlyTo(army);
   Open(std::move(replay), army);
 }
