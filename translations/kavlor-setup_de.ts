@@ -539,5 +539,9 @@ Soll Setup ihn für Sie anlegen?</translation>
         <source>Kavlor Setup</source>
         <translation>Kavlor Setup</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>eine andere Installation verwendet es</translation>
+    </message>
 </context>
 </TS>

@@ -539,5 +539,9 @@ Do you wish Setup to create it for you?</source>
         <source>Kavlor Setup</source>
         <translation>Instalación de Kavlor</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>otra instalación lo usa</translation>
+    </message>
 </context>
 </TS>

@@ -539,5 +539,9 @@ Voulez-vous qu&apos;il soit créé ?</translation>
         <source>Kavlor Setup</source>
         <translation>Installation de Kavlor</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>une autre installation l&apos;utilise</translation>
+    </message>
 </context>
 </TS>

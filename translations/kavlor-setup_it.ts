@@ -539,5 +539,9 @@ Crearla?</translation>
         <source>Kavlor Setup</source>
         <translation>Installazione di Kavlor</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>un&apos;altra installazione lo usa</translation>
+    </message>
 </context>
 </TS>

@@ -539,5 +539,9 @@ Wilt u dat Setup hem maakt?</translation>
         <source>Kavlor Setup</source>
         <translation>Kavlor Setup</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>een andere installatie gebruikt het</translation>
+    </message>
 </context>
 </TS>

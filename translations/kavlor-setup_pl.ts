@@ -539,5 +539,9 @@ Czy instalator ma go utworzyć?</translation>
         <source>Kavlor Setup</source>
         <translation>Instalator Kavlor</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>używa go inna instalacja</translation>
+    </message>
 </context>
 </TS>

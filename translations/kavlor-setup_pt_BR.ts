@@ -539,5 +539,9 @@ Deseja que ela seja criada?</translation>
         <source>Kavlor Setup</source>
         <translation>Instalação do Kavlor</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>outra instalação o usa</translation>
+    </message>
 </context>
 </TS>

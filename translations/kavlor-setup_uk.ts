@@ -539,5 +539,9 @@ Do you wish Setup to create it for you?</source>
         <source>Kavlor Setup</source>
         <translation>Встановлення Kavlor</translation>
     </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>використовується іншим встановленням</translation>
+    </message>
 </context>
 </TS>
