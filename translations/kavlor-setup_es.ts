@@ -543,5 +543,13 @@ Do you wish Setup to create it for you?</source>
         <source>another installation uses it</source>
         <translation>otra instalación lo usa</translation>
     </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>como root en una máquina que no es la predeterminada: poner las entradas de menú para todos los usuarios en los menús del sistema</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>con --silent: escribir todo lo que dice y cada archivo que copia en FILE</translation>
+    </message>
 </context>
 </TS>

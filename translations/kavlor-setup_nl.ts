@@ -543,5 +543,13 @@ Wilt u dat Setup hem maakt?</translation>
         <source>another installation uses it</source>
         <translation>een andere installatie gebruikt het</translation>
     </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>als root op een machine die niet de standaardmachine is: de menu-items voor alle gebruikers in de menu&apos;s van het systeem zetten</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>met --silent: alles wat het zegt en elk bestand dat het kopieert naar FILE schrijven</translation>
+    </message>
 </context>
 </TS>

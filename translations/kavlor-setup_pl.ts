@@ -543,5 +543,13 @@ Czy instalator ma go utworzyć?</translation>
         <source>another installation uses it</source>
         <translation>używa go inna instalacja</translation>
     </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>jako root na maszynie innej niż domyślna: umieść pozycje menu dla wszystkich użytkowników w menu systemu</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>z --silent: zapisuj do pliku FILE wszystko, co mówi, i każdy kopiowany plik</translation>
+    </message>
 </context>
 </TS>

@@ -1412,7 +1412,7 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
     </message>
     <message>
         <source>Write the final map of the last war to this PNG file</source>
-        <translation>Die letzte Karte des letzten Krieges in diese PNG-Datei schreiben</translation>
+        <translation>Die Karte am Ende des letzten Krieges in diese PNG-Datei schreiben</translation>
     </message>
     <message>
         <source>The emulated machine whose registry the about box reads</source>
@@ -1651,6 +1651,26 @@ Die Standardwerte werden verwendet und die Einstellungen neu geschrieben; die be
     <message>
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Das Programm unter %1 ist nicht der Gastgeber, dessen Beitrittscode du eingegeben hast: Sein Zertifikat passt nicht zum Code. Es wurde nichts an das Programm gesendet. Prüfe Adresse und Code mit dem Gastgeber.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Die Karte am Ende des letzten Krieges (oder der Wiedergabe) in diese PNG-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Sekunden, die ein Platz, dessen Spieler gegangen ist, wartet, bevor ein Computer ihn spielt (Standard 120; 0: für immer)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Der Computer, der einen wartenden Platz spielt, ist ein Experte</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Den Krieg in dieser Datei wiedergeben, wie es Datei, Krieg wiedergeben tut</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Mit --replay: bei diesem Zug beginnen (mit --png: die Karte dann)</translation>
     </message>
 </context>
 </TS>

@@ -1652,5 +1652,25 @@ Se usan los valores predeterminados y los ajustes se escriben de nuevo; el archi
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>El programa en %1 no es el anfitrión cuyo código has escrito: su certificado no coincide con el código. No se le ha enviado nada. Comprueba la dirección y el código con el anfitrión.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Escribir el mapa final de la última guerra (o de la reproducción) en este archivo PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Segundos que espera un puesto cuyo jugador se ha ido antes de que lo juegue un ordenador (predeterminado 120; 0: siempre)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>El ordenador que juega un puesto que espera es un experto</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Reproducir la guerra de este archivo, como hace Archivo, Reproducir guerra</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Con --replay: empezar en este turno (con --png: el mapa en ese momento)</translation>
+    </message>
 </context>
 </TS>

@@ -1652,5 +1652,25 @@ Les valeurs par défaut sont utilisées et les réglages réécrits ; le fichier
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Le programme à l&apos;adresse %1 n&apos;est pas l&apos;hôte dont vous avez tapé le code : son certificat ne correspond pas au code. Rien ne lui a été envoyé. Vérifiez l&apos;adresse et le code avec l&apos;hôte.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Écrire la carte finale de la dernière guerre (ou du replay) dans ce fichier PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Secondes pendant lesquelles une place dont le joueur est parti attend avant qu&apos;un ordinateur la joue (120 par défaut ; 0 : toujours)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>L&apos;ordinateur qui joue une place laissée en attente est un expert</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Revoir la guerre de ce fichier, comme le fait Fichier, Revoir une guerre</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Avec --replay : commencer à ce tour (avec --png : la carte à ce moment)</translation>
+    </message>
 </context>
 </TS>

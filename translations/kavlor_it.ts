@@ -1652,5 +1652,25 @@ Si usano i valori predefiniti e le impostazioni vengono riscritte; il file danne
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Il programma a %1 non è l&apos;host di cui hai digitato il codice: il suo certificato non corrisponde al codice. Non gli è stato inviato nulla. Controlla l&apos;indirizzo e il codice con l&apos;host.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Scrivi la mappa finale dell&apos;ultima guerra (o della riproduzione) in questo file PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Secondi che un posto il cui giocatore se n&apos;è andato aspetta prima che lo giochi un computer (predefinito 120; 0: per sempre)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Il computer che gioca un posto rimasto in attesa è un esperto</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Rivedi la guerra in questo file, come fa File, Rivedi guerra</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Con --replay: inizia da questo turno (con --png: la mappa in quel momento)</translation>
+    </message>
 </context>
 </TS>

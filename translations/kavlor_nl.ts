@@ -1652,5 +1652,25 @@ De standaardwaarden worden gebruikt en de instellingen opnieuw geschreven; het b
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Het programma op %1 is niet de host van wie je de deelnamecode hebt ingetypt: het certificaat klopt niet met de code. Er is niets naartoe gestuurd. Controleer het adres en de code met de host.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>De eindkaart van de laatste oorlog (of van het afspelen) naar dit PNG-bestand schrijven</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Seconden dat een plaats waarvan de speler weg is wacht voordat een computer hem speelt (standaard 120; 0: altijd)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>De computer die een wachtende plaats speelt is een expert</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>De oorlog in dit bestand afspelen, zoals Bestand, Oorlog afspelen doet</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Met --replay: bij deze beurt beginnen (met --png: de kaart op dat moment)</translation>
+    </message>
 </context>
 </TS>

@@ -1659,5 +1659,25 @@ Użyto wartości domyślnych, a ustawienia zapisano od nowa; uszkodzony plik zac
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Program pod adresem %1 nie jest gospodarzem, którego kod wpisano: jego certyfikat nie zgadza się z kodem. Nic do niego nie wysłano. Sprawdź adres i kod z gospodarzem.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Zapisz końcową mapę ostatniej wojny (lub odtworzenia) do tego pliku PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Sekundy, przez które miejsce gracza, który odszedł, czeka, zanim przejmie je komputer (domyślnie 120; 0: zawsze)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Komputer prowadzący czekające miejsce jest ekspertem</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Odtwórz wojnę z tego pliku, jak robi to Plik, Odtwórz wojnę</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Z --replay: zacznij od tej tury (z --png: mapa w tym momencie)</translation>
+    </message>
 </context>
 </TS>

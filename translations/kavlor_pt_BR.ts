@@ -1652,5 +1652,25 @@ Os padrões são usados e as configurações, gravadas de novo; o arquivo danifi
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>O programa em %1 não é o anfitrião cujo código você digitou: o certificado dele não confere com o código. Nada foi enviado a ele. Confira o endereço e o código com o anfitrião.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Gravar o mapa final da última guerra (ou da reprodução) neste arquivo PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Segundos que um lugar cujo jogador saiu espera antes de um computador jogá-lo (padrão 120; 0: para sempre)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>O computador que joga um lugar deixado à espera é um especialista</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Rever a guerra deste arquivo, como faz Arquivo, Rever guerra</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Com --replay: começar neste turno (com --png: o mapa nesse momento)</translation>
+    </message>
 </context>
 </TS>

@@ -1659,5 +1659,25 @@ The defaults are used and the settings written anew; the damaged file is kept as
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Программа по адресу %1 — не тот ведущий, чей код вы ввели: её сертификат не совпадает с кодом. Ей ничего не отправлено. Сверьте адрес и код с ведущим.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Записать итоговую карту последней войны (или повтора) в этот PNG-файл</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Сколько секунд место ушедшего игрока ждёт, прежде чем за него сыграет компьютер (по умолчанию 120; 0: всегда)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Компьютер, играющий за ждущее место, — эксперт</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Повторить войну из этого файла, как это делает Файл, Повтор войны</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>С --replay: начать с этого хода (с --png: карта на тот момент)</translation>
+    </message>
 </context>
 </TS>

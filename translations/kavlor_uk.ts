@@ -1659,5 +1659,25 @@ The defaults are used and the settings written anew; the damaged file is kept as
         <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
         <translation>Програма за адресою %1 — не той ведучий, чий код ви ввели: її сертифікат не збігається з кодом. Їй нічого не надіслано. Звірте адресу й код із ведучим.</translation>
     </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Записати підсумкову карту останньої війни (або повтору) в цей PNG-файл</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Скільки секунд місце гравця, що пішов, чекає, перш ніж за нього зіграє комп&apos;ютер (типово 120; 0: завжди)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Комп&apos;ютер, що грає за місце, яке чекає, — експерт</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Повторити війну з цього файлу, як це робить Файл, Повтор війни</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>З --replay: почати з цього ходу (з --png: карта на той момент)</translation>
+    </message>
 </context>
 </TS>
