@@ -1672,5 +1672,53 @@ Die Standardwerte werden verwendet und die Einstellungen neu geschrieben; die be
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Mit --replay: bei diesem Zug beginnen (mit --png: die Karte dann)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Zu viele Verbindungen von deiner Adresse warten auf den Beitritt.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>Der Gastgeber hat zu viele Verbindungen: Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Du hast dich nicht rechtzeitig gemeldet.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Zu viele Nachrichten: Einige wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Zu viele falsche Beitrittscodes sind eingegangen: Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Du schaust diesem Krieg zu: Du kannst nicht in ihn eingreifen.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Du chattest zu schnell: Einige Zeilen wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Der Computer spielt deine Armee, bis ihr Zug vorbei ist.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Das Zertifikat des Gastgebers ist nicht das erwartete.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Für das Zertifikat des Krieges konnte kein Schlüssel erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Das Zertifikat des Krieges konnte nicht signiert werden.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Das Zertifikat des Krieges kann nicht verwendet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1672,5 +1672,53 @@ Se usan los valores predeterminados y los ajustes se escriben de nuevo; el archi
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Con --replay: empezar en este turno (con --png: el mapa en ese momento)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Demasiadas conexiones desde tu dirección esperan para unirse.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>El anfitrión tiene demasiadas conexiones: inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>No saludaste a tiempo.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Demasiados mensajes: se descartaron algunos.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Han llegado demasiados códigos erróneos: inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Estás mirando esta guerra: no puedes actuar en ella.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Estás chateando demasiado rápido: algunas líneas no se enviaron.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>El ordenador juega con tu ejército hasta que termine su turno.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>El certificado del anfitrión no es el esperado.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>No se pudo crear ninguna clave para el certificado de la guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>No se pudo firmar el certificado de la guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>El certificado de la guerra no se puede usar.</translation>
+    </message>
 </context>
 </TS>

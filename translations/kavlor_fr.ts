@@ -1672,5 +1672,53 @@ Les valeurs par défaut sont utilisées et les réglages réécrits ; le fichier
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Avec --replay : commencer à ce tour (avec --png : la carte à ce moment)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Trop de connexions depuis votre adresse attendent de rejoindre la guerre.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>L&apos;hôte a trop de connexions : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Vous ne vous êtes pas présenté à temps.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Trop de messages : certains ont été abandonnés.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Trop de codes erronés sont arrivés : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Vous regardez cette guerre : vous ne pouvez pas y agir.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Vous discutez trop vite : certaines lignes n&apos;ont pas été envoyées.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>L&apos;ordinateur joue votre armée jusqu&apos;à la fin de son tour.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Le certificat de l&apos;hôte n&apos;est pas celui attendu.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Aucune clé n&apos;a pu être créée pour le certificat de la guerre.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Le certificat de la guerre n&apos;a pas pu être signé.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Le certificat de la guerre ne peut pas être utilisé.</translation>
+    </message>
 </context>
 </TS>

@@ -1672,5 +1672,53 @@ Si usano i valori predefiniti e le impostazioni vengono riscritte; il file danne
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Con --replay: inizia da questo turno (con --png: la mappa in quel momento)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Troppe connessioni dal tuo indirizzo sono in attesa di unirsi.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>L&apos;host ha troppe connessioni: riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Non ti sei presentato in tempo.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Troppi messaggi: alcuni sono stati scartati.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Sono arrivati troppi codici di accesso errati: riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Stai guardando questa guerra: non puoi agire in essa.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Stai chattando troppo in fretta: alcune righe non sono state inviate.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Il computer gioca la tua armata finché il suo turno non è finito.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Il certificato dell&apos;host non è quello atteso.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Non è stato possibile creare una chiave per il certificato della guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Non è stato possibile firmare il certificato della guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Il certificato della guerra non può essere usato.</translation>
+    </message>
 </context>
 </TS>

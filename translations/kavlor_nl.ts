@@ -1672,5 +1672,53 @@ De standaardwaarden worden gebruikt en de instellingen opnieuw geschreven; het b
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Met --replay: bij deze beurt beginnen (met --png: de kaart op dat moment)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Te veel verbindingen van jouw adres wachten om deel te nemen.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>De host heeft te veel verbindingen: probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Je hebt je niet op tijd gemeld.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Te veel berichten: sommige zijn weggegooid.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Er zijn te veel verkeerde deelnamecodes binnengekomen: probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Je kijkt naar deze oorlog: je kunt er niet in handelen.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Je chat te snel: sommige regels zijn niet verzonden.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>De computer speelt je leger tot zijn beurt voorbij is.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Het certificaat van de host is niet het verwachte.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Er kon geen sleutel worden gemaakt voor het certificaat van de oorlog.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Het certificaat van de oorlog kon niet worden ondertekend.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Het certificaat van de oorlog kan niet worden gebruikt.</translation>
+    </message>
 </context>
 </TS>

@@ -1679,5 +1679,53 @@ Użyto wartości domyślnych, a ustawienia zapisano od nowa; uszkodzony plik zac
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Z --replay: zacznij od tej tury (z --png: mapa w tym momencie)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Zbyt wiele połączeń z twojego adresu czeka na dołączenie.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>Gospodarz ma zbyt wiele połączeń: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Nie przywitano się na czas.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Zbyt wiele wiadomości: część odrzucono.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Nadeszło zbyt wiele błędnych kodów dołączenia: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Oglądasz tę wojnę: nie możesz w niej działać.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Piszesz na czacie za szybko: część wierszy nie została wysłana.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Komputer prowadzi twoją armię, dopóki nie skończy się jej tura.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Certyfikat gospodarza nie jest tym oczekiwanym.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Nie udało się utworzyć klucza dla certyfikatu wojny.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Nie udało się podpisać certyfikatu wojny.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Certyfikatu wojny nie można użyć.</translation>
+    </message>
 </context>
 </TS>

@@ -1672,5 +1672,53 @@ Os padrões são usados e as configurações, gravadas de novo; o arquivo danifi
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>Com --replay: começar neste turno (com --png: o mapa nesse momento)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Conexões demais do seu endereço estão esperando para entrar.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>O anfitrião tem conexões demais: tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Você não se apresentou a tempo.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Mensagens demais: algumas foram descartadas.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Chegaram códigos de entrada errados demais: tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Você está assistindo a esta guerra: não pode agir nela.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Você está conversando rápido demais: algumas linhas não foram enviadas.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>O computador joga com o seu exército até o turno dele acabar.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>O certificado do anfitrião não é o esperado.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Não foi possível criar uma chave para o certificado da guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Não foi possível assinar o certificado da guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>O certificado da guerra não pode ser usado.</translation>
+    </message>
 </context>
 </TS>

@@ -1679,5 +1679,53 @@ The defaults are used and the settings written anew; the damaged file is kept as
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>С --replay: начать с этого хода (с --png: карта на тот момент)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Слишком много подключений с вашего адреса ждут входа в войну.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>У ведущего слишком много подключений: попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Вы не поздоровались вовремя.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Слишком много сообщений: часть отброшена.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Пришло слишком много неверных кодов подключения: попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Вы смотрите эту войну: действовать в ней нельзя.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Вы пишете в чат слишком быстро: часть строк не отправлена.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Компьютер играет за вашу армию, пока не закончится её ход.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Сертификат ведущего — не тот, что ожидался.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Не удалось создать ключ для сертификата войны.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Не удалось подписать сертификат войны.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Сертификат войны нельзя использовать.</translation>
+    </message>
 </context>
 </TS>

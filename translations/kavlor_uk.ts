@@ -1679,5 +1679,53 @@ The defaults are used and the settings written anew; the damaged file is kept as
         <source>With --replay: start at this turn (with --png: the map then)</source>
         <translation>З --replay: почати з цього ходу (з --png: карта на той момент)</translation>
     </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Забагато з&apos;єднань з вашої адреси чекають на приєднання.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>У ведучого забагато з&apos;єднань: спробуйте ще раз трохи згодом.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Ви не привіталися вчасно.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Забагато повідомлень: частину відкинуто.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Надійшло забагато хибних кодів приєднання: спробуйте ще раз трохи згодом.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Ви дивитеся цю війну: діяти в ній не можна.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Ви пишете в чат надто швидко: частину рядків не надіслано.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Комп&apos;ютер грає за вашу армію, доки не закінчиться її хід.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Сертифікат ведучого — не той, що очікувався.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Не вдалося створити ключ для сертифіката війни.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Не вдалося підписати сертифікат війни.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Сертифікат війни не можна використати.</translation>
+    </message>
 </context>
 </TS>
