@@ -531,5 +531,25 @@ Soll Setup ihn für Sie anlegen?</translation>
         <source>Display program version information and exit</source>
         <translation>Die Version ausgeben und enden</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>%1 Setup </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Kavlor Setup</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>eine andere Installation verwendet es</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>als root auf einer Maschine, die nicht die Standardmaschine ist: die Menüeinträge für alle Benutzer in die Menüs des Systems legen</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>mit --silent: alles, was es sagt, und jede Datei, die es kopiert, in FILE schreiben</translation>
+    </message>
 </context>
 </TS>

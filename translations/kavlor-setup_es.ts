@@ -531,5 +531,25 @@ Do you wish Setup to create it for you?</source>
         <source>Display program version information and exit</source>
         <translation>Mostrar la versión y terminar</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Instalación de %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Instalación de Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>otra instalación lo usa</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>como root en una máquina que no es la predeterminada: poner las entradas de menú para todos los usuarios en los menús del sistema</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>con --silent: escribir todo lo que dice y cada archivo que copia en FILE</translation>
+    </message>
 </context>
 </TS>

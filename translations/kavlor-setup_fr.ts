@@ -531,5 +531,25 @@ Voulez-vous qu&apos;il soit créé ?</translation>
         <source>Display program version information and exit</source>
         <translation>Afficher la version et terminer</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Installation de %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Installation de Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>une autre installation l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>en root sur une machine qui n&apos;est pas celle par défaut : mettre les entrées de menu pour tous les utilisateurs dans les menus du système</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>avec --silent : écrire tout ce qu&apos;il dit et chaque fichier qu&apos;il copie dans FILE</translation>
+    </message>
 </context>
 </TS>

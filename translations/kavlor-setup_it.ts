@@ -531,5 +531,25 @@ Crearla?</translation>
         <source>Display program version information and exit</source>
         <translation>Mostrare la versione e uscire</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Installazione di %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Installazione di Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>un&apos;altra installazione lo usa</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>come root su una macchina che non è quella predefinita: metti le voci di menu per tutti gli utenti nei menu del sistema</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>con --silent: scrivi in FILE tutto ciò che dice e ogni file che copia</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,25 @@ Wilt u dat Setup hem maakt?</translation>
         <source>Display program version information and exit</source>
         <translation>De versie tonen en stoppen</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>%1 Setup </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Kavlor Setup</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>een andere installatie gebruikt het</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>als root op een machine die niet de standaardmachine is: de menu-items voor alle gebruikers in de menu&apos;s van het systeem zetten</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>met --silent: alles wat het zegt en elk bestand dat het kopieert naar FILE schrijven</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,25 @@ Czy instalator ma go utworzyć?</translation>
         <source>Display program version information and exit</source>
         <translation>Wypisz wersję i zakończ</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Instalator %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Instalator Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>używa go inna instalacja</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>jako root na maszynie innej niż domyślna: umieść pozycje menu dla wszystkich użytkowników w menu systemu</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>z --silent: zapisuj do pliku FILE wszystko, co mówi, i każdy kopiowany plik</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,25 @@ Deseja que ela seja criada?</translation>
         <source>Display program version information and exit</source>
         <translation>Mostrar a versão e sair</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Instalação de %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Instalação do Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>outra instalação o usa</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>como root numa máquina que não é a padrão: pôr as entradas de menu para todos os usuários nos menus do sistema</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>com --silent: gravar tudo o que ele diz e cada arquivo que copia em FILE</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,25 @@ Do you wish Setup to create it for you?</source>
         <source>Display program version information and exit</source>
         <translation>Показать версию и выйти</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Установка %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Установка Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>используется другой установкой</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>от root на машине, которая не является машиной по умолчанию: поместить пункты меню для всех пользователей в системные меню</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>с --silent: записывать в FILE всё, что она сообщает, и каждый копируемый файл</translation>
+    </message>
 </context>
 </TS>

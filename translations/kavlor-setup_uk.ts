@@ -531,5 +531,25 @@ Do you wish Setup to create it for you?</source>
         <source>Display program version information and exit</source>
         <translation>Показати версію і вийти</translation>
     </message>
+    <message>
+        <source>%1 Setup </source>
+        <translation>Встановлення %1 </translation>
+    </message>
+    <message>
+        <source>Kavlor Setup</source>
+        <translation>Встановлення Kavlor</translation>
+    </message>
+    <message>
+        <source>another installation uses it</source>
+        <translation>використовується іншим встановленням</translation>
+    </message>
+    <message>
+        <source>as root on a machine that is not the default one: put the menu entries for all users into the system&apos;s menus</source>
+        <translation>від root на машині, яка не є типовою: помістити пункти меню для всіх користувачів у системні меню</translation>
+    </message>
+    <message>
+        <source>with --silent: write everything it says and every file it copies to FILE</source>
+        <translation>з --silent: записувати у файл FILE усе, що вона повідомляє, і кожен файл, який копіює</translation>
+    </message>
 </context>
 </TS>

@@ -1412,7 +1412,7 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
     </message>
     <message>
         <source>Write the final map of the last war to this PNG file</source>
-        <translation>Die letzte Karte des letzten Krieges in diese PNG-Datei schreiben</translation>
+        <translation>Die Karte am Ende des letzten Krieges in diese PNG-Datei schreiben</translation>
     </message>
     <message>
         <source>The emulated machine whose registry the about box reads</source>
@@ -1449,6 +1449,276 @@ Trotzdem beenden? Der laufende Krieg geht verloren.</translation>
     <message>
         <source>Print this help message and exit</source>
         <translation>Diese Hilfe ausgeben und enden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Krieg &amp;wiedergeben...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Krieg wiedergeben</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Zug</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Langsamer</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>S&amp;chneller</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>Von &amp;hier an spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>Die Aufzeichnung des Gastgebers ist beschädigt: Der Krieg kann nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Zug %1 von %2 (das Ende)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Ein Krieg über das Netzwerk ist im Gange: Er kann wiedergegeben werden, sobald er vorbei ist.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Zuschauen:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Zuschauen: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: Zuschauen</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Ein Beitrittscode besteht aus 25 Buchstaben und Ziffern, wie der Gastgeber ihn zeigt: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Du bist am Zug: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 ist dem Krieg beigetreten.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 hat den Krieg verlassen: Der Platz wartet.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Der Computer spielt %1, bis der Spieler zurückkommt.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 wird wieder von seinem Spieler gespielt.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Die Würfel können nicht geprüft werden: Der Gastgeber hat sich nicht auf sie festgelegt.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Die Würfel können nicht geprüft werden: Die Aufzeichnung des Gastgebers ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Die Würfel stimmen nicht: Die Aufzeichnung des Gastgebers ist nicht der Krieg, auf den er sich festgelegt hat.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Die Würfel stimmen nicht: Der Gastgeber hat Zufallswerte von Hand gesetzt.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Die Würfel stimmen nicht: Der Gastgeber hat außerhalb des Krieges Zufallswerte gezogen.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Die Würfel stimmen nicht: Wurf %1 (Zug %2) wurde als %3 gezeigt, die Festlegung ergibt %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Die Würfel stimmen nicht: Wurf %1 (Zug %2) wurde nie aus der Festlegung geworfen.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Die Würfel stimmen nicht: Wurf %1 (Zug %2) wurde nie geworfen: Die Aufzeichnung des Gastgebers verlässt den Krieg davor.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Die Würfel stimmen nicht: Die Aufzeichnung des Gastgebers lässt sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Die Würfel sind geprüft: Jeder Wurf stammt aus der Festlegung des Gastgebers.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>Der Gastgeber ist fort: Der Krieg ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>Der Gastgeber hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 wurde ohne seine Aufzeichnung gespeichert: Der Krieg darin kann weitergespielt, aber nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Die Aufzeichnung von %1 passt in Zug %2 nicht zu ihrem Krieg: Sie kann nicht wiedergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Der wiedergegebene Krieg</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Die Aufzeichnung des Gastgebers</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und wurde nicht gelesen.&#xd;
+Die Standardwerte werden verwendet und die Einstellungen neu geschrieben; die beschädigte Datei wird als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Dieser Beitrittscode kann nicht stimmen: Ein Code besteht aus 25 Buchstaben und Ziffern, etwa XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Frag den Gastgeber noch einmal danach.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Das Programm unter %1 ist nicht der Gastgeber, dessen Beitrittscode du eingegeben hast: Sein Zertifikat passt nicht zum Code. Es wurde nichts an das Programm gesendet. Prüfe Adresse und Code mit dem Gastgeber.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Die Karte am Ende des letzten Krieges (oder der Wiedergabe) in diese PNG-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Sekunden, die ein Platz, dessen Spieler gegangen ist, wartet, bevor ein Computer ihn spielt (Standard 120; 0: für immer)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Der Computer, der einen wartenden Platz spielt, ist ein Experte</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Den Krieg in dieser Datei wiedergeben, wie es Datei, Krieg wiedergeben tut</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Mit --replay: bei diesem Zug beginnen (mit --png: die Karte dann)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Zu viele Verbindungen von deiner Adresse warten auf den Beitritt.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>Der Gastgeber hat zu viele Verbindungen: Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Du hast dich nicht rechtzeitig gemeldet.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Zu viele Nachrichten: Einige wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Zu viele falsche Beitrittscodes sind eingegangen: Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Du schaust diesem Krieg zu: Du kannst nicht in ihn eingreifen.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Du chattest zu schnell: Einige Zeilen wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Der Computer spielt deine Armee, bis ihr Zug vorbei ist.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Das Zertifikat des Gastgebers ist nicht das erwartete.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Für das Zertifikat des Krieges konnte kein Schlüssel erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Das Zertifikat des Krieges konnte nicht signiert werden.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Das Zertifikat des Krieges kann nicht verwendet werden.</translation>
     </message>
 </context>
 </TS>

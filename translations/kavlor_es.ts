@@ -1450,5 +1450,275 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Print this help message and exit</source>
         <translation>Mostrar esta ayuda y terminar</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Re&amp;producir guerra...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Reproducir guerra</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Más &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Más &amp;rápido</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>El registro del anfitrión está dañado: la guerra no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Turno %1 de %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Turno %1 de %2 (el final)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Hay una guerra en red en curso: se podrá reproducir cuando termine.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Para mirar:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Para mirar: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: mirando</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Un código para unirse tiene 25 letras y cifras, tal como lo muestra el anfitrión: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Es tu turno: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 se ha unido a la guerra.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 ha abandonado la guerra: su puesto espera.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>El ordenador juega con %1 hasta que vuelva su jugador.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 vuelve a jugarla su jugador.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Los dados no se pueden comprobar: el anfitrión no se comprometió con ellos.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Los dados no se pueden comprobar: el registro del anfitrión está dañado.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Los dados no coinciden: el registro del anfitrión no es la guerra con la que se comprometió.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Los dados no coinciden: el anfitrión fijó el azar a mano.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Los dados no coinciden: el anfitrión sacó azar fuera de la guerra.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Los dados no coinciden: el dado %1 (turno %2) se mostró como %3, el compromiso da %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Los dados no coinciden: el dado %1 (turno %2) nunca se lanzó desde el compromiso.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Los dados no coinciden: el dado %1 (turno %2) nunca se lanzó: el registro del anfitrión sale de la guerra antes.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Los dados no coinciden: el registro del anfitrión no se puede jugar.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Los dados están comprobados: cada dado salió del compromiso del anfitrión.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>El anfitrión se ha ido: la guerra ha terminado.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>El anfitrión no respondió.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 se guardó sin su registro: la guerra que contiene puede continuarse, pero no reproducirse.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>El registro de %1 no coincide con su guerra en el turno %2: no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>La guerra reproducida</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>El registro del anfitrión</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>El archivo de ajustes %1 está dañado y no se ha leído.&#xd;
+Se usan los valores predeterminados y los ajustes se escriben de nuevo; el archivo dañado se guarda como %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>El archivo de ajustes %1 está dañado y no se ha leído: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Ese código no puede ser correcto: un código tiene 25 letras y cifras, como XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Vuelve a pedírselo al anfitrión.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>El programa en %1 no es el anfitrión cuyo código has escrito: su certificado no coincide con el código. No se le ha enviado nada. Comprueba la dirección y el código con el anfitrión.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Escribir el mapa final de la última guerra (o de la reproducción) en este archivo PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Segundos que espera un puesto cuyo jugador se ha ido antes de que lo juegue un ordenador (predeterminado 120; 0: siempre)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>El ordenador que juega un puesto que espera es un experto</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Reproducir la guerra de este archivo, como hace Archivo, Reproducir guerra</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Con --replay: empezar en este turno (con --png: el mapa en ese momento)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Demasiadas conexiones desde tu dirección esperan para unirse.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>El anfitrión tiene demasiadas conexiones: inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>No saludaste a tiempo.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Demasiados mensajes: se descartaron algunos.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Han llegado demasiados códigos erróneos: inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Estás mirando esta guerra: no puedes actuar en ella.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Estás chateando demasiado rápido: algunas líneas no se enviaron.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>El ordenador juega con tu ejército hasta que termine su turno.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>El certificado del anfitrión no es el esperado.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>No se pudo crear ninguna clave para el certificado de la guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>No se pudo firmar el certificado de la guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>El certificado de la guerra no se puede usar.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,275 @@ Quitter quand même ? La guerre en cours sera perdue.</translation>
         <source>Print this help message and exit</source>
         <translation>Afficher cette aide et terminer</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Re&amp;voir une guerre...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Revoir une guerre</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>É&amp;tape</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Tour</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Plus &amp;lent</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Plus &amp;vite</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Jouer à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>L&apos;enregistrement de l&apos;hôte est endommagé : la guerre ne peut pas être revue.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Tour %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Tour %1 sur %2 (la fin)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Une guerre en réseau est en cours : elle pourra être revue une fois terminée.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Pour regarder :</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Pour regarder : %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor : spectateur</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Un code pour rejoindre compte 25 lettres et chiffres, tel que l&apos;hôte l&apos;affiche : XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>C&apos;est votre tour : %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 a rejoint la guerre.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 a quitté la guerre : sa place l&apos;attend.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>L&apos;ordinateur joue %1 jusqu&apos;au retour de son joueur.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 est de nouveau jouée par son joueur.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Les dés ne peuvent pas être vérifiés : l&apos;hôte ne s&apos;y est pas engagé.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Les dés ne peuvent pas être vérifiés : l&apos;enregistrement de l&apos;hôte est endommagé.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Les dés ne correspondent pas : l&apos;enregistrement de l&apos;hôte n&apos;est pas la guerre à laquelle il s&apos;est engagé.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Les dés ne correspondent pas : l&apos;hôte a fixé le hasard à la main.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Les dés ne correspondent pas : l&apos;hôte a tiré du hasard hors de la guerre.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Les dés ne correspondent pas : le dé %1 (tour %2) a été montré comme %3, l&apos;engagement donne %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Les dés ne correspondent pas : le dé %1 (tour %2) n&apos;a jamais été lancé depuis l&apos;engagement.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Les dés ne correspondent pas : le dé %1 (tour %2) n&apos;a jamais été lancé : l&apos;enregistrement de l&apos;hôte quitte la guerre avant.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Les dés ne correspondent pas : l&apos;enregistrement de l&apos;hôte ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Les dés sont vérifiés : chaque dé vient de l&apos;engagement de l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>L&apos;hôte est parti : la guerre est terminée.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>L&apos;hôte n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 a été enregistré sans son historique : la guerre qu&apos;il contient peut être poursuivie, mais pas revue.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>L&apos;historique de %1 ne correspond pas à sa guerre au tour %2 : il ne peut pas être revu.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>La guerre revue</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>L&apos;enregistrement de l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas été lu.&#xd;
+Les valeurs par défaut sont utilisées et les réglages réécrits ; le fichier endommagé est conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas été lu : %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Ce code ne peut pas être le bon : un code compte 25 lettres et chiffres, comme XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Redemandez-le à l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Le programme à l&apos;adresse %1 n&apos;est pas l&apos;hôte dont vous avez tapé le code : son certificat ne correspond pas au code. Rien ne lui a été envoyé. Vérifiez l&apos;adresse et le code avec l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Écrire la carte finale de la dernière guerre (ou du replay) dans ce fichier PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Secondes pendant lesquelles une place dont le joueur est parti attend avant qu&apos;un ordinateur la joue (120 par défaut ; 0 : toujours)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>L&apos;ordinateur qui joue une place laissée en attente est un expert</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Revoir la guerre de ce fichier, comme le fait Fichier, Revoir une guerre</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Avec --replay : commencer à ce tour (avec --png : la carte à ce moment)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Trop de connexions depuis votre adresse attendent de rejoindre la guerre.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>L&apos;hôte a trop de connexions : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Vous ne vous êtes pas présenté à temps.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Trop de messages : certains ont été abandonnés.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Trop de codes erronés sont arrivés : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Vous regardez cette guerre : vous ne pouvez pas y agir.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Vous discutez trop vite : certaines lignes n&apos;ont pas été envoyées.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>L&apos;ordinateur joue votre armée jusqu&apos;à la fin de son tour.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Le certificat de l&apos;hôte n&apos;est pas celui attendu.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Aucune clé n&apos;a pu être créée pour le certificat de la guerre.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Le certificat de la guerre n&apos;a pas pu être signé.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Le certificat de la guerre ne peut pas être utilisé.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,275 @@ Uscire comunque? La guerra in corso andrà persa.</translation>
         <source>Print this help message and exit</source>
         <translation>Mostrare questo aiuto e uscire</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ri&amp;duci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Dimensioni &amp;reali</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Mo&amp;difica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Ri&amp;vedi guerra...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Rivedi guerra</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ri&amp;produci</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Passo</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Più &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Più &amp;veloce</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Gioca da qui</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>La registrazione dell&apos;host è danneggiata: la guerra non può essere rivista.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Turno %1 di %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Turno %1 di %2 (la fine)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>È in corso una guerra in rete: potrà essere rivista quando sarà finita.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Per guardare:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Per guardare: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: spettatore</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Un codice di accesso è di 25 lettere e cifre, come lo mostra l&apos;host: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Tocca a te: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 si è unito alla guerra.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 ha lasciato la guerra: il suo posto aspetta.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Il computer gioca %1 finché il suo giocatore non torna.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 è di nuovo giocata dal suo giocatore.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>I dadi non possono essere verificati: l&apos;host non si è impegnato su di essi.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>I dadi non possono essere verificati: la registrazione dell&apos;host è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>I dadi non corrispondono: la registrazione dell&apos;host non è la guerra su cui si è impegnato.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>I dadi non corrispondono: l&apos;host ha fissato il caso a mano.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>I dadi non corrispondono: l&apos;host ha estratto il caso fuori dalla guerra.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>I dadi non corrispondono: il dado %1 (turno %2) è stato mostrato come %3, l&apos;impegno dà %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>I dadi non corrispondono: il dado %1 (turno %2) non è mai stato lanciato dall&apos;impegno.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>I dadi non corrispondono: il dado %1 (turno %2) non è mai stato lanciato: la registrazione dell&apos;host lascia la guerra prima.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>I dadi non corrispondono: la registrazione dell&apos;host non può essere giocata.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>I dadi sono verificati: ogni dado viene dall&apos;impegno dell&apos;host.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>L&apos;host se n&apos;è andato: la guerra è finita.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>L&apos;host non ha risposto.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 è stato salvato senza la sua registrazione: la guerra che contiene può essere proseguita, ma non rivista.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>La registrazione di %1 non corrisponde alla sua guerra al turno %2: non può essere rivista.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>La guerra rivista</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>La registrazione dell&apos;host</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato letto.&#xd;
+Si usano i valori predefiniti e le impostazioni vengono riscritte; il file danneggiato è conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato letto: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Quel codice non può essere giusto: un codice è di 25 lettere e cifre, come XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Chiedilo di nuovo all&apos;host.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Il programma a %1 non è l&apos;host di cui hai digitato il codice: il suo certificato non corrisponde al codice. Non gli è stato inviato nulla. Controlla l&apos;indirizzo e il codice con l&apos;host.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Scrivi la mappa finale dell&apos;ultima guerra (o della riproduzione) in questo file PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Secondi che un posto il cui giocatore se n&apos;è andato aspetta prima che lo giochi un computer (predefinito 120; 0: per sempre)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Il computer che gioca un posto rimasto in attesa è un esperto</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Rivedi la guerra in questo file, come fa File, Rivedi guerra</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Con --replay: inizia da questo turno (con --png: la mappa in quel momento)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Troppe connessioni dal tuo indirizzo sono in attesa di unirsi.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>L&apos;host ha troppe connessioni: riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Non ti sei presentato in tempo.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Troppi messaggi: alcuni sono stati scartati.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Sono arrivati troppi codici di accesso errati: riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Stai guardando questa guerra: non puoi agire in essa.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Stai chattando troppo in fretta: alcune righe non sono state inviate.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Il computer gioca la tua armata finché il suo turno non è finito.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Il certificato dell&apos;host non è quello atteso.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Non è stato possibile creare una chiave per il certificato della guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Non è stato possibile firmare il certificato della guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Il certificato della guerra non può essere usato.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,275 @@ Toch afsluiten? De lopende oorlog gaat verloren.</translation>
         <source>Print this help message and exit</source>
         <translation>Deze help tonen en stoppen</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Passend in venster</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Oorlog afs&amp;pelen...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Oorlog afspelen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Afspelen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Stap</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Beurt</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Langzamer</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>S&amp;neller</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>Vanaf &amp;hier spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>De opname van de host is beschadigd: de oorlog kan niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Beurt %1 van %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Beurt %1 van %2 (het einde)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Er is een oorlog via het netwerk bezig: die kan worden afgespeeld als hij voorbij is.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Om te kijken:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Om te kijken: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: kijken</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Een deelnamecode bestaat uit 25 letters en cijfers, zoals de host hem toont: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Je bent aan de beurt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 doet mee aan de oorlog.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 heeft de oorlog verlaten: de plaats wacht.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>De computer speelt %1 tot de speler terugkomt.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 wordt weer door de eigen speler gespeeld.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>De dobbelstenen kunnen niet worden gecontroleerd: de host heeft zich er niet op vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>De dobbelstenen kunnen niet worden gecontroleerd: de opname van de host is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>De dobbelstenen kloppen niet: de opname van de host is niet de oorlog waarop hij zich vastlegde.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>De dobbelstenen kloppen niet: de host heeft het toeval met de hand ingesteld.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>De dobbelstenen kloppen niet: de host heeft buiten de oorlog toevalswaarden getrokken.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>De dobbelstenen kloppen niet: worp %1 (beurt %2) werd getoond als %3, de vastlegging geeft %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>De dobbelstenen kloppen niet: worp %1 (beurt %2) is nooit uit de vastlegging gegooid.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>De dobbelstenen kloppen niet: worp %1 (beurt %2) is nooit gegooid: de opname van de host verlaat de oorlog ervoor.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>De dobbelstenen kloppen niet: de opname van de host kan niet worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>De dobbelstenen zijn gecontroleerd: elke worp kwam uit de vastlegging van de host.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>De host is weg: de oorlog is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>De host heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 is bewaard zonder opname: de oorlog erin kan worden voortgezet, maar niet afgespeeld.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>De opname van %1 klopt in beurt %2 niet met de oorlog: hij kan niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>De afgespeelde oorlog</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>De opname van de host</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Het instellingenbestand %1 is beschadigd en is niet gelezen.&#xd;
+De standaardwaarden worden gebruikt en de instellingen opnieuw geschreven; het beschadigde bestand is bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Het instellingenbestand %1 is beschadigd en is niet gelezen: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Die deelnamecode kan niet kloppen: een code bestaat uit 25 letters en cijfers, zoals XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Vraag de host er opnieuw om.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Het programma op %1 is niet de host van wie je de deelnamecode hebt ingetypt: het certificaat klopt niet met de code. Er is niets naartoe gestuurd. Controleer het adres en de code met de host.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>De eindkaart van de laatste oorlog (of van het afspelen) naar dit PNG-bestand schrijven</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Seconden dat een plaats waarvan de speler weg is wacht voordat een computer hem speelt (standaard 120; 0: altijd)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>De computer die een wachtende plaats speelt is een expert</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>De oorlog in dit bestand afspelen, zoals Bestand, Oorlog afspelen doet</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Met --replay: bij deze beurt beginnen (met --png: de kaart op dat moment)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Te veel verbindingen van jouw adres wachten om deel te nemen.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>De host heeft te veel verbindingen: probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Je hebt je niet op tijd gemeld.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Te veel berichten: sommige zijn weggegooid.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Er zijn te veel verkeerde deelnamecodes binnengekomen: probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Je kijkt naar deze oorlog: je kunt er niet in handelen.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Je chat te snel: sommige regels zijn niet verzonden.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>De computer speelt je leger tot zijn beurt voorbij is.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Het certificaat van de host is niet het verwachte.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Er kon geen sleutel worden gemaakt voor het certificaat van de oorlog.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Het certificaat van de oorlog kon niet worden ondertekend.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Het certificaat van de oorlog kan niet worden gebruikt.</translation>
+    </message>
 </context>
 </TS>

@@ -1457,5 +1457,275 @@ Zakończyć mimo to? Trwająca wojna przepadnie.</translation>
         <source>Print this help message and exit</source>
         <translation>Wypisz tę pomoc i zakończ</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Wi&amp;dok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Odtwó&amp;rz wojnę...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Odtwórz wojnę</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Odtwórz</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Krok</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Tura</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Wolniej</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>&amp;Szybciej</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Graj od tego miejsca</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>Zapis gospodarza jest uszkodzony: wojny nie można odtworzyć.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Tura %1 z %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Tura %1 z %2 (koniec)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Trwa wojna przez sieć: można ją odtworzyć, gdy się skończy.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Do oglądania:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Do oglądania: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: oglądanie</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Kod dołączenia to 25 liter i cyfr, tak jak pokazuje go gospodarz: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Twoja kolej: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 dołącza do wojny.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 opuszcza wojnę: miejsce czeka.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Komputer prowadzi %1, dopóki gracz nie wróci.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 znów prowadzi jej gracz.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Nie można sprawdzić kości: gospodarz nie zobowiązał się do nich.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Nie można sprawdzić kości: zapis gospodarza jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Kości się nie zgadzają: zapis gospodarza to nie ta wojna, do której się zobowiązał.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Kości się nie zgadzają: gospodarz ustawił losowanie ręcznie.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Kości się nie zgadzają: gospodarz losował poza wojną.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Kości się nie zgadzają: rzut %1 (tura %2) pokazano jako %3, zobowiązanie daje %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Kości się nie zgadzają: rzutu %1 (tura %2) nigdy nie wykonano z zobowiązania.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Kości się nie zgadzają: rzutu %1 (tura %2) nigdy nie wykonano: zapis gospodarza opuszcza wojnę wcześniej.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Kości się nie zgadzają: zapisu gospodarza nie da się rozegrać.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Kości sprawdzone: każdy rzut pochodzi z zobowiązania gospodarza.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>Gospodarz odszedł: wojna się skończyła.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>Gospodarz nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 zapisano bez przebiegu: wojnę w nim można kontynuować, ale nie odtworzyć.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Przebieg %1 nie zgadza się z wojną w turze %2: nie można go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Odtwarzana wojna</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Zapis gospodarza</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie został odczytany.&#xd;
+Użyto wartości domyślnych, a ustawienia zapisano od nowa; uszkodzony plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie został odczytany: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Ten kod dołączenia nie może być poprawny: kod to 25 liter i cyfr, np. XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Poproś gospodarza o niego jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Program pod adresem %1 nie jest gospodarzem, którego kod wpisano: jego certyfikat nie zgadza się z kodem. Nic do niego nie wysłano. Sprawdź adres i kod z gospodarzem.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Zapisz końcową mapę ostatniej wojny (lub odtworzenia) do tego pliku PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Sekundy, przez które miejsce gracza, który odszedł, czeka, zanim przejmie je komputer (domyślnie 120; 0: zawsze)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Komputer prowadzący czekające miejsce jest ekspertem</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Odtwórz wojnę z tego pliku, jak robi to Plik, Odtwórz wojnę</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Z --replay: zacznij od tej tury (z --png: mapa w tym momencie)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Zbyt wiele połączeń z twojego adresu czeka na dołączenie.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>Gospodarz ma zbyt wiele połączeń: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Nie przywitano się na czas.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Zbyt wiele wiadomości: część odrzucono.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Nadeszło zbyt wiele błędnych kodów dołączenia: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Oglądasz tę wojnę: nie możesz w niej działać.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Piszesz na czacie za szybko: część wierszy nie została wysłana.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Komputer prowadzi twoją armię, dopóki nie skończy się jej tura.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Certyfikat gospodarza nie jest tym oczekiwanym.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Nie udało się utworzyć klucza dla certyfikatu wojny.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Nie udało się podpisać certyfikatu wojny.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Certyfikatu wojny nie można użyć.</translation>
+    </message>
 </context>
 </TS>

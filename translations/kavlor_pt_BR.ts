@@ -1450,5 +1450,275 @@ Sair mesmo assim? A guerra em andamento será perdida.</translation>
         <source>Print this help message and exit</source>
         <translation>Mostrar esta ajuda e sair</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajustar à &amp;janela</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Re&amp;ver guerra...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Rever guerra</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pa&amp;sso</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Mais &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Mais rápi&amp;do</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Jogar daqui</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>O registro do anfitrião está danificado: a guerra não pode ser revista.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Turno %1 de %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Turno %1 de %2 (o fim)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Uma guerra em rede está em andamento: ela poderá ser revista quando terminar.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Para assistir:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Para assistir: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: assistindo</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Um código de entrada tem 25 letras e dígitos, como o anfitrião o mostra: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>É a sua vez: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 entrou na guerra.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 saiu da guerra: o lugar fica à espera.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>O computador joga com %1 até o jogador voltar.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>%1 volta a ser jogado por seu jogador.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Os dados não podem ser verificados: o anfitrião não se comprometeu com eles.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Os dados não podem ser verificados: o registro do anfitrião está danificado.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Os dados não conferem: o registro do anfitrião não é a guerra com que ele se comprometeu.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Os dados não conferem: o anfitrião definiu o acaso à mão.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Os dados não conferem: o anfitrião tirou valores ao acaso fora da guerra.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Os dados não conferem: o dado %1 (turno %2) foi mostrado como %3, o compromisso dá %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Os dados não conferem: o dado %1 (turno %2) nunca foi lançado a partir do compromisso.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Os dados não conferem: o dado %1 (turno %2) nunca foi lançado: o registro do anfitrião sai da guerra antes.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Os dados não conferem: o registro do anfitrião não pode ser jogado.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Os dados foram verificados: cada dado veio do compromisso do anfitrião.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>O anfitrião saiu: a guerra terminou.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>O anfitrião não respondeu.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 foi salvo sem o seu registro: a guerra nele pode continuar a ser jogada, mas não revista.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>O registro de %1 não confere com a sua guerra no turno %2: não pode ser revisto.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>A guerra revista</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>O registro do anfitrião</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>O arquivo de configurações %1 está danificado e não foi lido.&#xd;
+Os padrões são usados e as configurações, gravadas de novo; o arquivo danificado é guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>O arquivo de configurações %1 está danificado e não foi lido: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Esse código não pode estar certo: um código tem 25 letras e dígitos, como XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Peça-o de novo ao anfitrião.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>O programa em %1 não é o anfitrião cujo código você digitou: o certificado dele não confere com o código. Nada foi enviado a ele. Confira o endereço e o código com o anfitrião.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Gravar o mapa final da última guerra (ou da reprodução) neste arquivo PNG</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Segundos que um lugar cujo jogador saiu espera antes de um computador jogá-lo (padrão 120; 0: para sempre)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>O computador que joga um lugar deixado à espera é um especialista</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Rever a guerra deste arquivo, como faz Arquivo, Rever guerra</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>Com --replay: começar neste turno (com --png: o mapa nesse momento)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Conexões demais do seu endereço estão esperando para entrar.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>O anfitrião tem conexões demais: tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Você não se apresentou a tempo.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Mensagens demais: algumas foram descartadas.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Chegaram códigos de entrada errados demais: tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Você está assistindo a esta guerra: não pode agir nela.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Você está conversando rápido demais: algumas linhas não foram enviadas.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>O computador joga com o seu exército até o turno dele acabar.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>O certificado do anfitrião não é o esperado.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Não foi possível criar uma chave para o certificado da guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Não foi possível assinar o certificado da guerra.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>O certificado da guerra não pode ser usado.</translation>
+    </message>
 </context>
 </TS>

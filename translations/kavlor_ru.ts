@@ -1457,5 +1457,275 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Print this help message and exit</source>
         <translation>Показать эту справку и выйти</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ви&amp;д</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>По размеру &amp;окна</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Повтор во&amp;йны...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Повтор войны</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>П&amp;ауза</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Шаг</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Ход</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Медленнее</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>&amp;Быстрее</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Играть отсюда</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>Запись ведущего повреждена: войну нельзя повторить.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Ход %1 из %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Ход %1 из %2 (конец)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Идёт война по сети: её можно будет повторить, когда она закончится.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Для зрителей:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Для зрителей: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: просмотр</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Код подключения — это 25 букв и цифр, как его показывает ведущий: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Ваш ход: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 присоединяется к войне.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 покидает войну: место ждёт.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Компьютер играет за %1, пока игрок не вернётся.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>За %1 снова играет её игрок.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Кости нельзя проверить: ведущий не дал на них обязательства.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Кости нельзя проверить: запись ведущего повреждена.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Кости не сходятся: запись ведущего — не та война, на которую он дал обязательство.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Кости не сходятся: ведущий задал случайные значения вручную.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Кости не сходятся: ведущий брал случайные значения вне войны.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Кости не сходятся: бросок %1 (ход %2) показан как %3, по обязательству выпадает %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Кости не сходятся: бросок %1 (ход %2) никогда не выпадал по обязательству.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Кости не сходятся: бросок %1 (ход %2) так и не выпал: запись ведущего уходит из войны раньше.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Кости не сходятся: запись ведущего нельзя воспроизвести.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Кости проверены: каждый бросок взят из обязательства ведущего.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>Ведущий ушёл: война окончена.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>Ведущий не ответил.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 сохранён без записи: войну в нём можно продолжить, но не повторить.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Запись %1 не совпадает со своей войной на ходу %2: её нельзя повторить.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Повторённая война</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Запись ведущего</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Файл настроек %1 повреждён и не был прочитан.&#xd;
+Используются значения по умолчанию, настройки записаны заново; повреждённый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Файл настроек %1 повреждён и не был прочитан: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Этот код подключения не может быть верным: код — это 25 букв и цифр, например XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Попросите его у ведущего ещё раз.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Программа по адресу %1 — не тот ведущий, чей код вы ввели: её сертификат не совпадает с кодом. Ей ничего не отправлено. Сверьте адрес и код с ведущим.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Записать итоговую карту последней войны (или повтора) в этот PNG-файл</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Сколько секунд место ушедшего игрока ждёт, прежде чем за него сыграет компьютер (по умолчанию 120; 0: всегда)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Компьютер, играющий за ждущее место, — эксперт</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Повторить войну из этого файла, как это делает Файл, Повтор войны</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>С --replay: начать с этого хода (с --png: карта на тот момент)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Слишком много подключений с вашего адреса ждут входа в войну.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>У ведущего слишком много подключений: попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Вы не поздоровались вовремя.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Слишком много сообщений: часть отброшена.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Пришло слишком много неверных кодов подключения: попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Вы смотрите эту войну: действовать в ней нельзя.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Вы пишете в чат слишком быстро: часть строк не отправлена.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Компьютер играет за вашу армию, пока не закончится её ход.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Сертификат ведущего — не тот, что ожидался.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Не удалось создать ключ для сертификата войны.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Не удалось подписать сертификат войны.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Сертификат войны нельзя использовать.</translation>
+    </message>
 </context>
 </TS>

@@ -1457,5 +1457,275 @@ Quit anyway? The war in progress will be lost.</source>
         <source>Print this help message and exit</source>
         <translation>Показати цю довідку і вийти</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ви&amp;гляд</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>З&amp;більшити</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>З&amp;меншити</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Справжній розмір</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>За розміром &amp;вікна</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Re&amp;play War...</source>
+        <translation>Повтор ві&amp;йни...</translation>
+    </message>
+    <message>
+        <source>Replay War</source>
+        <translation>Повтор війни</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>П&amp;ауза</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Крок</translation>
+    </message>
+    <message>
+        <source>&amp;Turn</source>
+        <translation>&amp;Хід</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Повільніше</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>&amp;Швидше</translation>
+    </message>
+    <message>
+        <source>Play from &amp;here</source>
+        <translation>&amp;Грати звідси</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record is damaged: the war cannot be replayed.</source>
+        <translation>Запис ведучого пошкоджено: війну не можна повторити.</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2</source>
+        <translation>Хід %1 з %2</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2 (the end)</source>
+        <translation>Хід %1 з %2 (кінець)</translation>
+    </message>
+    <message>
+        <source>A war over the network is under way: it can be replayed once it is over.</source>
+        <translation>Триває війна через мережу: її можна буде повторити, коли вона закінчиться.</translation>
+    </message>
+    <message>
+        <source>To watch:</source>
+        <translation>Для глядачів:</translation>
+    </message>
+    <message>
+        <source>To watch: %1</source>
+        <translation>Для глядачів: %1</translation>
+    </message>
+    <message>
+        <source>Kavlor: Watching</source>
+        <translation>Kavlor: перегляд</translation>
+    </message>
+    <message>
+        <source>A join code is 25 letters and digits, as the host shows it: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</source>
+        <translation>Код приєднання — це 25 літер і цифр, як його показує ведучий: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX.</translation>
+    </message>
+    <message>
+        <source>It is your turn: %1.</source>
+        <translation>Ваш хід: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has joined the war.</source>
+        <translation>%1 приєднується до війни.</translation>
+    </message>
+    <message>
+        <source>%1 has left the war: its seat waits.</source>
+        <translation>%1 залишає війну: місце чекає.</translation>
+    </message>
+    <message>
+        <source>The computer plays %1 until its player comes back.</source>
+        <translation>Комп&apos;ютер грає за %1, доки гравець не повернеться.</translation>
+    </message>
+    <message>
+        <source>%1 is played by its player again.</source>
+        <translation>За %1 знову грає її гравець.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host made no commitment to them.</source>
+        <translation>Кості не можна перевірити: ведучий не дав на них зобов&apos;язання.</translation>
+    </message>
+    <message>
+        <source>The dice cannot be checked: the host&apos;s record is damaged.</source>
+        <translation>Кості не можна перевірити: запис ведучого пошкоджено.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record is not the war it committed to.</source>
+        <translation>Кості не збігаються: запис ведучого — не та війна, на яку він дав зобов&apos;язання.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host set chances by hand.</source>
+        <translation>Кості не збігаються: ведучий задав випадкові значення вручну.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host drew chances outside the war.</source>
+        <translation>Кості не збігаються: ведучий брав випадкові значення поза війною.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.</source>
+        <translation>Кості не збігаються: кидок %1 (хід %2) показано як %3, за зобов&apos;язанням випадає %4.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown from the commitment.</source>
+        <translation>Кості не збігаються: кидок %1 (хід %2) ніколи не випадав за зобов&apos;язанням.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: die %1 (turn %2) was never thrown: the host&apos;s record leaves the war before it.</source>
+        <translation>Кості не збігаються: кидок %1 (хід %2) так і не випав: запис ведучого виходить із війни раніше.</translation>
+    </message>
+    <message>
+        <source>The dice do not match: the host&apos;s record cannot be played.</source>
+        <translation>Кості не збігаються: запис ведучого не можна відтворити.</translation>
+    </message>
+    <message>
+        <source>The dice are checked: every die came from the host&apos;s commitment.</source>
+        <translation>Кості перевірено: кожен кидок узято із зобов&apos;язання ведучого.</translation>
+    </message>
+    <message>
+        <source>The host has gone: the war has ended.</source>
+        <translation>Ведучий пішов: війну закінчено.</translation>
+    </message>
+    <message>
+        <source>The host did not answer.</source>
+        <translation>Ведучий не відповів.</translation>
+    </message>
+    <message>
+        <source>%1 was kept without its record: the war in it can be played on, but not replayed.</source>
+        <translation>%1 збережено без запису: війну в ньому можна продовжити, але не повторити.</translation>
+    </message>
+    <message>
+        <source>The record of %1 does not match its war at turn %2: it cannot be replayed.</source>
+        <translation>Запис %1 не збігається зі своєю війною на ході %2: його не можна повторити.</translation>
+    </message>
+    <message>
+        <source>The replayed war</source>
+        <translation>Повторена війна</translation>
+    </message>
+    <message>
+        <source>The host&apos;s record</source>
+        <translation>Запис ведучого</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read.&#xd;
+The defaults are used and the settings written anew; the damaged file is kept as %2.</source>
+        <translation>Файл налаштувань %1 пошкоджено, і його не прочитано.&#xd;
+Використано типові значення, налаштування записано заново; пошкоджений файл збережено як %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and was not read: %2</source>
+        <translation>Файл налаштувань %1 пошкоджено, і його не прочитано: %2</translation>
+    </message>
+    <message>
+        <source>That join code cannot be right: a code is 25 letters and digits, as XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Ask the host for it again.</source>
+        <translation>Цей код приєднання не може бути правильним: код — це 25 літер і цифр, наприклад XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. Попросіть його у ведучого ще раз.</translation>
+    </message>
+    <message>
+        <source>The program at %1 is not the host whose join code you typed: its certificate does not match the code. Nothing was sent to it. Check the address and the code with the host.</source>
+        <translation>Програма за адресою %1 — не той ведучий, чий код ви ввели: її сертифікат не збігається з кодом. Їй нічого не надіслано. Звірте адресу й код із ведучим.</translation>
+    </message>
+    <message>
+        <source>Write the final map of the last war (or of the replay) to this PNG file</source>
+        <translation>Записати підсумкову карту останньої війни (або повтору) в цей PNG-файл</translation>
+    </message>
+    <message>
+        <source>Seconds a seat whose player has gone waits before a computer plays it (default 120; 0: for ever)</source>
+        <translation>Скільки секунд місце гравця, що пішов, чекає, перш ніж за нього зіграє комп&apos;ютер (типово 120; 0: завжди)</translation>
+    </message>
+    <message>
+        <source>The computer that plays a seat left waiting is an expert</source>
+        <translation>Комп&apos;ютер, що грає за місце, яке чекає, — експерт</translation>
+    </message>
+    <message>
+        <source>Replay the war in this file, as File, Replay War does</source>
+        <translation>Повторити війну з цього файлу, як це робить Файл, Повтор війни</translation>
+    </message>
+    <message>
+        <source>With --replay: start at this turn (with --png: the map then)</source>
+        <translation>З --replay: почати з цього ходу (з --png: карта на той момент)</translation>
+    </message>
+    <message>
+        <source>Too many connections from your address are waiting to join.</source>
+        <translation>Забагато з&apos;єднань з вашої адреси чекають на приєднання.</translation>
+    </message>
+    <message>
+        <source>The host has too many connections: try again in a moment.</source>
+        <translation>У ведучого забагато з&apos;єднань: спробуйте ще раз трохи згодом.</translation>
+    </message>
+    <message>
+        <source>You did not say hello in time.</source>
+        <translation>Ви не привіталися вчасно.</translation>
+    </message>
+    <message>
+        <source>Too many messages: some were dropped.</source>
+        <translation>Забагато повідомлень: частину відкинуто.</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes came in: try again in a moment.</source>
+        <translation>Надійшло забагато хибних кодів приєднання: спробуйте ще раз трохи згодом.</translation>
+    </message>
+    <message>
+        <source>You are watching this war: you cannot act in it.</source>
+        <translation>Ви дивитеся цю війну: діяти в ній не можна.</translation>
+    </message>
+    <message>
+        <source>You are chatting too fast: some lines were not sent.</source>
+        <translation>Ви пишете в чат надто швидко: частину рядків не надіслано.</translation>
+    </message>
+    <message>
+        <source>The computer plays your army until its turn is done.</source>
+        <translation>Комп&apos;ютер грає за вашу армію, доки не закінчиться її хід.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s certificate is not the one expected.</source>
+        <translation>Сертифікат ведучого — не той, що очікувався.</translation>
+    </message>
+    <message>
+        <source>No key could be made for the war&apos;s certificate.</source>
+        <translation>Не вдалося створити ключ для сертифіката війни.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate could not be signed.</source>
+        <translation>Не вдалося підписати сертифікат війни.</translation>
+    </message>
+    <message>
+        <source>The war&apos;s certificate cannot be used.</source>
+        <translation>Сертифікат війни не можна використати.</translation>
+    </message>
 </context>
 </TS>

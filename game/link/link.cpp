@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "runtime/base/translation.h"
+
 #include "runtime/forbidden.h"
 
 namespace kavlor::link {
@@ -117,9 +119,9 @@ void JoinLink::Join(const std::string& host, std::uint16_t port, const std::stri
     network_.Post([this, alive = std::weak_ptr<bool>(alive_)] {
       if (alive.expired()) return;
       follower_.Lost(
-          "That join code cannot be right: a code is 25 letters and digits, as "
-          "XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. "
-          "Ask the host for it again.");
+          rt::Tr("That join code cannot be right: a code is 25 letters and digits, as "
+                 "XXXXX-XXXXX-XXXXX-XXXXX-XXXXX. "
+                 "Ask the host for it again."));
     });
     return;
   }
@@ -134,9 +136,10 @@ void JoinLink::Join(const std::string& host, std::uint16_t port, const std::stri
   };
   connection_->onClosed = [this, host, port](const std::string&) {
     if (untrusted_)
-      follower_.Lost("The program at " + host + ":" + std::to_string(port) +
-                     " is not the host whose join code you typed: its certificate does not match the code. "
-                     "Nothing was sent to it. Check the address and the code with the host.");
+      follower_.Lost(rt::Tr(
+          "The program at %1 is not the host whose join code you typed: its certificate does not match "
+          "the code. Nothing was sent to it. Check the address and the code with the host.",
+          {host + ":" + std::to_string(port)}));
     else
       follower_.Lost();
   };

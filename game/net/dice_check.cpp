@@ -7,6 +7,7 @@
 #include "game/war/replay.h"
 #include "game/war/war_file_check.h"
 #include "runtime/base/sha256.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -76,22 +77,23 @@ std::string DiceCheck::Check(const WorldTable& world, std::string_view bytes,
       const Seen& seen = seen_[next];
       if (thrown == seen.index) {
         if (replay.Played().State().dice != seen.dice)
-          return "The dice do not match: die " + std::to_string(seen.index) + " (turn " +
-                 std::to_string(seen.turn) + ") was shown as " + Faces(seen.dice) +
-                 ", the commitment throws " + Faces(replay.Played().State().dice) + ".";
+          return rt::Tr("The dice do not match: die %1 (turn %2) was shown as %3, the commitment throws %4.",
+                        {std::to_string(seen.index), std::to_string(seen.turn), Faces(seen.dice),
+                         Faces(replay.Played().State().dice)});
         ++next;
         continue;
       }
       if (thrown > seen.index || !replay.Step())
-        return "The dice do not match: die " + std::to_string(seen.index) + " (turn " +
-               std::to_string(seen.turn) + ") was never thrown from the commitment.";
+        return rt::Tr("The dice do not match: die %1 (turn %2) was never thrown from the commitment.",
+                      {std::to_string(seen.index), std::to_string(seen.turn)});
       thrown = DiceThrown(replay.Played());
     }
   } catch (const WarFileError&) {
     if (next == seen_.size()) return "The dice do not match: the host's record cannot be played.";
-    return "The dice do not match: die " + std::to_string(seen_[next].index) + " (turn " +
-           std::to_string(seen_[next].turn) +
-           ") was never thrown: the host's record leaves the war before it.";
+    return rt::Tr(
+        "The dice do not match: die %1 (turn %2) was never thrown: the host's record leaves the war "
+        "before it.",
+        {std::to_string(seen_[next].index), std::to_string(seen_[next].turn)});
   }
   return "The dice are checked: every die came from the host's commitment.";
 }

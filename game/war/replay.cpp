@@ -4,6 +4,8 @@
 
 #include "game/war/commands.h"
 
+#include "runtime/base/translation.h"
+
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -48,7 +50,7 @@ WarReplay::WarReplay(const WorldTable& world, std::string_view bytes, const std:
   if (!saved.Record().kept)
     throw WarFileError(
         WarFileError::Kind::NoRecord,
-        name + " was kept without its record: the war in it can be played on, but not replayed.");
+        rt::Tr("%1 was kept without its record: the war in it can be played on, but not replayed.", {name}));
   record_ = saved.Record();
   PlayThrough();
   if (!SameWar(*war_, saved)) Diverged("the record ends elsewhere than the war");
@@ -80,8 +82,8 @@ WarReplay::~WarReplay() = default;
 
 void WarReplay::Diverged(const char* what) const {
   throw WarFileError(WarFileError::Kind::Damaged,
-                     "The record of " + name_ + " does not match its war at turn " + std::to_string(Turn()) +
-                         ": it cannot be replayed.",
+                     rt::Tr("The record of %1 does not match its war at turn %2: it cannot be replayed.",
+                            {name_, std::to_string(Turn())}),
                      what);
 }
 

@@ -61,7 +61,7 @@ std::string WindowHost::Invitation() const {
   for (Int16 army : options_.remote)
     if (army >= 1 && army <= kArmies)
       text += "\r\n" + Trimmed(form_.war.State().armies[army].name) + ": " + link_.JoinCode(army);
-  text += "\r\nTo watch: " + link_.WatchCode();
+  text += "\r\n" + rt::Tr("To watch: %1", {link_.WatchCode()});
   return text;
 }
 
@@ -401,7 +401,7 @@ void NetworkPlay::CheckTurn() {
                     war.State().armies[army].kind == kHuman;
   const Int16 turn = here ? army : 0;
   if (turn != 0 && turn != turnHere_ && onYourTurn)
-    onYourTurn("Kavlor", "It is your turn: " + Trimmed(war.State().armies[army].name) + ".");
+    onYourTurn("Kavlor", rt::Tr("It is your turn: %1.", {Trimmed(war.State().armies[army].name)}));
   turnHere_ = turn;
 }
 
@@ -410,16 +410,16 @@ void NetworkPlay::SeatChanged(Int16 army, net::SeatNews news) {
   const std::string name = Trimmed(form_.war.State().armies[army].name);
   switch (news) {
     case net::SeatNews::Joined:
-      chat.Add("Kavlor", name + " has joined the war.");
+      chat.Add("Kavlor", rt::Tr("%1 has joined the war.", {name}));
       break;
     case net::SeatNews::Left:
-      chat.Add("Kavlor", name + " has left the war: its seat waits.");
+      chat.Add("Kavlor", rt::Tr("%1 has left the war: its seat waits.", {name}));
       break;
     case net::SeatNews::ComputerPlays:
-      chat.Add("Kavlor", "The computer plays " + name + " until its player comes back.");
+      chat.Add("Kavlor", rt::Tr("The computer plays %1 until its player comes back.", {name}));
       break;
     case net::SeatNews::PlayerPlays:
-      chat.Add("Kavlor", name + " is played by its player again.");
+      chat.Add("Kavlor", rt::Tr("%1 is played by its player again.", {name}));
       break;
   }
   if (!chat.visible) ShowChat();

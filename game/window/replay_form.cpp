@@ -6,6 +6,7 @@
 #include "game/war/war_file_check.h"
 #include "game/window/zarvo_form.h"
 
+#include "runtime/base/translation.h"
 #include "runtime/forbidden.h"
 
 namespace kavlor {
@@ -55,8 +56,8 @@ void ReplayWindow::OpenRevealed(std::string_view record, Int16 army) {
     throw WarFileError(WarFileError::Kind::Damaged,
                        "The host's record is damaged: the war cannot be replayed.");
   }
-  auto replay = std::make_unique<WarReplay>(form_.war.State().world, std::move(revealed), "The host's record",
-                                            &TheComputerPlayers(), true);
+  auto replay = std::make_unique<WarReplay>(form_.war.State().world, std::move(revealed),
+                                            rt::Tr("The host's record"), &TheComputerPlayers(), true);
   replay->ShowOnlyTo(army);
   Open(std::move(replay), army);
 }
@@ -129,8 +130,8 @@ void ReplayWindow::Show() {
   seeking_ = true;
   c.hsbTurn.SetValue(replay_->Turn());
   seeking_ = false;
-  c.lblTurn.caption = "Turn " + std::to_string(replay_->Turn()) + " of " + std::to_string(replay_->Turns()) +
-                      (replay_->AtEnd() ? " (the end)" : "");
+  c.lblTurn.caption = rt::Tr(replay_->AtEnd() ? "Turn %1 of %2 (the end)" : "Turn %1 of %2",
+                             {std::to_string(replay_->Turn()), std::to_string(replay_->Turns())});
   if (replay_->AtEnd()) c.tmrPlay.SetEnabled(false);
   c.cmdPlay.caption = c.tmrPlay.Enabled() ? "Pa&use" : "&Play";
   c.cmdStep.enabled = c.cmdTurn.enabled = !replay_->AtEnd();

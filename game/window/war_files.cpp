@@ -14,8 +14,8 @@
 
 #include "game/war/war_file.h"
 #include "game/window/zarvo_form.h"
-#include "runtime/base/translation.h"
 #include "runtime/base/files.h"
+#include "runtime/base/translation.h"
 
 #include "runtime/forbidden.h"
 
@@ -224,7 +224,7 @@ bool ZarvoForm1::ReplayOrSay(const std::string& path, int turn) {
     int error = 0;
     if (!rt::ReadTextFile(path, bytes, error) || error != 0)
       throw WarFileError(WarFileError::Kind::Unreadable,
-                         path + " cannot be read: " + std::strerror(error == 0 ? EIO : error) + ".");
+                         rt::Tr("%1 cannot be read: %2.", {path, std::strerror(error == 0 ? EIO : error)}));
     replayWindow.Open(bytes, path);
     if (turn >= 0) {
       replayWindow.Current()->SeekTurn(turn);
@@ -239,7 +239,7 @@ bool ZarvoForm1::ReplayOrSay(const std::string& path, int turn) {
 // "Play from here": the war at that moment of a replay, a new war kept in no file yet.
 void ZarvoForm1::PlayFrom(std::string_view bytes, bool asks) {
   if (asks && !MayReplaceWar()) return;
-  OpenWar(war, bytes, "The replayed war");
+  OpenWar(war, bytes, rt::Tr("The replayed war"));
   warPath_.clear();
   TookUpOwnWar();
   ShowTakenUpWar();

@@ -1,11 +1,32 @@
 #include "runtime/base/translation.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 namespace rt {
 
 namespace {
 std::atomic<const Catalogue*> current{nullptr};
+
+// KAVLOR_UNTRANSLATED=FILE appends every text looked up that the current
+// catalogue lacks, one "context<TAB>source" a line, so a run of the tests in
+// a language shows which texts never reached the catalogues.
+void RecordMiss(std::string_view context, std::string_view source) {
+  static const char* const path = std::getenv("KAVLOR_UNTRANSLATED");
+  if (!path || !*path) return;
+  static std::mutex guard;
+  const std::lock_guard lock(guard);
+  if (std::FILE* file = std::fopen(path, "a")) {
+    std::string line(context);
+    line += '\t';
+    for (char c : source) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    line += '\n';
+    std::fputs(line.c_str(), file);
+    std::fclose(file);
+  }
+}
 
 std::string Replaced(std::string text, std::string_view mark, std::string_view with) {
   for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
@@ -18,8 +39,10 @@ void UseCatalogue(const Catalogue* catalogue) { current = catalogue; }
 const Catalogue* CurrentCatalogue() { return current; }
 
 std::string Tr(std::string_view context, std::string_view source) {
-  if (const Catalogue* catalogue = current; catalogue && !source.empty())
+  if (const Catalogue* catalogue = current; catalogue && !source.empty()) {
     if (auto found = catalogue->Find(context, source)) return *std::move(found);
+    RecordMiss(context, source);
+  }
   return std::string(source);
 }
 
@@ -49,8 +72,12 @@ std::string Tr(std::string_view source, std::initializer_list<std::string_view> 
 std::string TrN(bool singular, std::string_view one, std::string_view many, long count,
                 std::initializer_list<std::string_view> args, std::string_view countText) {
   std::string text(singular ? one : many);
-  if (const Catalogue* catalogue = current)
-    if (auto found = catalogue->Find(kTextContext, many, static_cast<int>(count))) text = *std::move(found);
+  if (const Catalogue* catalogue = current) {
+    if (auto found = catalogue->Find(kTextContext, many, static_cast<int>(count)))
+      text = *std::move(found);
+    else
+      RecordMiss("Text(numerus)", many);
+  }
   const std::string number = countText.empty() ? std::to_string(count) : std::string(countText);
   return Arg(Replaced(std::move(text), "%n", number), args);
 }

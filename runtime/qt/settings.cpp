@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/base/translation.h"
+
 namespace rt {
 
 namespace {
@@ -51,9 +53,12 @@ SettingsFile::SettingsFile(const std::string& path) : path_(path) {
   std::error_code error;
   std::filesystem::remove(aside, error);
   std::filesystem::rename(path, aside, error);
-  problem_ = "The settings file " + path + " is damaged and was not read.\r\nThe defaults are used and " +
-             "the settings written anew; the damaged file is kept as " + aside + ".";
-  if (error) problem_ = "The settings file " + path + " is damaged and was not read: " + error.message();
+  problem_ = rt::Tr(
+      "The settings file %1 is damaged and was not read.\r\nThe defaults are used and the settings written "
+      "anew; the damaged file is kept as %2.",
+      {path, aside});
+  if (error)
+    problem_ = rt::Tr("The settings file %1 is damaged and was not read: %2", {path, error.message()});
   settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
   settings_->clear();
 }

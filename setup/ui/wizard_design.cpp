@@ -238,7 +238,7 @@ void TWizardForm::SetTexts() {
   InfoBeforeMemo.SetText(memoText(script.infoBeforeText));
   InfoAfterMemo.SetText(memoText(script.infoAfterText));
 
-  Label10.caption = (script.header.productName + " Setup ").substr(0, 70);
+  Label10.caption = rt::Tr("%1 Setup ", {script.header.productName}).substr(0, 70);
 }
 
 }  // namespace setup

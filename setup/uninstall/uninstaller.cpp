@@ -205,10 +205,15 @@ int RunUninstall(rt::Machine& machine, const TUninstallRequest& request, rt::Mes
     std::string why;
     for (const rt::Machine::RefusedRemoval& refused : machine.RefusedRemovals())
       if (rt::SameName(refused.path, element.path)) why = " (" + refused.why + ")";
-    if (keptForOthers.count(FoldedPath(element.path))) why = " (another installation uses it)";
+    // The silent report stays in English like the rest of the console's; the box speaks the language.
+    std::string shownWhy = why;
+    if (keptForOthers.count(FoldedPath(element.path))) {
+      why = " (another installation uses it)";
+      shownWhy = " (" + rt::Tr("another installation uses it") + ")";
+    }
     if (request.silent)
       report << (stays ? "left " : "removed ") << element.path << (stays ? why : "") << '\n';
-    if (stays) left += "\r\n" + element.path + why;
+    if (stays) left += "\r\n" + element.path + shownWhy;
   }
   if (complete) {
     tell(rt::Tr("%1 was successfully removed from your computer.", {list.productName}),

@@ -16,6 +16,7 @@
 #include "game/shell/help_commands.h"
 #include "game/shell/home_page.h"
 #include "game/window/network_dialogs.h"
+#include "game/window/replay_form.h"
 #include "game/window/statistics_form.h"
 #include "runtime/forms/paint_kit.h"
 #include "runtime/qt/catalogue.h"
@@ -114,6 +115,24 @@ TEST_F(TranslatedGame, EveryCaptionFitsItsControlInEveryLanguage) {
     for (const rt::Form* dialog : std::initializer_list<const rt::Form*>{&host, &join, &chat})
       ExpectCaptionsFit(*dialog, language);
   }
+}
+
+// A text added after the catalogues were written is missing from every
+// language at once, which no comparison between them shows.
+TEST_F(TranslatedGame, EveryCaptionAndMenuOfEveryFormHasAnEntry) {
+  rt::QtCatalogue catalogue;
+  ASSERT_TRUE(catalogue.Load("kavlor", {"de"}, KAVLOR_CATALOGUE_DIR));
+  const kit::MarkingCatalogue marking(catalogue);
+  const rt::ScopedCatalogue use(&marking);
+  form.Setup.visible = true;
+  kit::ExpectEveryCaptionHasAnEntry(form, catalogue);
+  kit::ExpectEveryCaptionHasAnEntry(form.statisticsWindow.Show(), catalogue);
+  frmHostWar host(env);
+  frmJoinWar join(env);
+  frmChat chat(env);
+  frmReplay replay(env);
+  for (const rt::Form* dialog : std::initializer_list<const rt::Form*>{&host, &join, &chat, &replay})
+    kit::ExpectEveryCaptionHasAnEntry(*dialog, catalogue);
 }
 
 // The letter Alt takes to a caption, in lower case; 0 for none.

@@ -65,5 +65,28 @@ TEST_F(TranslatedSetup, EveryCaptionFitsOnEveryPageInEveryLanguage) {
   }
 }
 
+// Every text of Setup's windows has an entry, page after page: one missing
+// from every language at once shows nowhere else.
+TEST_F(TranslatedSetup, EveryCaptionOnEveryPageHasAnEntry) {
+  rt::QtCatalogue catalogue;
+  ASSERT_TRUE(catalogue.Load("kavlor-setup", {"de"}, KAVLOR_CATALOGUE_DIR));
+  const kit::MarkingCatalogue marking(catalogue);
+  const rt::ScopedCatalogue use(&marking);
+  TSetupProgram program(h.env, *machine, shell,
+                        TSetupProgramOptions{{}, Win(temp / "cd"), 800, 600, "1.0.2"});
+  ASSERT_TRUE(program.Start());
+  program.Run();
+  TSetupWindows& windows = program.Windows();
+  for (int page = 0; page < 3; ++page) {
+    for (rt::Form* form : windows.Forms()) kit::ExpectEveryCaptionHasAnEntry(*form, catalogue);
+    if (page == 1) h.messages.Answer(rt::MsgResult::Yes);
+    windows.wizard.NextButton.Press();
+    windows.main.ProcessPostedMessages();
+  }
+  h.messages.Answer(rt::MsgResult::Yes);
+  windows.wizard.CancelButton.Press();
+  windows.main.ProcessPostedMessages();
+}
+
 }  // namespace
 }  // namespace setup
