@@ -46,9 +46,13 @@ AutoplayOptions Options(std::uint64_t seed) {
 
 }  // namespace
 
-TEST(AutoplayReplayTest, TwoHundredSeededWarsReplayToTheSameMapAndStatistics) {
+// Two hundred seeded wars in four runs of fifty, which the test runner can run side by side.
+class AutoplayReplayTest : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(AutoplayReplayTest, SeededWarsReplayToTheSameMapAndStatistics) {
   Painter painter;
-  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+  const std::uint64_t first = GetParam();
+  for (std::uint64_t seed = first; seed < first + 50; ++seed) {
     SCOPED_TRACE(seed);
     AutoWar war(Options(seed), seed, KAVLOR_BUILD_DIR);
     std::map<int, std::string> turnBegan;
@@ -75,3 +79,5 @@ TEST(AutoplayReplayTest, TwoHundredSeededWarsReplayToTheSameMapAndStatistics) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoHundredWars, AutoplayReplayTest, testing::Values(1, 51, 101, 151));
