@@ -9,7 +9,9 @@
 // shown. A host that changed a die after its commitment is caught.
 //
 // The host still knows every die before it is thrown (it holds the
-// generator); see the notes of issue 42 for what preventing that would cost.
+// generator). Keeping the dice from it too would take every player's share
+// of the seed before the deal, and fresh shares, a round trip to every
+// player, for each battle round.
 
 #include <cstdint>
 #include <string>
