@@ -17,8 +17,13 @@ bool Same(const WarData& x, const WarData& y) {
   return static_cast<const Part&>(x) == static_cast<const Part&>(y);
 }
 
-// What the rules keep of a war, without what its timers' countdowns and its
-// screen's past make of it. The generator stands where the war's does, so
+bool SameTimer(const rt::Timer& a, const rt::Timer& b) {
+  return a.Running() == b.Running() && a.Interval() == b.Interval();
+}
+
+// What the rules keep of a war, its timers running or not (a timer the record
+// never started would tick on after it), without what their countdowns and
+// its screen's past make of it. The generator stands where the war's does, so
 // that both go on alike, until the victory picture's dots (the screen's
 // chance) have moved it: from then on the war draws nothing.
 bool SameWar(const War& a, const War& b) {
@@ -31,7 +36,8 @@ bool SameWar(const War& a, const War& b) {
   return x.owner == y.owner && x.units == y.units && x.countryColor == y.countryColor &&
          Same<WarState>(x, y) && Same<DealState>(x, y) && Same<DiceState>(x, y) && Same<SupplyState>(x, y) &&
          Same<WarOptions>(x, y) && Same<CardState>(x, y) && Same<ComputerState>(x, y) &&
-         a.Statistics() == b.Statistics() &&
+         a.Statistics() == b.Statistics() && SameTimer(a.Timer1(), b.Timer1()) &&
+         SameTimer(a.Timer2(), b.Timer2()) &&
          (x.gameState == stFinished || a.RandomState().words == b.RandomState().words);
 }
 

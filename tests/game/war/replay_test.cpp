@@ -137,6 +137,22 @@ TEST(ReplayTest, AReplayPassesThroughEveryTurnAsItBeganAndEndsWhereTheWarStands)
   }
 }
 
+// A file whose timer runs where its record left it stopped (or the other way
+// round) would tick on in a replay that the record cannot follow: it says it
+// cannot be replayed, rather than replaying into a war that goes elsewhere.
+TEST(ReplayTest, AWarWhoseTimersTheRecordDidNotLeaveSoCannotBeReplayed) {
+  Side live(5);
+  live.Declare(HumansAndComputers(false));
+  for (int step = 0; step < 300 && live.Step(step); ++step) {
+  }
+  EXPECT_NO_THROW(WarReplay(test::BuildWorld(), SaveWar(live.war), "war.kwar", &TheComputerPlayers()));
+  rt::Timer& timer = live.war.Timer2();
+  timer.SetInterval(timer.Interval() > 0 ? timer.Interval() : 500);
+  timer.SetEnabled(!timer.Enabled());
+  EXPECT_THROW(WarReplay(test::BuildWorld(), SaveWar(live.war), "war.kwar", &TheComputerPlayers()),
+               WarFileError);
+}
+
 TEST(ReplayTest, PlayFromHereIsANewWarThatReplaysAndGoesOnAsTheWarWentOn) {
   Side live(5);
   live.seed = 5;
