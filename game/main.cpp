@@ -359,12 +359,9 @@ int main(int argc, char** argv) {
   cli.add_option("--replay", replayFile, "Replay the war in this file, as File, Replay War does");
   cli.add_option("--turn", replayTurn, "With --replay: start at this turn (with --png: the map then)")
       ->check(CLI::NonNegativeNumber);
-  std::string language;
-  rt::AddLanguageOption(cli, language);
   std::unique_ptr<rt::QtCatalogue> catalogue;
-  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor", language); };
-  if (const std::optional<int> status = rt::ParseCommandLine(cli, argc, argv, speak)) return *status;
-  speak();
+  if (const std::optional<int> status = rt::ParseInLanguage(cli, argc, argv, "kavlor", catalogue))
+    return *status;
   if (expertStandIn) network.hosting.standInKind = kExpertComputer;
   if (version) {
     std::cout << "Kavlor " << KAVLOR_VERSION << '\n';

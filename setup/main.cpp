@@ -129,12 +129,9 @@ int main(int argc, char** argv) {
       ->needs(silentFlag);
   app.add_flag("--no-run", options.noRun, "do not start the programs the medium runs after installing");
   app.add_option("arguments", options.arguments, "/SL FILE SCRIPTOFFSET DATAOFFSET: a single-file medium");
-  std::string language;
-  rt::AddLanguageOption(app, language);
   std::unique_ptr<rt::QtCatalogue> catalogue;
-  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor-setup", language); };
-  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv, speak)) return *status;
-  speak();
+  if (const std::optional<int> status = rt::ParseInLanguage(app, argc, argv, "kavlor-setup", catalogue))
+    return *status;
 
   if (*list) return setup::ListMedium(medium, std::cout, std::cerr);
   // A single file is this program with its medium appended; a medium named

@@ -6,9 +6,11 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/base/command_line.h"
 #include "runtime/base/translation.h"
 
 namespace rt {
@@ -37,6 +39,20 @@ class QtCatalogue : public Catalogue {
 // installed as the lookup's catalogue for the rest of the run. Returns the
 // catalogue, which stays installed while it lives.
 std::unique_ptr<QtCatalogue> UseLanguage(const std::string& program, const std::string& asked);
+
+// Adds --language to `app` and reads the command line, speaking the language
+// it asks for (else the desktop's) in --help too; `catalogue` keeps that
+// language installed. Nothing when the program goes on; else the status it
+// ends with, as ParseCommandLine gives it.
+inline std::optional<int> ParseInLanguage(CLI::App& app, int argc, char** argv, const std::string& program,
+                                          std::unique_ptr<QtCatalogue>& catalogue) {
+  std::string language;
+  AddLanguageOption(app, language);
+  const auto speak = [&] { catalogue = UseLanguage(program, language); };
+  if (const std::optional<int> status = ParseCommandLine(app, argc, argv, speak)) return status;
+  speak();
+  return std::nullopt;
+}
 
 // Qt's own catalogue (the standard buttons and dialogs) in the current
 // catalogue's language, if the system has it; once the application exists.

@@ -193,6 +193,22 @@ class FontCache {
   bool lastSerif_ = false;
 };
 
+// A glyph's pixels with its top-left corner at (left, top); only the part
+// inside [clipLeft, clipRight) x [clipTop, clipBottom), within the bitmap, is
+// visited.
+void Plot(Bitmap& bitmap, const Glyph& glyph, long long left, long long top, long long clipLeft,
+          long long clipTop, long long clipRight, long long clipBottom, Color color) {
+  const long long c0 = std::max(clipLeft - left, 0LL),
+                  c1 = std::min<long long>(glyph.width, clipRight - left);
+  const long long r0 = std::max(clipTop - top, 0LL), r1 = std::min<long long>(glyph.rows, clipBottom - top);
+  for (long long r = r0; r < r1; ++r) {
+    const std::uint8_t* on = glyph.on.data() + r * glyph.width;
+    Color* row = bitmap.Row(static_cast<int>(top + r));
+    for (long long c = c0; c < c1; ++c)
+      if (on[c]) row[left + c] = color;
+  }
+}
+
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Calls `visit` with every drawable character of UTF-8 `text`. A byte that does
@@ -258,17 +274,7 @@ void DrawText(Bitmap& bitmap, int x, int y, const Font& font, std::string_view t
   long long pen = x;
   ForEachChar(text, [&](char32_t code) {
     const Glyph& glyph = cache.GetGlyph(set, code);
-    const long long left = pen + glyph.left;
-    const long long top = baseline - glyph.top;
-    // Only the part of the glyph that lands inside the bitmap is visited.
-    const long long c0 = std::max(0LL, -left), c1 = std::min<long long>(glyph.width, bitmap.Width() - left);
-    const long long r0 = std::max(0LL, -top), r1 = std::min<long long>(glyph.rows, bitmap.Height() - top);
-    for (long long r = r0; r < r1; ++r) {
-      const std::uint8_t* on = glyph.on.data() + r * glyph.width;
-      Color* row = bitmap.Row(static_cast<int>(top + r));
-      for (long long c = c0; c < c1; ++c)
-        if (on[c]) row[left + c] = color;
-    }
+    Plot(bitmap, glyph, pen + glyph.left, baseline - glyph.top, 0, 0, bitmap.Width(), bitmap.Height(), color);
     pen += glyph.advance;
   });
 
@@ -325,18 +331,8 @@ void DrawTextAtScale(Bitmap& bitmap, double scale, const Rect& clip, int x, int 
   long long pen = x + designWidth, devicePen = 0;
   ForEachChar(text, [&](char32_t code) {
     const Glyph& glyph = cache.GetGlyph(device, code);
-    const long long left = start + std::llround(devicePen * spread) + glyph.left;
-    const long long glyphTop = baseline - glyph.top;
-    const long long c0 = std::max(0LL, clipLeft - left),
-                    c1 = std::min<long long>(glyph.width, clipRight - left);
-    const long long r0 = std::max(0LL, clipTop - glyphTop),
-                    r1 = std::min<long long>(glyph.rows, clipBottom - glyphTop);
-    for (long long r = r0; r < r1; ++r) {
-      const std::uint8_t* on = glyph.on.data() + r * glyph.width;
-      Color* row = bitmap.Row(static_cast<int>(glyphTop + r));
-      for (long long c = c0; c < c1; ++c)
-        if (on[c]) row[left + c] = color;
-    }
+    Plot(bitmap, glyph, start + std::llround(devicePen * spread) + glyph.left, baseline - glyph.top, clipLeft,
+         clipTop, clipRight, clipBottom, color);
     devicePen += glyph.advance;
   });
 

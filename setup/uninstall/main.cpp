@@ -32,12 +32,9 @@ int main(int argc, char** argv) {
                "ask nothing: remove everything but shared files, print what was removed and what was left");
   app.add_option("arguments", arguments, "/U, then the uninstaller's first file and the uninstall log")
       ->expected(3);
-  std::string language;
-  rt::AddLanguageOption(app, language);
   std::unique_ptr<rt::QtCatalogue> catalogue;
-  const auto speak = [&] { catalogue = rt::UseLanguage("kavlor-setup", language); };
-  if (const std::optional<int> status = rt::ParseCommandLine(app, argc, argv, speak)) return *status;
-  speak();
+  if (const std::optional<int> status = rt::ParseInLanguage(app, argc, argv, "kavlor-setup", catalogue))
+    return *status;
   if (arguments.size() != 3 || arguments[0] != "/U") {
     std::cerr << "kavlor-uninstall: expected /U FIRST LOG, as in the program's UninstallString\n";
     return setup::kUninstallRefused;
